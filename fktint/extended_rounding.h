@@ -1,0 +1,67 @@
+#pragma once
+// Fast paths for results that are defined as "computed in long double, rounded to
+// double". Rounding first to the 64 bits of long double and then to the 53 of double
+// gives the same double as rounding once, except where the 64-bit value lands exactly
+// on a midpoint between two doubles. So a result computed in double, together with an
+// estimate of what it left out, tells when it is the long double one: when the exact
+// value lies clearly away from every midpoint. Otherwise the caller takes the long
+// double path. All of this is plain double arithmetic (no fused multiply-add needed).
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+// A double and what it leaves out of the exact value: exact = value + error.
+struct SplitDouble {
+    double value;
+    double error;
+};
+
+// a + b with its rounding error, exactly (Knuth's two-sum; no branch on the magnitudes).
+inline SplitDouble exactSum(double a, double b) {
+    const double s = a + b;
+    const double bVirtual = s - a;
+    const double aVirtual = s - bVirtual;
+    return {s, (a - aVirtual) + (b - bVirtual)};
+}
+
+// a * b with its rounding error, exactly as long as neither factor is beyond 2^995
+// (the splitting would overflow) and the error is not below the normal range;
+// matchesExtendedRounding refuses such results anyway.
+inline SplitDouble exactProduct(double a, double b) {
+    // Dekker: split each factor into two halves of 26 bits whose products are exact.
+    constexpr double Splitter = 134217729.0;  // 2^27 + 1
+    const double ta = Splitter * a;
+    const double aHigh = ta - (ta - a);
+    const double aLow = a - aHigh;
+    const double tb = Splitter * b;
+    const double bHigh = tb - (tb - b);
+    const double bLow = b - bHigh;
+    const double p = a * b;
+    return {p, ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
+}
+
+// True when `rounded` (the exact value rounded once to double) is also what rounding the
+// exact value to long double first and then to double gives, `error` being the exact
+// value minus `rounded`, known to within 2^-marginBits of one unit in the last place of
+// `rounded` minus half a long double unit. Refuses (false) near a midpoint, for values
+// beyond the range where the split products are exact, for powers of two approached
+// from below (the unit below them is half as large), and for infinities and NaN.
+inline bool matchesExtendedRounding(double rounded, double error, int marginBits) {
+    if (error == 0) {
+        return true;  // the exact value is a double: both roundings keep it
+    }
+    constexpr std::uint64_t MantissaBits = (std::uint64_t{1} << 52) - 1;
+    const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t exponent = magnitude >> 52;
+    // 2^-900 < |rounded| < 2^995, by the biased exponent.
+    if (exponent < 123 || exponent > 2017) {
+        return false;
+    }
+    if ((magnitude & MantissaBits) == 0 && (error < 0) != (rounded < 0)) {
+        return false;
+    }
+    const double unit = std::bit_cast<double>((exponent - 52) << 52);
+    const double margin = std::bit_cast<double>((exponent - 52 - static_cast<std::uint64_t>(marginBits)) << 52);
+    return std::fabs(0.5 * unit - std::fabs(error)) > margin;
+}
