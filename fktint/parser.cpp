@@ -66,11 +66,15 @@ double parseNestedOperand(ParserState& state, char first) {
 }  // namespace
 
 double parseExpression(ParserState& state) {
-    double v = parseSignedOperand(state);
-    while (state.lastPriority > 0) {
-        v = continueLevel(state, v);
+    PendingLevel pending[MostPendingLevels];
+    int count = 0;
+    for (;;) {
+        const double v = continueLevel(state, pending, count, parseSignedOperand(state));
+        if (state.lastPriority == 0) {
+            return v;
+        }
+        pending[count++] = PendingLevel{v, state.lastOperator, state.lastPriority};
     }
-    return v;
 }
 
 double parseSignedOperand(ParserState& state) {
@@ -82,23 +86,14 @@ double parseSignedOperand(ParserState& state) {
         v = parseOperand(state);
     }
     readOperator(state);
-    while (state.lastPriority > state.levelPriority) {
-        v = continueLevel(state, v);
-    }
     return v;
 }
 
-double continueLevel(ParserState& state, double v) {
-    const PendingLevel pending{state.levelOperator, state.levelPriority};
-    do {
-        const double left = v;
-        state.levelOperator = state.lastOperator;
-        state.levelPriority = state.lastPriority;
-        const double right = parseSignedOperand(state);
-        v = applyOperator(state.levelOperator, left, right);
-    } while (state.lastPriority >= state.levelPriority);
-    state.levelOperator = pending.levelOperator;
-    state.levelPriority = pending.levelPriority;
+double continueLevel(const ParserState& state, PendingLevel* pending, int& count, double v) {
+    while (count > 0 && pending[count - 1].levelPriority >= state.lastPriority) {
+        --count;
+        v = applyOperator(pending[count].levelOperator, pending[count].left, v);
+    }
     return v;
 }
 

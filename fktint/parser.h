@@ -7,11 +7,12 @@
 // An expression up to a priority-0 event (closer, unknown character, end);
 // the closer is consumed.
 double parseExpression(ParserState& state);
-// An operand with an optional unary minus, then every operator that binds tighter
-// than the current level.
+// An operand with an optional unary minus, and the operator behind it.
 double parseSignedOperand(ParserState& state);
-// Applies operators of the level just read, left to right (precedence climbing).
-double continueLevel(ParserState& state, double v);
+// Applies the pending operators that bind at least as strongly as the one just read,
+// v being their last right operand; returns the value that becomes the new operator's
+// left operand (or the expression's value).
+double continueLevel(const ParserState& state, PendingLevel* pending, int& count, double v);
 // Reads one operator character and sets lastOperator and lastPriority.
 void readOperator(ParserState& state);
 // A bracket, number, variable, constant or function call.

@@ -4,11 +4,17 @@
 
 #include <cstddef>
 
-// One saved (operator, priority) pair of an enclosing operator level.
+// An operator read but not yet applied, with its left operand. An expression keeps
+// these on a stack whose priorities rise from the bottom; an operator is applied as
+// soon as one of the same or a lower priority follows it, so all are left-associative.
 struct PendingLevel {
+    double left = 0;
     char levelOperator = 0;
     int levelPriority = 0;
 };
+
+// At most one pending operator per priority (1 to 3).
+inline constexpr int MostPendingLevels = 3;
 
 struct ParserState {
     const char* text = nullptr;  // the call's normalised copy of the formula
@@ -17,10 +23,8 @@ struct ParserState {
     double x = 0;
     char lastOperator = 0;  // most recently read by readOperator
     int lastPriority = 0;
-    char levelOperator = 0;  // operator whose right operand is being parsed
-    int levelPriority = 0;
-    // The PendingLevel stack lives in the frames of continueLevel: each frame holds
-    // the one record it pushed, so a call of evaluate never allocates for it.
+    // The PendingLevel stacks live in the frames of parseExpression, one per bracket
+    // level, so a call of evaluate never allocates for them.
 
     // The character at index i, or 0 behind the end (0 starts no operand).
     char at(std::size_t i) const { return i < length ? text[i] : '\0'; }
