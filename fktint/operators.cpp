@@ -2,29 +2,62 @@
 
 #include <cmath>
 
+#include "fktint/extended_rounding.h"
 #include "fktint/interpreter_state.h"
 
 namespace {
+
+// The rest of a sum, product or quotient is known exactly (or, for the quotient, to a
+// relative 2^-53), so only values within half a long double unit of a midpoint between
+// doubles need the long double operation; the margin is twice that.
+constexpr int ExactRestMarginBits = 11;
+
+double sum(double left, double right) {
+    const SplitDouble s = exactSum(left, right);
+    if (matchesExtendedRounding(s.value, s.error, ExactRestMarginBits)) {
+        return s.value;
+    }
+    return static_cast<double>(static_cast<long double>(left) + right);
+}
+
+double difference(double left, double right) {
+    return sum(left, -right);
+}
 
 // "^" and "\" refuse to work on a value that an earlier guard has already replaced.
 bool statusForbidsPower() {
     return EvalStatus == 2 || EvalStatus == 3 || EvalStatus == 4;
 }
 
-double product(long double l, long double r) {
-    if (std::fabs(l) >= ValueLimit || std::fabs(r) >= ValueLimit) {
+double product(double left, double right) {
+    if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) {
         EvalStatus = 2;
         return ValueLimit;
     }
-    return static_cast<double>(l * r);
+    // Both factors are below 2^34 here, so the split product cannot overflow.
+    const SplitDouble p = exactProduct(left, right);
+    if (matchesExtendedRounding(p.value, p.error, ExactRestMarginBits)) {
+        return p.value;
+    }
+    return static_cast<double>(static_cast<long double>(left) * right);
 }
 
-double quotient(long double l, long double r) {
-    if (r == 0) {
+double quotient(double left, double right) {
+    if (right == 0) {
         EvalStatus = 2;
         return ValueLimit;
     }
-    return static_cast<double>(l / r);
+    // The remainder left - q * right is a double and exact while the products behind it
+    // stay in the normal range, which a dividend of at least 2^-800 ensures.
+    const double q = left / right;
+    if (std::fabs(left) >= 0x1p-800) {
+        const SplitDouble p = exactProduct(q, right);
+        const double remainder = (left - p.value) - p.error;
+        if (matchesExtendedRounding(q, remainder / right, ExactRestMarginBits)) {
+            return q;
+        }
+    }
+    return static_cast<double>(static_cast<long double>(left) / right);
 }
 
 double geometricMean(long double l, long double r) {
@@ -61,18 +94,16 @@ double root(double l, double r) {
 }  // namespace
 
 double applyOperator(char op, double left, double right) {
-    const long double l = left;
-    const long double r = right;
     switch (op) {
-        case '+': return static_cast<double>(l + r);
-        case '-': return static_cast<double>(l - r);
-        case '&': return static_cast<double>((l + r) / 2);
-        case '#': return geometricMean(l, r);
+        case '+': return sum(left, right);
+        case '-': return difference(left, right);
+        case '&': return static_cast<double>((static_cast<long double>(left) + right) / 2);
+        case '#': return geometricMean(left, right);
         case '<': return left <= right ? left : right;
         case '>': return left > right ? left : right;
         case '*':
-        case '\xB7': return product(l, r);
-        case '/': return quotient(l, r);
+        case '\xB7': return product(left, right);
+        case '/': return quotient(left, right);
         case '%': return integerRemainder(left, right);
         case '~': return binomialCoefficient(left, right);
         case '^': return power(left, right);

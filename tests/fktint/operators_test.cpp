@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 #include "fktint/operators.h"
 #include "formula_cases.h"
@@ -143,3 +146,57 @@ TEST(Operators, RaisePowerLimitDecidesTheRefusal) {
 }
 
 }  // namespace
+
+// +, -, * and / answer in double arithmetic where that is provably the long double
+// result rounded; this holds them to the long double operation on random operands of
+// every size, among them the one in a few thousand where plain double arithmetic differs.
+TEST(Operators, ArithmeticEqualsTheLongDoubleOperationRounded) {
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> scale(-1000, 1000);
+    const auto operand = [&] {
+        switch (random() % 4) {
+            case 0: return unit(random) * 10;
+            case 1: return std::ldexp(unit(random), scale(random));
+            case 2: return static_cast<double>(static_cast<int>(random() % 2001) - 1000);
+            default: return std::bit_cast<double>(random());
+        }
+    };
+    struct Operation {
+        char op;
+        long double (*reference)(long double, long double);
+    };
+    const Operation operations[] = {
+        {'+', [](long double l, long double r) { return l + r; }},
+        {'-', [](long double l, long double r) { return l - r; }},
+        {'*', [](long double l, long double r) { return l * r; }},
+        {'/', [](long double l, long double r) { return l / r; }},
+    };
+    int doubleDiffers = 0;
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.op);
+        for (int i = 0; i < 300000; ++i) {
+            const double left = operand();
+            const double right = operand();
+            EvalStatus = 0;
+            const double value = applyOperator(operation.op, left, right);
+            if (EvalStatus != 0) {
+                continue;  // a guard's substitute (product beyond ValueLimit, division by zero)
+            }
+            const auto expected = static_cast<double>(operation.reference(left, right));
+            if (std::isnan(expected)) {
+                ASSERT_TRUE(std::isnan(value)) << left << ' ' << right;
+                continue;
+            }
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+                << std::hexfloat << left << ' ' << operation.op << ' ' << right;
+            const double plain = operation.op == '+'   ? left + right
+                                 : operation.op == '-' ? left - right
+                                 : operation.op == '*' ? left * right
+                                                       : left / right;
+            doubleDiffers += plain != expected;
+        }
+    }
+    // The sample reaches the cases the fast path must hand to long double.
+    EXPECT_GT(doubleDiffers, 20);
+}
