@@ -63,41 +63,9 @@ double parseNestedOperand(ParserState& state, char first) {
     return callFunction(state);
 }
 
-}  // namespace
-
-double parseExpression(ParserState& state) {
-    PendingLevel pending[MostPendingLevels];
-    int count = 0;
-    for (;;) {
-        const double v = continueLevel(state, pending, count, parseSignedOperand(state));
-        if (state.lastPriority == 0) {
-            return v;
-        }
-        pending[count++] = PendingLevel{v, state.lastOperator, state.lastPriority};
-    }
-}
-
-double parseSignedOperand(ParserState& state) {
-    double v;
-    if (state.at(state.position) == '-') {
-        ++state.position;
-        v = -parseOperand(state);
-    } else {
-        v = parseOperand(state);
-    }
-    readOperator(state);
-    return v;
-}
-
-double continueLevel(const ParserState& state, PendingLevel* pending, int& count, double v) {
-    while (count > 0 && pending[count - 1].levelPriority >= state.lastPriority) {
-        --count;
-        v = applyOperator(pending[count].levelOperator, pending[count].left, v);
-    }
-    return v;
-}
-
-void readOperator(ParserState& state) {
+// The operator behind an operand: its character and priority go to lastOperator and
+// lastPriority.
+[[gnu::always_inline]] inline void readOperator(ParserState& state) {
     // The last character of a text is never read as an operator (X+ is X, 2X is 2).
     if (state.position + 1 >= state.length) {
         state.lastPriority = 0;
@@ -114,13 +82,54 @@ void readOperator(ParserState& state) {
     }
 }
 
+// An operand with an optional unary minus, and the operator behind it.
+[[gnu::always_inline]] inline double parseSignedOperand(ParserState& state) {
+    const bool negative = state.at(state.position) == '-';
+    state.position += negative ? 1 : 0;
+    // The commonest operands, X and a lone digit ("2*X", "X^3"), are read on the spot.
+    const char c = state.at(state.position);
+    double v;
+    if (c == 'X') {
+        ++state.position;
+        v = state.x;
+    } else if (c >= '0' && c <= '9' && !continuesNumber(state.at(state.position + 1))) {
+        ++state.position;
+        v = c - '0';
+    } else {
+        v = parseOperand(state);
+    }
+    readOperator(state);
+    return negative ? -v : v;
+}
+
+// Applies the pending operators that bind at least as strongly as the one just read,
+// v being the right operand of the last of them; returns the value that becomes the new
+// operator's left operand (or the expression's value).
+[[gnu::always_inline]] inline double continueLevel(const ParserState& state, PendingLevel* pending,
+                                                   int& count, double v) {
+    while (count > 0 && pending[count - 1].levelPriority >= state.lastPriority) {
+        --count;
+        v = applyOperator(pending[count].levelOperator, pending[count].left, v);
+    }
+    return v;
+}
+
+}  // namespace
+
+double parseExpression(ParserState& state) {
+    PendingLevel pending[MostPendingLevels];
+    int count = 0;
+    for (;;) {
+        const double v = continueLevel(state, pending, count, parseSignedOperand(state));
+        if (state.lastPriority == 0) {
+            return v;
+        }
+        pending[count++] = PendingLevel{v, state.lastOperator, state.lastPriority};
+    }
+}
+
 double parseOperand(ParserState& state) {
     const char c = state.at(state.position);
-    if (c >= '0' && c <= '9' && !continuesNumber(state.at(state.position + 1))) {
-        // The commonest literal, a lone digit ("2*X", "X^3"), needs no scan.
-        ++state.position;
-        return c - '0';
-    }
     if ((c >= '0' && c <= '9') || c == '.') {
         return scanNumber(state);
     }

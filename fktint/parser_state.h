@@ -8,9 +8,9 @@
 // these on a stack whose priorities rise from the bottom; an operator is applied as
 // soon as one of the same or a lower priority follows it, so all are left-associative.
 struct PendingLevel {
-    double left = 0;
-    char levelOperator = 0;
-    int levelPriority = 0;
+    double left;
+    char levelOperator;
+    int levelPriority;
 };
 
 // At most one pending operator per priority (1 to 3).
