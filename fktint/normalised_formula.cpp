@@ -1,29 +1,46 @@
 #include "fktint/normalised_formula.h"
 
-#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr std::string_view MinusPower = "(-X^";
 
-// Characters that may make normalisation change a text.
-constexpr std::array<bool, 256> MayChange = [] {
-    std::array<bool, 256> table{};
-    table[' '] = true;
-    table[','] = true;
-    table['('] = true;
-    return table;
-}();
+constexpr std::uint64_t EveryByte = 0x0101010101010101u;
+constexpr std::uint64_t HighBits = 0x8080808080808080u;
 
+// Non-zero when a byte of word is c: at least one of the marked bytes is.
+constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (EveryByte * static_cast<unsigned char>(c));
+    return (x - EveryByte) & ~x & HighBits;
+}
+
+// A character that normalisation removes or rewrites wherever it stands.
+bool alwaysChanges(char c) {
+    return c == ' ' || c == ',';
+}
+
+bool startsMinusPower(std::string_view text, std::size_t minus) {
+    return minus > 0 && text.substr(minus - 1, MinusPower.size()) == MinusPower;
+}
+
+// Most formulas have no blank, comma or minus at all; they are checked eight
+// characters at a time.
 bool isNormal(std::string_view text) {
     if (text[0] == '-' || text[0] == '+') {
         return false;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (MayChange[static_cast<unsigned char>(c)] &&
-            (c != '(' || text.substr(i, MinusPower.size()) == MinusPower)) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((bytesEqualTo(word, ' ') | bytesEqualTo(word, ',') | bytesEqualTo(word, '-')) != 0) {
+            break;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (alwaysChanges(text[i]) || (text[i] == '-' && startsMinusPower(text, i))) {
             return false;
         }
     }
