@@ -1,6 +1,7 @@
 #include "fktint/function_names.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -100,6 +101,20 @@ int lookUp(const PackedName& packed) {
     }
 }
 
+// Where eight characters can be read and a "(" stands among them after the first, the
+// length of the name before it; otherwise 0. (The lowest byte the test marks is always a
+// "(": a false mark can only follow a true one.)
+std::size_t shortNameLength(const char* first, std::size_t rest) {
+    if (rest < 8) {
+        return 0;
+    }
+    std::uint64_t word;
+    std::memcpy(&word, first, sizeof word);
+    const std::uint64_t x = word ^ 0x2828282828282828u;  // "(" in every byte
+    const std::uint64_t brackets = (x - 0x0101010101010101u) & ~x & 0x8080808080808080u;
+    return brackets == 0 ? 0 : static_cast<std::size_t>(std::countr_zero(brackets)) / 8;
+}
+
 }  // namespace
 
 int functionNumberOf(std::string_view name) {
@@ -125,9 +140,16 @@ int findFunction(ParserState& state) {
     // a normalised text, so the name is neither empty nor holds a blank.
     PackedName packed;
     std::size_t nameLength = 0;
-    while (nameLength < rest && nameLength < LongestWord && first[nameLength] != '(') {
-        packCharacter(packed, nameLength, first[nameLength]);
-        ++nameLength;
+    if (const std::size_t shortName = shortNameLength(first, rest); shortName != 0) {
+        // Names of up to seven letters, nearly all of them, fill the head at once.
+        std::memcpy(&packed.head, first, sizeof packed.head);
+        packed.head &= (std::uint64_t{1} << (8 * shortName)) - 1;
+        nameLength = shortName;
+    } else {
+        while (nameLength < rest && nameLength < LongestWord && first[nameLength] != '(') {
+            packCharacter(packed, nameLength, first[nameLength]);
+            ++nameLength;
+        }
     }
     int number = 0;
     if (nameLength == rest || first[nameLength] == '(') {
