@@ -65,3 +65,24 @@ inline bool matchesExtendedRounding(double rounded, double error, int marginBits
     const double margin = std::bit_cast<double>((exponent - 52 - static_cast<std::uint64_t>(marginBits)) << 52);
     return std::fabs(0.5 * unit - std::fabs(error)) > margin;
 }
+
+// The rest of a sum or product is known exactly, so only values within half a long double
+// unit of a midpoint between doubles need the long double operation; the margin is twice that.
+inline constexpr int ExactRestMarginBits = 11;
+
+// a + b and a * b computed in long double and rounded to double, mostly without long double.
+inline double extendedSumRounded(double a, double b) {
+    const SplitDouble s = exactSum(a, b);
+    if (matchesExtendedRounding(s.value, s.error, ExactRestMarginBits)) {
+        return s.value;
+    }
+    return static_cast<double>(static_cast<long double>(a) + b);
+}
+
+inline double extendedProductRounded(double a, double b) {
+    const SplitDouble p = exactProduct(a, b);
+    if (matchesExtendedRounding(p.value, p.error, ExactRestMarginBits)) {
+        return p.value;
+    }
+    return static_cast<double>(static_cast<long double>(a) * b);
+}

@@ -7,23 +7,6 @@
 
 namespace {
 
-// The rest of a sum, product or quotient is known exactly (or, for the quotient, to a
-// relative 2^-53), so only values within half a long double unit of a midpoint between
-// doubles need the long double operation; the margin is twice that.
-constexpr int ExactRestMarginBits = 11;
-
-double sum(double left, double right) {
-    const SplitDouble s = exactSum(left, right);
-    if (matchesExtendedRounding(s.value, s.error, ExactRestMarginBits)) {
-        return s.value;
-    }
-    return static_cast<double>(static_cast<long double>(left) + right);
-}
-
-double difference(double left, double right) {
-    return sum(left, -right);
-}
-
 // "^" and "\" refuse to work on a value that an earlier guard has already replaced.
 bool statusForbidsPower() {
     return EvalStatus == 2 || EvalStatus == 3 || EvalStatus == 4;
@@ -34,12 +17,7 @@ double product(double left, double right) {
         EvalStatus = 2;
         return ValueLimit;
     }
-    // Both factors are below 2^34 here, so the split product cannot overflow.
-    const SplitDouble p = exactProduct(left, right);
-    if (matchesExtendedRounding(p.value, p.error, ExactRestMarginBits)) {
-        return p.value;
-    }
-    return static_cast<double>(static_cast<long double>(left) * right);
+    return extendedProductRounded(left, right);
 }
 
 double quotient(double left, double right) {
@@ -47,7 +25,8 @@ double quotient(double left, double right) {
         EvalStatus = 2;
         return ValueLimit;
     }
-    // The remainder left - q * right is a double and exact while the products behind it
+    // The remainder left - q * right is a double (so its quotient by right is known to
+    // 2^-53) and exact while the products behind it
     // stay in the normal range, which a dividend of at least 2^-800 ensures.
     const double q = left / right;
     if (std::fabs(left) >= 0x1p-800) {
@@ -95,8 +74,8 @@ double root(double l, double r) {
 
 double applyOperator(char op, double left, double right) {
     switch (op) {
-        case '+': return sum(left, right);
-        case '-': return difference(left, right);
+        case '+': return extendedSumRounded(left, right);
+        case '-': return extendedSumRounded(left, -right);
         case '&': return static_cast<double>((static_cast<long double>(left) + right) / 2);
         case '#': return geometricMean(left, right);
         case '<': return left <= right ? left : right;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fktint/extended_rounding.h"
 #include "fktint/interpreter_state.h"
 #include "fktint/operators.h"
 
@@ -65,13 +66,16 @@ double raisePower(double base, double exponent, int limit) {
         return base;
     }
     if (exponent == 2) {
-        return static_cast<double>(l * l);
+        return extendedProductRounded(base, base);
     }
-    if (exponent == 3) {
-        return static_cast<double>((l * l) * l);
-    }
-    if (exponent == 4) {
-        return static_cast<double>((l * l) * (l * l));
+    if (exponent == 3 || exponent == 4) {
+        // Where the square is a double (exactly, well inside the normal range), the long
+        // double one is that same value.
+        const SplitDouble square = exactProduct(base, base);
+        if (square.error == 0 && square.value > 0x1p-900 && square.value < 0x1p900) {
+            return extendedProductRounded(square.value, exponent == 3 ? base : square.value);
+        }
+        return static_cast<double>(exponent == 3 ? (l * l) * l : (l * l) * (l * l));
     }
     if (isWhole(exponent) && exponent > 4 && exponent < 2147483647.0) {
         return multipliedPower(l, exponent);

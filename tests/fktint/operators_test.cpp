@@ -197,6 +197,22 @@ TEST(Operators, ArithmeticEqualsTheLongDoubleOperationRounded) {
             doubleDiffers += plain != expected;
         }
     }
+    // Squares, cubes and fourth powers multiply in long double too.
+    for (int i = 0; i < 300000; ++i) {
+        const double base = i % 3 == 0 ? static_cast<double>(static_cast<int>(random() % 4001) - 2000)
+                                       : operand();
+        const long double l = base;
+        const double expected[] = {static_cast<double>(l * l), static_cast<double>((l * l) * l),
+                                   static_cast<double>((l * l) * (l * l))};
+        for (int exponent = 2; exponent <= 4; ++exponent) {
+            const double value = raisePower(base, exponent, 16);
+            const double want = expected[exponent - 2];
+            ASSERT_TRUE(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(want) ||
+                        (std::isnan(value) && std::isnan(want)))
+                << std::hexfloat << base << " ^ " << exponent;
+            doubleDiffers += exponent == 2 && base * base != want;
+        }
+    }
     // The sample reaches the cases the fast path must hand to long double.
     EXPECT_GT(doubleDiffers, 20);
 }
