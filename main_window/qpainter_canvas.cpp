@@ -88,6 +88,12 @@ QPainterCanvas::QPainterCanvas(QPaintDevice& device) : metrics_(qfont_) {
         bytesPerLine_ = image_->bytesPerLine();
     }
     painter_.begin(&device);
+    if (image_ != nullptr) {
+        // Qt's raster engine writes line pixels straight into a 32-bit image only while a
+        // clip rectangle is set; without one every pixel goes through its general span
+        // blending, several times slower. Clipping to the whole image changes no pixel.
+        painter_.setClipRect(image_->rect());
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setBackgroundMode(Qt::TransparentMode);
@@ -135,7 +141,8 @@ void QPainterCanvas::applyFont() {
 }
 
 bool QPainterCanvas::canWriteImage() const {
-    return image_ != nullptr && painter_.transform().isIdentity() && !painter_.hasClipping();
+    return image_ != nullptr && painter_.transform().isIdentity() &&
+           painter_.clipBoundingRect() == QRectF(image_->rect());
 }
 
 bool QPainterCanvas::writesDirectly(std::span<const PixelPoint> points) const {

@@ -37,7 +37,7 @@ protected:
 
 private:
     // Whether pixels may be written into the image's memory: a 32-bit image, painted
-    // without transformation or clipping.
+    // without transformation, clipped to nothing less than the whole image.
     bool canWriteImage() const;
     // Whether a run is one axis-parallel line that can be written into the image directly.
     bool writesDirectly(std::span<const PixelPoint> points) const;
