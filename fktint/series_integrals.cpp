@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "fktint/interpreter_state.h"
 #include "fktint/special_functions.h"
@@ -15,6 +17,30 @@ namespace {
 
 constexpr long double stopChange = 0.0001L;
 
+// ln n for the small whole numbers the series step through, from the library at run
+// time, as the terms always were: the compiler would fold the calls into correctly
+// rounded constants at build time (even through a volatile argument, where it evaluates
+// a static initialiser), and those differ from the library's in a few last bits, which
+// the cancelling series magnify near the bounds. A series below the argument bounds (50
+// and 40) stays below n = 300.
+constexpr int TabulatedLogarithms = 300;
+std::array<long double, TabulatedLogarithms> LogarithmTable;
+bool LogarithmTableFilled = false;
+
+long double logOfWhole(int n) {
+    if (n >= TabulatedLogarithms) {
+        return std::log(static_cast<long double>(n));
+    }
+    if (!LogarithmTableFilled) {
+        for (int k = 1; k < TabulatedLogarithms; ++k) {
+            const volatile long double whole = k;
+            LogarithmTable[static_cast<std::size_t>(k)] = std::log(whole);
+        }
+        LogarithmTableFilled = true;
+    }
+    return LogarithmTable[static_cast<std::size_t>(n)];
+}
+
 bool outsideRange(double x, double upperBound) {
     if (x > 0 && x < upperBound) {
         return false;
@@ -30,8 +56,7 @@ template <typename SignOf>
 long double sumOddOrEvenPowers(long double x, long double s, long double L, int first, SignOf signOf) {
     const long double lnX = std::log(x);
     for (int i = first;; i += 2) {
-        L = L + 2 * lnX + std::log(static_cast<long double>(i)) - std::log(i + 1.0L) -
-            2 * std::log(i + 2.0L);
+        L = L + 2 * lnX + logOfWhole(i) - logOfWhole(i + 1) - 2 * logOfWhole(i + 2);
         const long double term = std::exp(L);
         const long double old = s;
         s += signOf(i) ? term : -term;
@@ -73,7 +98,7 @@ double exponentialIntegral(double x) {
     long double s = lnX + lx + 0.57722156649L + lx * lx / 4;
     long double L = 2 * std::log(lx / 2);
     for (int i = 2;; ++i) {
-        L = L + lnX + std::log(static_cast<long double>(i)) - 2 * std::log(i + 1.0L);
+        L = L + lnX + logOfWhole(i) - 2 * logOfWhole(i + 1);
         const long double old = s;
         s += std::exp(L);
         if (std::fabs(s - old) < stopChange) {
