@@ -17,9 +17,25 @@ constexpr long double TwoOverPi = 0xA2F9836E4E44152Ap-64L;
 
 // sin r = r + r z (-1/3! + z (1/5! + z S(z))) and cos r = 1 + z (-1/2! + z (1/4! + z C(z)))
 // with z = r^2 and |r| <= pi/4. The leading terms are long double (1/n! rounded to 64
-// bits); S and C carry less than 1e-4 of the result, so their double precision adds
-// below 2^-66 to its relative error. Their Taylor coefficients run to 1/19! and 1/18!:
-// the first omitted terms, r^21/21! and r^20/20!, lie below 2^-64 relative to the result.
+// bits); S and C carry less than 4e-4 of the result, so their double precision costs
+// less than 2.5 units of its 64th bit (see the bound below). Their Taylor coefficients
+// run to 1/19! and 1/18!: the first omitted terms, r^21/21! and r^20/20!, lie below
+// 2^-64 relative to the result.
+//
+// Error bound for |x| < 2^20, on which the double fast path (split_trigonometry.cpp)
+// rests: below 5 units in the 64th bit of the result, i.e. 5 2^-11 units in the last
+// place of the result rounded to double (the largest seen against quad precision on
+// millions of arguments: 2.6 units in the 64th bit).
+// - Reduction: k HalfPi1, k HalfPi2 and x - k HalfPi1 are exact; the other two
+//   subtractions round by 2^-64 of |r| + |k HalfPi3| < |r| + 2^-62.5 each, k HalfPi3 by
+//   2^-126, and the three parts miss pi/2 by 2^-147: r is off by < 2^-63 |r| + 2^-124.
+//   That moves sin r by < 2.3 2^-64 of itself (r / sin r < 1.12) and cos r by < 1.2 2^-64.
+// - sinePolynomial: r z q (< 0.103 |r|) to about 6 2^-64 of itself, its double tail
+//   included; the final sum rounds by 2^-64 relative. In all < 4 2^-64 relative.
+// - cosinePolynomial (result in [0.70, 1]): the double tail is off by < 3.1 2^-63, times
+//   z^2 < 0.381; the long double roundings add < 1.3 2^-64: in all < 4.8 2^-64.
+// The absolute 2^-124 only matters for results far below 2^-32 |x|, where the fast path
+// does not rely on this bound.
 constexpr long double InverseFactorial2 = 0x8000000000000000p-64L;
 constexpr long double InverseFactorial3 = 0xAAAAAAAAAAAAAAABp-66L;
 constexpr long double InverseFactorial4 = 0xAAAAAAAAAAAAAAABp-68L;

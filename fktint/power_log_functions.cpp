@@ -26,6 +26,8 @@ double squareRow(double t) {
     return static_cast<double>(v * v);
 }
 
+// Stays in long double: its one square root instruction costs less than a double root
+// with the check that it rounds alike (exactProduct, a division, the margin test).
 double squareRootRow(double t) {
     if (t < 0) {
         return refused();

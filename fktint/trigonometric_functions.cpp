@@ -6,6 +6,7 @@
 #include "fktint/elementary_functions.h"
 #include "fktint/extended_trigonometry.h"
 #include "fktint/interpreter_state.h"
+#include "fktint/split_trigonometry.h"
 
 namespace {
 
@@ -14,6 +15,14 @@ constexpr long double HalfPi = Pi / 2;
 
 long double degrees(double t) {
     return t * Pi / 180;
+}
+
+// The split result where it settles the rounding, else the long double one rounded.
+double roundedSplit(SplitDouble split, long double (*extended)(long double), double t) {
+    if (matchesExtendedRounding(split.value, split.error, SplitTrigonometryMarginBits)) {
+        return split.value;
+    }
+    return static_cast<double>(extended(t));
 }
 
 double refused() {
@@ -35,11 +44,11 @@ double cotangentOf(long double a) {
 }  // namespace
 
 double sineRow(double t) {
-    return static_cast<double>(extendedSine(t));
+    return roundedSplit(splitSine(t), extendedSine, t);
 }
 
 double cosineRow(double t) {
-    return static_cast<double>(extendedCosine(t));
+    return roundedSplit(splitCosine(t), extendedCosine, t);
 }
 
 double tangentRow(double t) {
