@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "fktint/interpreter_state.h"
 #include "fktint/operators.h"
@@ -10,6 +11,9 @@ namespace {
 // beyond 2^64, for endless ones, as R - 1 == R there); passes beyond this bound give
 // ValueLimit with status 2 like any other value the operator cannot deliver.
 constexpr int MostPasses = 10000;
+
+// What one pass costs, in EvalWork units (a long double product and quotient).
+constexpr std::uint64_t PassWork = 3;
 
 bool isWhole(long double v) {
     return std::trunc(v) == v;
@@ -34,6 +38,7 @@ double binomialCoefficient(double left, double right) {
     // EvalStatus is the loop's error flag: a status set earlier in the formula ends it
     // after the first pass and makes the value ValueLimit.
     do {
+        EvalWork += PassWork;
         if (r != 0) {
             acc = acc * l / r;
         } else {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "fktint/interpreter_state.h"
@@ -29,6 +30,8 @@ double eulerPhi(double x) {
     // The body runs at least once, so n = 1 counts i = 1 as well.
     long long count = 0;
     long long i = 1;
+    // Each pass costs a greatest common divisor, about five EvalWork units.
+    EvalWork += 5 * static_cast<std::uint64_t>(n);
     do {
         if (gcd(i, n) == 1) {
             ++count;

@@ -8,6 +8,7 @@ double evaluate(std::string_view text, double x) {
         EvalStatus = 1;
         return 0;
     }
+    EvalWork += text.size();
     const NormalisedFormula formula(text);
     EvalStatus = 0;
     ParserState state;

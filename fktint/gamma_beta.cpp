@@ -34,10 +34,12 @@ double gammaFunction(double argument) {
     long double x = argument;
     long double r = 1.0L;
     while (x > 2) {
+        ++EvalWork;
         x -= 1;
         r *= x;
     }
     while (x < 1) {
+        ++EvalWork;
         r /= x;
         x += 1;
         // A far negative argument would take one step per unit up to 1. Once the

@@ -3,6 +3,7 @@
 #include "fktint/random_generator.h"
 
 unsigned char EvalStatus = 0;
+std::uint64_t EvalWork = 0;
 FormulaVariables FormulaVars;
 std::array<std::string, 11> FormulaSlots;
 

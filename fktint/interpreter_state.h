@@ -3,6 +3,7 @@
 // The program is single-threaded; tests call resetInterpreterState() to start clean.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // Cap of every final result and substitute for overflow and division by zero.
@@ -11,6 +12,13 @@ inline constexpr double ValueLimit = 1e10;
 // Status left by the last evaluation: 0 fine, 1 syntax, 2 domain/overflow guard,
 // 3 step-function value (do not join), 4 value limited.
 extern unsigned char EvalStatus;
+
+// Work done by the interpreter since start, in units of about one formula character read:
+// each evaluation adds its text's length, and each pass of a loop whose length the
+// arguments decide (series terms, the binomial product, Euler's phi, Gamma's steps, the
+// Airy series) adds its cost in those units. Callers compare readings to tell what a
+// formula costs; it is never reset, as nothing depends on its absolute value.
+extern std::uint64_t EvalWork;
 
 // The formula variables; only P is ever assigned by the program.
 struct FormulaVariables {

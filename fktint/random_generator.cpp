@@ -1,7 +1,5 @@
 #include "fktint/random_generator.h"
 
-#include <random>
-
 namespace {
 // The standard Mersenne Twister with its documented default seed: a known,
 // portable sequence.
@@ -14,4 +12,10 @@ double drawUniform() {
 
 void reseedRandomGenerator() {
     generator.seed(std::mt19937_64::default_seed);
+}
+
+PreservedRandomSequence::PreservedRandomSequence() : saved_(generator) {}
+
+PreservedRandomSequence::~PreservedRandomSequence() {
+    generator = saved_;
 }

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "fktint/interpreter_state.h"
 #include "fktint/special_functions.h"
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr long double stopChange = 0.0001L;
+
+// What one term costs, in EvalWork units (an exponential and a few sums).
+constexpr std::uint64_t TermWork = 8;
 
 // ln n for the small whole numbers the series step through, from the library at run
 // time, as the terms always were: the compiler would fold the calls into correctly
@@ -57,6 +61,7 @@ long double sumOddOrEvenPowers(long double x, long double s, long double L, int 
     const long double lnX = std::log(x);
     for (int i = first;; i += 2) {
         L = L + 2 * lnX + logOfWhole(i) - logOfWhole(i + 1) - 2 * logOfWhole(i + 2);
+        EvalWork += TermWork;
         const long double term = std::exp(L);
         const long double old = s;
         s += signOf(i) ? term : -term;
@@ -99,6 +104,7 @@ double exponentialIntegral(double x) {
     long double L = 2 * std::log(lx / 2);
     for (int i = 2;; ++i) {
         L = L + lnX + logOfWhole(i) - 2 * logOfWhole(i + 1);
+        EvalWork += TermWork;
         const long double old = s;
         s += std::exp(L);
         if (std::fabs(s - old) < stopChange) {

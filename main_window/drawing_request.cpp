@@ -2,6 +2,9 @@
 // paint box shows the result in one step.
 #include <QImage>
 #include <QLineEdit>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "fktint/interpreter_state.h"
 #include "main_window/cp1252.h"
@@ -11,6 +14,7 @@
 #include "main_window/redraw_log.h"
 #include "main_window/sampling_budget.h"
 #include "main_window/tform1.h"
+#include "ugraph/polar_curve.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/tf_graph.h"
 #include "ugraph/viewport.h"
@@ -21,6 +25,18 @@ QImage whiteBitmap(int width, int height) {
     QImage bitmap(width, height, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     return bitmap;
+}
+
+// The curve's formulas as the renderers evaluate them, with X for the curve variable.
+std::vector<std::string> curveFormulasInX(bool polar) {
+    if (polar) {
+        std::string radius = FormulaSlots[8];
+        replaceText(radius, "W", "(X)");
+        return {radius};
+    }
+    std::vector<std::string> formulas{FormulaSlots[6], FormulaSlots[7]};
+    for (std::string& formula : formulas) std::replace(formula.begin(), formula.end(), 'K', 'X');
+    return formulas;
 }
 
 }  // namespace
@@ -50,14 +66,13 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
     } else {
         FormulaSlots[8] = toCp1252(Edit1->text());
     }
-    const std::size_t formulaCharacters =
-        PolarMode ? FormulaSlots[8].size() : FormulaSlots[6].size() + FormulaSlots[7].size();
     // The fields are read in the order the items stand, the range twice: each read evaluates
     // a formula (MCARLO draws anew) and the last one leaves EvalStatus behind.
     CurveCommandItems items{};
     items.start = readNumberField(*EditA);
     items.end = readNumberField(*EditE);
-    items.step = samplingStep(items.start, items.end, formulaCharacters);
+    items.step = samplingStep(items.start, items.end,
+                              sampleWork(curveFormulasInX(PolarMode), items.start, items.end));
     items.inverseStart = readNumberField(*EditA);
     items.inverseEnd = readNumberField(*EditE);
     items.centreX = readNumberField(*E24);

@@ -3,11 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
-double samplingStep(double start, double end, std::size_t formulaCharacters) {
+#include "fktint/evaluate.h"
+#include "fktint/random_generator.h"
+
+namespace {
+
+// Enough to see a series that grows over the range, few enough to cost nothing in a normal
+// picture (16 evaluations of short formulas take about a microsecond).
+constexpr int Probes = 8;
+
+bool isDrawableRange(double start, double end) {
     const double span = end - start;
+    return span > 0 && std::isfinite(span);
+}
+
+}  // namespace
+
+double sampleWork(std::span<const std::string> formulas, double start, double end) {
+    if (!isDrawableRange(start, end)) return 0;
+    const PreservedRandomSequence preserved;
+    const std::uint64_t before = EvalWork;
+    const double span = end - start;
+    for (int i = 0; i < Probes; ++i) {
+        const double t = start + (i + 0.5) * (span / Probes);
+        for (const std::string& formula : formulas) evaluate(formula, t);
+    }
+    return static_cast<double>(EvalWork - before) / Probes;
+}
+
+double samplingStep(double start, double end, double workPerSample) {
     // An empty, reversed or non-finite range draws at most one point whatever the step.
-    if (!(span > 0) || !std::isfinite(span)) return StandardStep;
+    if (!isDrawableRange(start, end)) return StandardStep;
     const double affordable =
-        std::max(2.0, std::floor(SampleWorkBudget / (static_cast<double>(formulaCharacters) + SampleOverheadCharacters)));
-    return std::max(StandardStep, span / affordable);
+        std::max(2.0, std::floor(SampleWorkBudget / (workPerSample + SampleOverheadCharacters)));
+    return std::max(StandardStep, (end - start) / affordable);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "fktint/parser.h"
@@ -177,6 +178,33 @@ TEST(Evaluator, LongFlatFormulaIsLinear) {
     resetInterpreterState();
     EXPECT_EQ(evaluate(formula, 0), 200001);
     EXPECT_EQ(EvalStatus, 0);
+}
+
+// EvalWork tells what an evaluation cost: its characters, and the passes of the loops whose
+// length the arguments decide.
+TEST(Evaluator, WorkCountsCharactersAndLoopPasses) {
+    struct Case {
+        const char* formula;
+        std::uint64_t least, most;
+    } const cases[] = {
+        {"X", 1, 1},
+        {"SIN(X+P)", 8, 8},
+        {"SI(1)", 5 + 8, 5 + 8 * 10},
+        {"SI(49)", 6 + 8 * 50, 6 + 8 * 100},
+        {"EI(39)", 6 + 8 * 100, 6 + 8 * 300},
+        {"0.5~2000.5", 10 + 3 * 2000, 10 + 3 * 2002},
+        {"EULERPHI(1000)", 14 + 5 * 1000, 14 + 5 * 1000},
+        {"GAMMA(40.5)", 11 + 39, 11 + 40},
+        {"GAMMA(-1000.5)", 14 + 1000, 14 + 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        resetInterpreterState();
+        const std::uint64_t before = EvalWork;
+        evaluate(c.formula, 0.5);
+        EXPECT_GE(EvalWork - before, c.least);
+        EXPECT_LE(EvalWork - before, c.most);
+    }
 }
 
 TEST(Evaluator, ZeroBytesAreUnknownCharacters) {
