@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "main_window/cp1252.h"
+#include "main_window/image_polyline.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ QPainterCanvas::QPainterCanvas(QPaintDevice& device) : metrics_(qfont_) {
         // same memory, so both kinds of drawing interleave in order.
         bits_ = image_->bits();
         bytesPerLine_ = image_->bytesPerLine();
+        if (image_->width() <= LargestPolylineImage && image_->height() <= LargestPolylineImage) {
+            polylinePixels_ = {reinterpret_cast<std::uint32_t*>(bits_), bytesPerLine_ / 4,
+                               image_->width(), image_->height()};
+        }
     }
     painter_.begin(&device);
     if (image_ != nullptr) {
@@ -145,6 +150,11 @@ bool QPainterCanvas::canWriteImage() const {
            painter_.clipBoundingRect() == QRectF(image_->rect());
 }
 
+bool QPainterCanvas::writesPolylineDirectly() const {
+    return polylinePixels_.bits != nullptr && pen().style == PenStyle::Solid && pen().width <= 1 &&
+           canWriteImage();
+}
+
 bool QPainterCanvas::writesDirectly(std::span<const PixelPoint> points) const {
     return points.size() == 2 && pen().width <= 1 &&
            (points[0].x == points[1].x || points[0].y == points[1].y) && canWriteImage();
@@ -185,9 +195,14 @@ void QPainterCanvas::drawPolyline(std::span<const PixelPoint> points) {
         writeAxisLine(points[0], points[1]);
         return;
     }
-    applyPen();
     bool safe = true;
     for (PixelPoint p : points) safe = safe && isSafe(p);
+    if (safe && writesPolylineDirectly()) {
+        const Rgb c = pen().color;
+        writeSolidPolyline(polylinePixels_, points, qRgb(c.red, c.green, c.blue));
+        return;
+    }
+    applyPen();
     if (safe) {
         // The engine's runs hold at most a few hundred points: no allocation here.
         QVarLengthArray<QPoint, 512> buffer;

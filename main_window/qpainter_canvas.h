@@ -5,9 +5,11 @@
 // one; point sizes are taken at 96 dots per inch on every device, so 9 points are 12 pixels
 // everywhere. Like the classic desktop line drawing, a line stops one pixel short of its end.
 //
-// On a 32-bit QImage, single horizontal and vertical lines (the grids, axes and ticks) are
-// written straight into the image: Qt's general line drawing costs several microseconds
-// for each line across the picture, the grids alone would take most of a redraw.
+// On a 32-bit QImage, single horizontal and vertical lines (the grids, axes and ticks) and
+// solid polylines (the curves) are written straight into the image, with the pixels Qt would
+// set: Qt's line drawing costs several microseconds for each line across the picture; the
+// grids alone, or a curve over a huge range whose samples criss-cross the picture, would
+// take most of a redraw.
 
 #include <QFont>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "main_window/image_polyline.h"
 #include "ugraph/canvas.h"
 
 class QPaintDevice;
@@ -39,6 +42,8 @@ private:
     // Whether pixels may be written into the image's memory: a 32-bit image, painted
     // without transformation, clipped to nothing less than the whole image.
     bool canWriteImage() const;
+    // Whether a solid run, of any shape, can be written into the image directly.
+    bool writesPolylineDirectly() const;
     // Whether a run is one axis-parallel line that can be written into the image directly.
     bool writesDirectly(std::span<const PixelPoint> points) const;
     void writeAxisLine(PixelPoint from, PixelPoint to);
@@ -50,6 +55,7 @@ private:
     QImage* image_ = nullptr;  // set when the device is a 32-bit image
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
+    ImagePixels polylinePixels_;  // no bits when the device is no image or too large
     QPainter painter_;
     CanvasPen appliedPen_;
     CanvasBrush appliedBrush_;

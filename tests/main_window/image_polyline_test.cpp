@@ -1,0 +1,153 @@
+// Polylines written into the image set exactly the pixels QPainter sets for the same points.
+#include "main_window/image_polyline.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb Ink = qRgb(0, 0, 255);
+
+QImage blank(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// What the canvas drew before it wrote lines itself: QPainter with its 1-pixel pen.
+QImage drawnByQt(QSize size, const std::vector<PixelPoint>& points) {
+    QImage image = blank(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen{QColor(Ink)};
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    std::vector<QPoint> qpoints;
+    for (PixelPoint p : points) qpoints.emplace_back(p.x, p.y);
+    painter.drawPolyline(qpoints.data(), static_cast<int>(qpoints.size()));
+    return image;
+}
+
+QImage written(QSize size, const std::vector<PixelPoint>& points) {
+    QImage image = blank(size);
+    const ImagePixels pixels{reinterpret_cast<std::uint32_t*>(image.bits()),
+                             image.bytesPerLine() / 4, image.width(), image.height()};
+    writeSolidPolyline(pixels, points, Ink);
+    return image;
+}
+
+std::string describe(const std::vector<PixelPoint>& points) {
+    std::string text;
+    for (PixelPoint p : points) text += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
+    return text;
+}
+
+// The number of pixels that differ, and the first of them in the failure message.
+::testing::AssertionResult samePixels(const QImage& expected, const QImage& actual) {
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (expected.pixel(x, y) != actual.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+        }
+    }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ, the first at (" << first.x() << ", " << first.y()
+           << "): Qt " << (expected.pixel(first) == Ink ? "sets" : "leaves") << " it";
+}
+
+struct PolylineCase {
+    const char* name;
+    std::vector<PixelPoint> points;
+};
+
+constexpr int W = 40, H = 30;
+
+const PolylineCase Cases[] = {
+    {"inside, shallow", {{3, 4}, {30, 11}}},
+    {"inside, steep", {{5, 2}, {12, 27}}},
+    {"diagonal", {{0, 0}, {29, 29}}},
+    {"anti-diagonal back", {{29, 0}, {0, 29}}},
+    {"horizontal", {{2, 7}, {37, 7}}},
+    {"horizontal backwards", {{37, 8}, {2, 8}}},
+    {"vertical", {{6, 1}, {6, 28}}},
+    {"vertical upwards", {{7, 28}, {7, 1}}},
+    {"one step", {{10, 10}, {11, 10}}},
+    {"one diagonal step", {{10, 10}, {11, 11}}},
+    {"repeated points", {{10, 10}, {10, 10}, {15, 12}, {15, 12}, {15, 12}, {3, 20}}},
+    {"single point twice", {{10, 10}, {10, 10}}},
+    {"corners", {{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}}},
+    {"corner to corner", {{0, 0}, {W - 1, H - 1}, {W - 1, 0}, {0, H - 1}}},
+    {"on the border", {{0, 5}, {0, 25}, {W - 1, 25}, {W - 1, 5}}},
+    {"just outside the border", {{-1, -1}, {W, -1}, {W, H}, {-1, H}, {-1, -1}}},
+    {"two outside the border", {{-2, 3}, {W + 1, 3}, {W + 1, 20}, {-2, 25}}},
+    {"crossing the picture", {{-20, -15}, {60, 45}}},
+    {"crossing steeply", {{18, -40}, {25, 70}}},
+    {"entering and leaving", {{-10, 5}, {20, 15}, {50, 5}, {20, -5}, {20, 35}}},
+    {"far outside, not crossing", {{-500, -500}, {-100, 800}, {900, 900}}},
+    {"far outside, crossing", {{-5000, 17}, {5000, 12}, {13, -7000}, {20, 9000}}},
+    {"back and forth vertically", {{10, 5}, {10, 20}, {10, 8}, {10, 25}}},
+    {"back and forth horizontally", {{5, 10}, {30, 10}, {8, 10}, {35, 10}}},
+    {"zigzag", {{2, 2}, {8, 20}, {14, 3}, {20, 21}, {26, 4}, {32, 22}}},
+    {"staircase", {{5, 5}, {6, 5}, {6, 6}, {7, 6}, {7, 7}, {8, 8}, {9, 8}, {12, 9}, {12, 12}}},
+    {"turning around a pixel", {{10, 10}, {12, 11}, {13, 13}, {12, 15}, {10, 16}, {8, 15}, {7, 13}}},
+    {"nearly axis-parallel, diagonal joint", {{2, 5}, {30, 6}, {31, 28}, {3, 29}}},
+    {"largest ints", {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}}},
+    {"largest ints through the picture", {{INT_MIN, 12}, {INT_MAX, 12}, {20, INT_MIN}, {20, INT_MAX}}},
+    {"a million away", {{-1000000, -999990}, {20, 30}, {1000000, 30}}},
+};
+
+TEST(ImagePolyline, TableOfSegmentsMatchesQPainter) {
+    for (const PolylineCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + describe(c.points));
+        EXPECT_TRUE(samePixels(drawnByQt({W, H}, c.points), written({W, H}, c.points)));
+    }
+}
+
+// Random polylines of a few points, most of them near the picture, some far away: the joints
+// between segments of every direction and length are where a copy of Qt's rules would slip.
+TEST(ImagePolyline, RandomPolylinesMatchQPainter) {
+    std::mt19937 random(20260101);
+    const QSize sizes[] = {{W, H}, {17, 53}, {1, 1}, {64, 2}};
+    for (const QSize size : sizes) {
+        std::uniform_int_distribution<int> near(-8, 8), length(2, 9), pick(0, 9);
+        std::uniform_int_distribution<int> far(-3000, 3000);
+        for (int round = 0; round < 1500; ++round) {
+            std::vector<PixelPoint> points(length(random));
+            for (PixelPoint& p : points) {
+                const bool distant = pick(random) == 0;
+                p.x = distant ? far(random) : size.width() / 2 + near(random) * size.width() / 6;
+                p.y = distant ? far(random) : size.height() / 2 + near(random) * size.height() / 6;
+                if (pick(random) < 3) p.x += near(random) / 3;
+            }
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                         ": " + describe(points));
+            ASSERT_TRUE(samePixels(drawnByQt(size, points), written(size, points)));
+        }
+    }
+}
+
+// Short segments of every small slope, joined at every angle: the fixed-point rounding of
+// the steps and the joints' extra and skipped pixels.
+TEST(ImagePolyline, EverySmallSlopeMatchesQPainter) {
+    for (int dx = -6; dx <= 6; ++dx) {
+        for (int dy = -6; dy <= 6; ++dy) {
+            std::vector<PixelPoint> points{{10, 10}, {10 + dx, 10 + dy}, {10 + 2 * dx, 10 - dy},
+                                           {10 - dy, 10 + dx}};
+            SCOPED_TRACE(describe(points));
+            EXPECT_TRUE(samePixels(drawnByQt({24, 24}, points), written({24, 24}, points)));
+        }
+    }
+}
+
+}  // namespace
