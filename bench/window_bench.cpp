@@ -1,11 +1,19 @@
 // The redraw of the whole window as the animation sees it, beside its 20 ms tick.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 #include "fktint/interpreter_state.h"
 #include "main_window/paint_box.h"
+#include "main_window/qpainter_canvas.h"
 #include "main_window/tform1.h"
 #include "ugraph/engine_state.h"
 #include "ugraph/grid_switches.h"
@@ -76,6 +84,60 @@ void BM_FullRedrawWorstFields(benchmark::State& state) {
                    (longFormulas ? ", 10000-character formulas" : ", default formulas"));
 }
 BENCHMARK(BM_FullRedrawWorstFields)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The lines alone of a curve whose samples lie far apart, as a huge range gives them: 6250
+// segments criss-crossing the 784x682 picture (most of them across it, some ending outside).
+// Through the canvas, which writes them into the image, and, as the baseline, through
+// QPainter with the canvas's pen in runs of the same length; both set the same pixels.
+std::vector<QPoint> crissCrossPoints() {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(-200, 984), y(-200, 882);
+    std::vector<QPoint> points(6251);
+    for (QPoint& p : points) p = QPoint(x(random), y(random));
+    return points;
+}
+
+void drawThroughCanvas(QImage& image, const std::vector<QPoint>& points) {
+    QPainterCanvas canvas(image);
+    canvas.setPenColor(colors::Blue);
+    canvas.moveTo(points.front().x(), points.front().y());
+    for (std::size_t i = 1; i < points.size(); ++i) canvas.lineTo(points[i].x(), points[i].y());
+}
+
+void drawThroughQPainter(QImage& image, const std::vector<QPoint>& points) {
+    QPainter painter(&image);
+    QPen pen(Qt::blue);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    constexpr std::size_t Run = 512;  // the canvas's run of joined points
+    for (std::size_t i = 0; i + 1 < points.size(); i += Run - 1) {
+        painter.drawPolyline(points.data() + i, static_cast<int>(std::min(Run, points.size() - i)));
+    }
+}
+
+QImage whitePicture() {
+    QImage image(784, 682, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void BM_CrissCrossLinesCanvas(benchmark::State& state) {
+    const std::vector<QPoint> points = crissCrossPoints();
+    QImage image = whitePicture(), baseline = whitePicture();
+    drawThroughCanvas(image, points);
+    drawThroughQPainter(baseline, points);
+    if (image != baseline) state.SkipWithError("the canvas and QPainter set different pixels");
+    for (auto _ : state) drawThroughCanvas(image, points);
+}
+BENCHMARK(BM_CrissCrossLinesCanvas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CrissCrossLinesQPainter(benchmark::State& state) {
+    const std::vector<QPoint> points = crissCrossPoints();
+    QImage image = whitePicture();
+    for (auto _ : state) drawThroughQPainter(image, points);
+}
+BENCHMARK(BM_CrissCrossLinesQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
