@@ -28,7 +28,7 @@
 //   of 2^-17.2 = 2^-67.4.
 // - tail: two roundings of at most 2^-14.6: < 2^-66.5. The last two-sum is exact.
 // Sum: < 2^-64.5 relative, i.e. < 2^-11.5 units in the last place (the largest seen
-// against quad precision on millions of arguments: 2^-13.3).
+// against quad precision on 36 million arguments: 2^-13).
 
 namespace {
 
