@@ -12,10 +12,11 @@
 // are below 2^-14.6 of the result, so plain double arithmetic is good enough for them.
 //
 // Error bound, relative to |sin x| (a unit in the last place is at least 2^-53 of it):
-// - Reduction: |k| < 2^27, so k Step1 and k Step2 are exact; x - k Step1 is exact (both
-//   within a factor 2 of each other, or k = 0) and so is exactSum. Step1 + Step2 + Step3
-//   misses Step by 2^-116; k Step3 and rLow round by < |k| 2^-113.9 each. So rHigh + rLow
-//   is off r by < |k| 2^-112.6 + 2^-106 |r| < 2^-105 |x| + 2^-106 |r|.
+// - Reduction: |k| < 2^27, so k Step1 and k Step2 are exact. So is x - k Step1: for
+//   k != 0 both exceed 2^-8, so the difference is a multiple of 2^-60, and it is below
+//   2^-7. Step1 + Step2 + Step3 misses Step by 2^-116; k Step3 and rLow round by
+//   < |k| 2^-113.9 each. So rHigh + rLow is off r by < |k| 2^-112.6 + 2^-106 |r|, which
+//   is < 2^-105 |x| + 2^-106 |r|.
 // - |r| < Step/2 < 2^-7.35. When A != 0 the angle is at least Step from a multiple of pi:
 //   |sin x| >= |A| / 2.01 > 2^-7.4. When A = 0, |sin x| > 0.99 |r|, and > 2^-32 |x| past
 //   the final check. Hence |A (cos r - 1)| < 2^-14.7 |sin x|, |B (sin r - r)| < 2^-17.2.
