@@ -6,7 +6,7 @@
 
 namespace {
 
-// Directions of a segment along its major axis; a pair's bits xor to the other one.
+// Directions of a segment along its major axis.
 enum Direction : int {
     NoDirection = 0,
     Down = 1,
@@ -46,7 +46,14 @@ struct Stepping {
     int b = 0;                  // 16.16, at a1
     int increment = 0;          // 16.16 per whole step of a
 
-    PixelPoint at(int a, int minor) const { return steep ? PixelPoint{minor, a} : PixelPoint{a, minor}; }
+    PixelPoint at(int a, int minor) const {
+        return steep ? PixelPoint{minor, a} : PixelPoint{a, minor};
+    }
+    // The pixel `steps` whole steps on from a, where the other coordinate is `bAtA`.
+    PixelPoint stepped(int a, int bAtA, int steps) const {
+        return at(a + steps,
+                  static_cast<int>((bAtA + static_cast<long long>(steps) * increment) >> 16));
+    }
 };
 
 class PolylineWriter {
@@ -156,8 +163,7 @@ void PolylineWriter::joinToLast(PixelPoint from, PixelPoint to) {
     const int a = (s.a1 + Half) >> 6, end = (s.a2 + Half) >> 6;
     if (a == end) return;
     const int b = s.b + ((((a << 6) + (s.increment > 0 ? Half : 0) - s.a1) * s.increment) >> 6);
-    joint_.lastPixel = s.reversed ? s.at(a, b >> 16)
-                                  : s.at(end - 1, static_cast<int>((b + static_cast<long long>(end - a - 1) * s.increment) >> 16));
+    joint_.lastPixel = s.reversed ? s.stepped(a, b, 0) : s.stepped(a, b, end - a - 1);
     joint_.direction = s.direction;
     joint_.axisAligned = std::abs(s.increment) < (1 << 14);
 }
@@ -184,13 +190,8 @@ void PolylineWriter::segment(PixelPoint from, PixelPoint to) {
     if (a == end) return;
     int b = s.b + ((((a << 6) + (s.increment > 0 ? Half : 0) - s.a1) * s.increment) >> 6);
 
-    const auto minorAt = [&](int steps) {
-        return static_cast<int>((b + static_cast<long long>(steps) * s.increment) >> 16);
-    };
-    const auto lastOne = [&] {
-        return s.reversed ? s.at(a, minorAt(0)) : s.at(end - 1, minorAt(end - a - 1));
-    };
-    const PixelPoint first = s.reversed ? s.at(end - 1, minorAt(end - a - 1)) : s.at(a, minorAt(0));
+    const auto lastOne = [&] { return s.stepped(a, b, s.reversed ? 0 : end - a - 1); };
+    const PixelPoint first = s.stepped(a, b, s.reversed ? end - a - 1 : 0);
     PixelPoint last = lastOne();
     const bool axisAligned = std::abs(s.increment) < (1 << 14);
     if (previous.x != NoPixel) {
@@ -236,6 +237,8 @@ void writeSolidPolyline(const ImagePixels& image, std::span<const PixelPoint> po
                         std::uint32_t value) {
     if (points.size() < 2) return;
     PolylineWriter writer(image, value);
-    if (points.front() == points.back()) writer.joinToLast(points[points.size() - 2], points.back());
+    if (points.front() == points.back()) {
+        writer.joinToLast(points[points.size() - 2], points.back());
+    }
     for (std::size_t i = 0; i + 1 < points.size(); ++i) writer.segment(points[i], points[i + 1]);
 }

@@ -16,8 +16,10 @@
 // - Joints: a segment whose first pixel repeats the last pixel of the previous one skips it;
 //   one that changes direction and would leave a gap, or a diagonal step between two nearly
 //   axis-parallel segments, gets one pixel more at its start; one that turns straight back
-//   starts (or ends) half a pixel further. A segment whose end was cut away, or that was cut
-//   away entirely, starts the next one afresh.
+//   starts (or ends) half a pixel further; one that goes on in the same direction rows apart
+//   from the previous one (its joint lay outside) moves half a step along the other axis.
+//   A segment whose end was cut away, or that was cut away entirely, leaves no pixel to
+//   join. A closed polyline starts as if its last segment had just been drawn.
 // - Only pixels inside the picture are written.
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QSize>
 #include <climits>
 #include <random>
 #include <string>
@@ -47,7 +48,9 @@ QImage written(QSize size, const std::vector<PixelPoint>& points) {
 
 std::string describe(const std::vector<PixelPoint>& points) {
     std::string text;
-    for (PixelPoint p : points) text += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
+    for (PixelPoint p : points) {
+        text += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
+    }
     return text;
 }
 
@@ -57,7 +60,9 @@ std::string describe(const std::vector<PixelPoint>& points) {
     QPoint first;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
-            if (expected.pixel(x, y) != actual.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+            if (expected.pixel(x, y) != actual.pixel(x, y) && differing++ == 0) {
+                first = QPoint(x, y);
+            }
         }
     }
     if (differing == 0) return ::testing::AssertionSuccess();
@@ -66,12 +71,13 @@ std::string describe(const std::vector<PixelPoint>& points) {
            << "): Qt " << (expected.pixel(first) == Ink ? "sets" : "leaves") << " it";
 }
 
+constexpr int W = 40, H = 30;
+
 struct PolylineCase {
     const char* name;
     std::vector<PixelPoint> points;
+    QSize size{W, H};
 };
-
-constexpr int W = 40, H = 30;
 
 const PolylineCase Cases[] = {
     {"inside, shallow", {{3, 4}, {30, 11}}},
@@ -100,35 +106,56 @@ const PolylineCase Cases[] = {
     {"back and forth horizontally", {{5, 10}, {30, 10}, {8, 10}, {35, 10}}},
     {"zigzag", {{2, 2}, {8, 20}, {14, 3}, {20, 21}, {26, 4}, {32, 22}}},
     {"staircase", {{5, 5}, {6, 5}, {6, 6}, {7, 6}, {7, 7}, {8, 8}, {9, 8}, {12, 9}, {12, 12}}},
-    {"turning around a pixel", {{10, 10}, {12, 11}, {13, 13}, {12, 15}, {10, 16}, {8, 15}, {7, 13}}},
+    {"turning around a pixel",
+     {{10, 10}, {12, 11}, {13, 13}, {12, 15}, {10, 16}, {8, 15}, {7, 13}}},
     {"nearly axis-parallel, diagonal joint", {{2, 5}, {30, 6}, {31, 28}, {3, 29}}},
-    {"largest ints", {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}}},
-    {"largest ints through the picture", {{INT_MIN, 12}, {INT_MAX, 12}, {20, INT_MIN}, {20, INT_MAX}}},
+    {"largest ints",
+     {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}}},
+    {"largest ints through the picture",
+     {{INT_MIN, 12}, {INT_MAX, 12}, {20, INT_MIN}, {20, INT_MAX}}},
     {"a million away", {{-1000000, -999990}, {20, 30}, {1000000, 30}}},
+    // Joints outside the picture, found by comparing random polylines.
+    {"on in the same direction past a joint outside", {{16, 0}, {22, 10}, {13, 24}}, {17, 53}},
+    {"twice past a joint outside", {{0, 0}, {16, 0}, {19, 20}, {10, 30}}, {17, 53}},
+    {"closed, turning back outside", {{8, 19}, {11, -1}, {8, 19}}},
+    {"closed, turning back in a corner", {{4, 2}, {1, 0}, {4, 2}}, {5, 5}},
+    {"turning back from outside", {{2, 30}, {-4, 16}, {0, 24}}},
+    {"turning back above the picture", {{7, 1}, {0, -2}, {2, 0}, {0, 1}}, {5, 5}},
 };
 
 TEST(ImagePolyline, TableOfSegmentsMatchesQPainter) {
     for (const PolylineCase& c : Cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + describe(c.points));
-        EXPECT_TRUE(samePixels(drawnByQt({W, H}, c.points), written({W, H}, c.points)));
+        EXPECT_TRUE(samePixels(drawnByQt(c.size, c.points), written(c.size, c.points)));
     }
 }
 
-// Random polylines of a few points, most of them near the picture, some far away: the joints
-// between segments of every direction and length are where a copy of Qt's rules would slip.
+// Random polylines of a few points: near the picture, far away, a step or two from the
+// previous point (curves repeat pixels), or back at the start (closed). The joints between
+// segments of every direction and length are where a copy of Qt's rules would slip.
 TEST(ImagePolyline, RandomPolylinesMatchQPainter) {
     std::mt19937 random(20260101);
-    const QSize sizes[] = {{W, H}, {17, 53}, {1, 1}, {64, 2}};
+    const QSize sizes[] = {{W, H}, {17, 53}, {5, 5}, {1, 1}, {64, 2}};
     for (const QSize size : sizes) {
-        std::uniform_int_distribution<int> near(-8, 8), length(2, 9), pick(0, 9);
-        std::uniform_int_distribution<int> far(-3000, 3000);
-        for (int round = 0; round < 1500; ++round) {
-            std::vector<PixelPoint> points(length(random));
-            for (PixelPoint& p : points) {
-                const bool distant = pick(random) == 0;
-                p.x = distant ? far(random) : size.width() / 2 + near(random) * size.width() / 6;
-                p.y = distant ? far(random) : size.height() / 2 + near(random) * size.height() / 6;
-                if (pick(random) < 3) p.x += near(random) / 3;
+        std::uniform_int_distribution<int> nearX(-8, size.width() + 8);
+        std::uniform_int_distribution<int> nearY(-8, size.height() + 8);
+        std::uniform_int_distribution<int> far(-3000, 3000), step(-2, 2), length(2, 12);
+        std::uniform_int_distribution<int> kind(0, 9);
+        for (int round = 0; round < 2000; ++round) {
+            std::vector<PixelPoint> points;
+            const int count = length(random);
+            for (int i = 0; i < count; ++i) {
+                const int k = kind(random);
+                if (i > 0 && k < 3) {
+                    const PixelPoint previous = points.back();
+                    points.push_back({previous.x + step(random), previous.y + step(random)});
+                } else if (i > 1 && k == 3) {
+                    points.push_back(points.front());
+                } else if (k == 4) {
+                    points.push_back({far(random), far(random)});
+                } else {
+                    points.push_back({nearX(random), nearY(random)});
+                }
             }
             SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) +
                          ": " + describe(points));
