@@ -136,7 +136,7 @@ const Function Functions[] = {
 // functions round otherwise (so that it tells them apart).
 TEST(SplitTrigonometry, RowsEqualLongDoubleRounded) {
     const int scale = sampleScale();
-    long arguments = 0;
+    long results = 0;
     long fallbacks = 0;
     long plainDiffers = 0;
     for (const ArgumentSet& set : argumentSets(scale)) {
@@ -160,15 +160,15 @@ TEST(SplitTrigonometry, RowsEqualLongDoubleRounded) {
                     worstEstimate = std::max(worstEstimate, static_cast<double>(std::fabs(offBy)) / unit);
                 }
                 plainDiffers += !sameDouble(function.plain(x), expected);
-                ++arguments;
+                ++results;
             }
             EXPECT_EQ(mismatches, 0);
             EXPECT_LT(worstEstimate, std::ldexp(1.0, -SplitTrigonometryMarginBits));
         }
     }
     EXPECT_GT(plainDiffers, 0);
-    std::printf("%ld arguments, %ld through the long double path, plain double rounds otherwise in %ld\n",
-                arguments, fallbacks, plainDiffers);
+    std::printf("%ld results, %ld through the long double path, plain double rounds otherwise in %ld\n", results,
+                fallbacks, plainDiffers);
 }
 
 // Where the split path declines: outside its range, at 0, and where the result is tiny
