@@ -7,12 +7,13 @@ The program is started with ORBILUX_REDRAW_LOG set, so it writes one line per re
 redraw's elapsed and thread CPU time. Memory is sampled from /proc while it runs.
 
 Fails when the program dies, when it stops redrawing (a hang: no redraw for longer than
---max-gap seconds while the animation runs), when one redraw takes more than --max-redraw-ms of
-CPU time, or when the resident memory grows by more than --max-growth-mb between the end of the
-warm-up (a quarter of the run) and the end. Every redraw that takes more CPU time than the 20 ms
-tick is listed with the actions that preceded it: a redraw costs samples times formula cost,
-and a user's formula can cost more than any tick allows (a formula of 10,000 characters, or
-special functions summed from long series over the longest suggested ranges).
+--max-gap seconds while the animation runs), when one redraw takes more CPU time than the
+20 ms animation tick (--max-redraw-ms), or when the resident memory grows by more than
+--max-growth-mb between the end of the warm-up (a quarter of the run) and the end. A redraw
+costs samples times formula cost; the drawing request measures what the typed formulas cost
+and takes fewer samples where they are expensive, so that long formulas and special functions
+summed from long series stay within the tick. Every redraw over the tick is listed with the
+actions that preceded it.
 """
 import argparse
 import os
@@ -315,7 +316,7 @@ def main():
     parser.add_argument("--sample-seconds", type=float, default=5)
     parser.add_argument("--max-gap", type=float, default=2.0)
     parser.add_argument("--max-growth-mb", type=float, default=8.0)
-    parser.add_argument("--max-redraw-ms", type=float, default=250.0)
+    parser.add_argument("--max-redraw-ms", type=float, default=TICK_MS)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
