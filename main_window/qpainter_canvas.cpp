@@ -61,6 +61,10 @@ bool isThirtyTwoBitImage(const QPaintDevice& device) {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// How far past an image's right edge a text is laid out before it is cut (see visiblePart);
+// no glyph reaches this far back to the left.
+constexpr long long TextCutMargin = 64;
+
 // One pixel on, two off, counted from the line's first pixel.
 constexpr int DotPeriod = 3;
 
@@ -279,9 +283,29 @@ void QPainterCanvas::drawPolygon(std::span<const PixelPoint> points) {
     painter_.drawPolygon(buffer.constData(), static_cast<int>(buffer.size()));
 }
 
+QString QPainterCanvas::visiblePart(const QString& text, int left) const {
+    if (!canWriteImage()) return text;
+    const long long room = std::max(0LL, static_cast<long long>(image_->width()) - left);
+    const long long enough = 2 * room + TextCutMargin;
+    long long advance = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        advance += metrics_.horizontalAdvance(text[i]);
+        if (advance > enough) {
+            // Characters that lay out narrower than alone (a soft hyphen takes no room in a
+            // line) could make the sum overshoot: the cut stands only where the text laid out
+            // up to its last character reaches well past the edge.
+            if (metrics_.horizontalAdvance(text.left(i)) > room + TextCutMargin) {
+                return text.left(i + 1);
+            }
+            return text;
+        }
+    }
+    return text;
+}
+
 void QPainterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
     applyFont();
-    const QString qtext = fromCp1252(text);
+    const QString qtext = visiblePart(fromCp1252(text), topLeft.x);
     if (!transparentText()) {
         painter_.fillRect(QRect(topLeft.x, topLeft.y, metrics_.horizontalAdvance(qtext),
                                 metrics_.height()),

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QString>
 
 #include "main_window/image_polyline.h"
 #include "ugraph/canvas.h"
@@ -48,6 +49,13 @@ private:
     bool writesDirectly(std::span<const PixelPoint> points) const;
     void writeAxisLine(PixelPoint from, PixelPoint to);
     void drawLargeEllipse(int left, int top, int right, int bottom);
+    // Qt lays out a whole text before it draws any of it, about a microsecond for every ten
+    // characters, so a legend holding a formula of thousands of characters would cost a
+    // millisecond. In an image nothing right of its edge shows: the text is cut after the
+    // character where the advances of the characters, added up, pass twice the room left of
+    // that edge, when the text laid out up to there reaches well past it. Other devices,
+    // and images painted with a transformation, keep the whole text.
+    QString visiblePart(const QString& text, int left) const;
     void applyPen();
     void applyBrush();
     void applyFont();
