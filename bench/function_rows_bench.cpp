@@ -1,13 +1,15 @@
 // Speed of the SIN, COS and SQRT rows over the 629 values of K from -PI to PI: the row as
 // the interpreter calls it (double fast path, long double where that cannot decide),
 // beside the long double computation it must equal and the C library's double function.
-// Each iteration is one call.
+// Each iteration is one call: independent calls, which the processor overlaps, and calls
+// each waiting for the one before, as in a formula, where the next step needs the value.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "fktint/elementary_functions.h"
 #include "fktint/extended_trigonometry.h"
@@ -51,9 +53,21 @@ void callRow(benchmark::State& state, const Row* row) {
     }
 }
 
+void callRowChained(benchmark::State& state, const Row* row) {
+    std::size_t i = 0;
+    double previous = 0;
+    for (auto _ : state) {
+        // Adding 0 * previous keeps the value of K but makes the call wait for the last one.
+        previous = row->function(KValues[i] + 0 * previous);
+        i = i + 1 == KValues.size() ? 0 : i + 1;
+    }
+    benchmark::DoNotOptimize(previous);
+}
+
 const bool Registered = [] {
     for (const Row& row : Rows) {
         benchmark::RegisterBenchmark(row.name, callRow, &row);
+        benchmark::RegisterBenchmark((std::string(row.name) + "/chained").c_str(), callRowChained, &row);
     }
     return true;
 }();
