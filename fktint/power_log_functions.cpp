@@ -26,8 +26,9 @@ double squareRow(double t) {
     return static_cast<double>(v * v);
 }
 
-// Stays in long double: its one square root instruction costs less than a double root
-// with the check that it rounds alike (exactProduct, a division, the margin test).
+// Stays in long double: a double root with the check that it rounds alike (exactProduct,
+// a division, the margin test) was no faster inside evaluate and slower for independent
+// calls than this one square root instruction.
 double squareRootRow(double t) {
     if (t < 0) {
         return refused();
