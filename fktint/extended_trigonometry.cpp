@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fktint/interpreter_state.h"
+
 namespace {
 
 // Beyond this the three-part reduction below loses bits; the library takes over.
 constexpr long double ReductionRange = 0x1p20L;
+
+// The library's reduction costs about 0.2 us there, fifty characters' worth of formula.
+constexpr std::uint64_t LibraryReductionWork = 50;
 
 // pi/2 = HalfPi1 + HalfPi2 + HalfPi3 to about 144 bits; the first two have 40
 // significant bits, so their products with a quotient below 2^20 are exact.
@@ -87,6 +92,7 @@ Reduced reduce(long double x) {
 
 long double extendedSine(long double x) {
     if (!(std::fabs(x) < ReductionRange)) {
+        EvalWork += LibraryReductionWork;
         return std::sin(x);
     }
     const Reduced reduced = reduce(x);
@@ -100,6 +106,7 @@ long double extendedSine(long double x) {
 
 long double extendedCosine(long double x) {
     if (!(std::fabs(x) < ReductionRange)) {
+        EvalWork += LibraryReductionWork;
         return std::cos(x);
     }
     const Reduced reduced = reduce(x);

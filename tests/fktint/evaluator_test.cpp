@@ -196,6 +196,7 @@ TEST(Evaluator, WorkCountsCharactersAndLoopPasses) {
         {"EULERPHI(1000)", 14 + 5 * 1000, 14 + 5 * 1000},
         {"GAMMA(40.5)", 11 + 39, 11 + 40},
         {"GAMMA(-1000.5)", 14 + 1000, 14 + 2000},
+        {"SIN(10^10)", 10 + 50, 10 + 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
