@@ -34,7 +34,7 @@ constexpr long double TwoOverPi = 0xA2F9836E4E44152Ap-64L;
 // - Reduction: k HalfPi1, k HalfPi2 and x - k HalfPi1 are exact; the other two
 //   subtractions round by 2^-64 of |r| + |k HalfPi3| < |r| + 2^-62.5 each, k HalfPi3 by
 //   2^-126, and the three parts miss pi/2 by 2^-147: r is off by < 2^-63 |r| + 2^-124.
-//   That moves sin r by < 2.3 2^-64 of itself (r / sin r < 1.12) and cos r by < 1.2 2^-64.
+//   That moves sin r by < 2.3 2^-64 of itself (r / sin r < 1.12) and cos r by < 1.12 2^-64.
 // - sinePolynomial: r z q (< 0.103 |r|) to about 6 2^-64 of itself, its double tail
 //   included; the final sum rounds by 2^-64 relative. In all < 4 2^-64 relative.
 // - cosinePolynomial (result in [0.70, 1]): the double tail is off by < 3.1 2^-63, times
