@@ -44,19 +44,21 @@ inline SplitDouble exactProduct(double a, double b) {
 // True when `rounded` (the exact value rounded once to double) is also what rounding the
 // exact value to long double first and then to double gives, `error` being the exact
 // value minus `rounded`, known to within 2^-marginBits of one unit in the last place of
-// `rounded` minus half a long double unit. Refuses (false) near a midpoint, for values
-// beyond the range where the split products are exact, for powers of two approached
-// from below (the unit below them is half as large), and for infinities and NaN.
+// `rounded` minus half a long double unit. Refuses (false) near a midpoint; for values
+// beyond the range where the split products are exact, zero among them (below it an
+// error can underflow to a false zero, and doubles below the normal range round at other
+// places than long double does); for powers of two approached from below (the unit below
+// them is half as large); and for infinities and NaN.
 inline bool matchesExtendedRounding(double rounded, double error, int marginBits) {
-    if (error == 0) {
-        return true;  // the exact value is a double: both roundings keep it
-    }
     constexpr std::uint64_t MantissaBits = (std::uint64_t{1} << 52) - 1;
     const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
     const std::uint64_t exponent = magnitude >> 52;
     // 2^-900 < |rounded| < 2^995, by the biased exponent.
     if (exponent < 123 || exponent > 2017) {
         return false;
+    }
+    if (error == 0) {
+        return true;  // the exact value is a double: both roundings keep it
     }
     if ((magnitude & MantissaBits) == 0 && (error < 0) != (rounded < 0)) {
         return false;
