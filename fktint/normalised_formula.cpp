@@ -25,21 +25,37 @@ bool startsMinusPower(std::string_view text, std::size_t minus) {
     return minus > 0 && text.substr(minus - 1, MinusPower.size()) == MinusPower;
 }
 
-// Most formulas have no blank, comma or minus at all; they are checked eight
-// characters at a time.
+std::uint64_t wordAt(std::string_view text, std::size_t i) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    return word;
+}
+
+bool mayChange(std::uint64_t word) {
+    return (bytesEqualTo(word, ' ') | bytesEqualTo(word, ',') | bytesEqualTo(word, '-')) != 0;
+}
+
+// Most formulas have no blank, comma or minus at all; they are checked eight characters
+// at a time (the last word overlapping the one before), and only a text with one of them
+// is looked at character by character.
 bool isNormal(std::string_view text) {
     if (text[0] == '-' || text[0] == '+') {
         return false;
     }
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if ((bytesEqualTo(word, ' ') | bytesEqualTo(word, ',') | bytesEqualTo(word, '-')) != 0) {
-            break;
+    if (text.size() >= 8) {
+        bool suspect = false;
+        std::size_t i = 0;
+        for (; i + 8 <= text.size() && !suspect; i += 8) {
+            suspect = mayChange(wordAt(text, i));
+        }
+        if (i < text.size() && !suspect) {
+            suspect = mayChange(wordAt(text, text.size() - 8));
+        }
+        if (!suspect) {
+            return true;
         }
     }
-    for (; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         if (alwaysChanges(text[i]) || (text[i] == '-' && startsMinusPower(text, i))) {
             return false;
         }

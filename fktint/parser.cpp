@@ -1,6 +1,8 @@
 #include "fktint/parser.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "fktint/call_function.h"
 #include "fktint/interpreter_state.h"
@@ -24,9 +26,19 @@ constexpr double Pi = 3.141592653589793;
 constexpr double GoldenRatio = 1.618033988749895;
 constexpr double Euler = 2.718281828459045;
 
-// A character that belongs to a number run.
+// The characters that belong to a number run.
+constexpr std::array<bool, 256> NumberCharacters = [] {
+    std::array<bool, 256> table{};
+    for (char c = '0'; c <= '9'; ++c) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    table['.'] = true;
+    table[0xE9] = true;
+    return table;
+}();
+
 bool continuesNumber(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '\xE9';
+    return NumberCharacters[static_cast<unsigned char>(c)];
 }
 
 bool isFunctionLetter(char c) {
@@ -63,51 +75,66 @@ double parseNestedOperand(ParserState& state, char first) {
     return callFunction(state);
 }
 
+// Where one expression reads, and the operator it read last. Held apart from the state
+// while the expression reads operators and simple operands, so that it can stay in
+// registers; the state takes the position back around every call that reads on.
+struct Cursor {
+    const char* text;
+    std::size_t length;
+    std::size_t position;
+    char lastOperator = 0;
+    int lastPriority = 0;
+
+    char at(std::size_t i) const { return i < length ? text[i] : '\0'; }
+};
+
 // The operator behind an operand: its character and priority go to lastOperator and
 // lastPriority.
-[[gnu::always_inline]] inline void readOperator(ParserState& state) {
+[[gnu::always_inline]] inline void readOperator(Cursor& cursor) {
     // The last character of a text is never read as an operator (X+ is X, 2X is 2).
-    if (state.position + 1 >= state.length) {
-        state.lastPriority = 0;
+    if (cursor.position + 1 >= cursor.length) {
+        cursor.lastPriority = 0;
         return;
     }
-    const char c = state.text[state.position++];
-    state.lastOperator = c;
+    const char c = cursor.text[cursor.position++];
+    cursor.lastOperator = c;
     const int priority = OperatorPriority[static_cast<unsigned char>(c)];
     if (priority < 0) {
         EvalStatus = 1;
-        state.lastPriority = 0;
+        cursor.lastPriority = 0;
     } else {
-        state.lastPriority = priority;
+        cursor.lastPriority = priority;
     }
 }
 
 // An operand with an optional unary minus, and the operator behind it.
-[[gnu::always_inline]] inline double parseSignedOperand(ParserState& state) {
-    const bool negative = state.at(state.position) == '-';
-    state.position += negative ? 1 : 0;
+[[gnu::always_inline]] inline double parseSignedOperand(ParserState& state, Cursor& cursor) {
+    const bool negative = cursor.at(cursor.position) == '-';
+    cursor.position += negative ? 1 : 0;
     // The commonest operands, X and a lone digit ("2*X", "X^3"), are read on the spot.
-    const char c = state.at(state.position);
+    const char c = cursor.at(cursor.position);
     double v;
     if (c == 'X') {
-        ++state.position;
+        ++cursor.position;
         v = state.x;
-    } else if (c >= '0' && c <= '9' && !continuesNumber(state.at(state.position + 1))) {
-        ++state.position;
+    } else if (c >= '0' && c <= '9' && !continuesNumber(cursor.at(cursor.position + 1))) {
+        ++cursor.position;
         v = c - '0';
     } else {
+        state.position = cursor.position;
         v = parseOperand(state);
+        cursor.position = state.position;
     }
-    readOperator(state);
+    readOperator(cursor);
     return negative ? -v : v;
 }
 
 // Applies the pending operators that bind at least as strongly as the one just read,
 // v being the right operand of the last of them; returns the value that becomes the new
 // operator's left operand (or the expression's value).
-[[gnu::always_inline]] inline double continueLevel(const ParserState& state, PendingLevel* pending,
+[[gnu::always_inline]] inline double continueLevel(const Cursor& cursor, PendingLevel* pending,
                                                    int& count, double v) {
-    while (count > 0 && pending[count - 1].levelPriority >= state.lastPriority) {
+    while (count > 0 && pending[count - 1].levelPriority >= cursor.lastPriority) {
         --count;
         v = applyOperator(pending[count].levelOperator, pending[count].left, v);
     }
@@ -117,14 +144,16 @@ double parseNestedOperand(ParserState& state, char first) {
 }  // namespace
 
 double parseExpression(ParserState& state) {
+    Cursor cursor{state.text, state.length, state.position};
     PendingLevel pending[MostPendingLevels];
     int count = 0;
     for (;;) {
-        const double v = continueLevel(state, pending, count, parseSignedOperand(state));
-        if (state.lastPriority == 0) {
+        const double v = continueLevel(cursor, pending, count, parseSignedOperand(state, cursor));
+        if (cursor.lastPriority == 0) {
+            state.position = cursor.position;
             return v;
         }
-        pending[count++] = PendingLevel{v, state.lastOperator, state.lastPriority};
+        pending[count++] = PendingLevel{v, cursor.lastOperator, cursor.lastPriority};
     }
 }
 

@@ -21,10 +21,9 @@ struct ParserState {
     std::size_t position = 0;    // index of the next character to read
     std::size_t length = 0;
     double x = 0;
-    char lastOperator = 0;  // most recently read by readOperator
-    int lastPriority = 0;
-    // The PendingLevel stacks live in the frames of parseExpression, one per bracket
-    // level, so a call of evaluate never allocates for them.
+    // Each expression keeps the operator it read last, and its PendingLevel stack, in its
+    // own frame of parseExpression (one per bracket level), so a call of evaluate never
+    // allocates for them.
 
     // The character at index i, or 0 behind the end (0 starts no operand).
     char at(std::size_t i) const { return i < length ? text[i] : '\0'; }
