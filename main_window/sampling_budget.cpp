@@ -12,6 +12,10 @@ namespace {
 // picture (16 evaluations of short formulas take about a microsecond).
 constexpr int Probes = 8;
 
+// Formulas so expensive that a few probes cost a quarter of the whole budget need no more
+// probes to be told apart: the redraw takes only a handful of samples anyway.
+constexpr double ProbeWorkLimit = SampleWorkBudget / 4;
+
 bool isDrawableRange(double start, double end) {
     const double span = end - start;
     return span > 0 && std::isfinite(span);
@@ -24,11 +28,13 @@ double sampleWork(std::span<const std::string> formulas, double start, double en
     const PreservedRandomSequence preserved;
     const std::uint64_t before = EvalWork;
     const double span = end - start;
-    for (int i = 0; i < Probes; ++i) {
-        const double t = start + (i + 0.5) * (span / Probes);
+    int probes = 0;
+    while (probes < Probes && static_cast<double>(EvalWork - before) < ProbeWorkLimit) {
+        const double t = start + (probes + 0.5) * (span / Probes);
         for (const std::string& formula : formulas) evaluate(formula, t);
+        ++probes;
     }
-    return static_cast<double>(EvalWork - before) / Probes;
+    return static_cast<double>(EvalWork - before) / probes;
 }
 
 double samplingStep(double start, double end, double workPerSample) {
