@@ -44,12 +44,14 @@ inline SplitDouble exactProduct(double a, double b) {
 // True when `rounded` (the exact value rounded once to double) is also what rounding the
 // exact value to long double first and then to double gives, `error` being the exact
 // value minus `rounded`, known to within 2^-marginBits of one unit in the last place of
-// `rounded` minus half a long double unit. Refuses (false) near a midpoint; for values
-// beyond the range where the split products are exact, zero among them (below it an
-// error can underflow to a false zero, and doubles below the normal range round at other
-// places than long double does); for powers of two approached from below (the unit below
-// them is half as large); and for infinities and NaN.
-inline bool matchesExtendedRounding(double rounded, double error, int marginBits) {
+// `rounded` minus half a long double unit (or exactly, where exactError says so). Refuses
+// (false) near a midpoint, but not on one an exact error reaches exactly; for values beyond
+// the range where the split products are exact, zero among them (below it an error can
+// underflow to a false zero, and doubles below the normal range round at other places than
+// long double does); for powers of two approached from below (the unit below them is half
+// as large); and for infinities and NaN.
+inline bool matchesExtendedRounding(double rounded, double error, int marginBits,
+                                    bool exactError = false) {
     constexpr std::uint64_t MantissaBits = (std::uint64_t{1} << 52) - 1;
     const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
     const std::uint64_t exponent = magnitude >> 52;
@@ -65,7 +67,10 @@ inline bool matchesExtendedRounding(double rounded, double error, int marginBits
     }
     const double unit = std::bit_cast<double>((exponent - 52) << 52);
     const double margin = std::bit_cast<double>((exponent - 52 - static_cast<std::uint64_t>(marginBits)) << 52);
-    return std::fabs(0.5 * unit - std::fabs(error)) > margin;
+    const double distance = std::fabs(0.5 * unit - std::fabs(error));
+    // An exact rest of half a unit is a true tie, which long double holds as it is and then
+    // rounds to even like the double operation (sums of operands one binade apart, often).
+    return distance > margin || (exactError && distance == 0);
 }
 
 // The rest of a sum or product is known exactly, so only values within half a long double
@@ -75,7 +80,7 @@ inline constexpr int ExactRestMarginBits = 11;
 // a + b and a * b computed in long double and rounded to double, mostly without long double.
 inline double extendedSumRounded(double a, double b) {
     const SplitDouble s = exactSum(a, b);
-    if (matchesExtendedRounding(s.value, s.error, ExactRestMarginBits)) {
+    if (matchesExtendedRounding(s.value, s.error, ExactRestMarginBits, true)) {
         return s.value;
     }
     return static_cast<double>(static_cast<long double>(a) + b);
@@ -83,7 +88,7 @@ inline double extendedSumRounded(double a, double b) {
 
 inline double extendedProductRounded(double a, double b) {
     const SplitDouble p = exactProduct(a, b);
-    if (matchesExtendedRounding(p.value, p.error, ExactRestMarginBits)) {
+    if (matchesExtendedRounding(p.value, p.error, ExactRestMarginBits, true)) {
         return p.value;
     }
     return static_cast<double>(static_cast<long double>(a) * b);
