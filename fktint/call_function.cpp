@@ -11,14 +11,21 @@
 namespace {
 
 // A chain through all five slots nests five evaluations; anything deeper is a slot
-// that calls itself, which would recurse without end (or, calling itself twice,
-// take exponential time).
+// that calls itself, which would recurse without end.
 constexpr int MostNestedUserFunctions = 5;
-int NestedUserFunctions = 0;
+
+// Within that depth, slots that call each other several times multiply: a body with k
+// calls costs k^5 evaluations (eight calls in a body of 47 characters cost 1.5 million
+// characters read, seconds for one value). An outermost evaluation lets its user
+// functions read this much (about a tenth of a millisecond), then refuses them like a
+// chain too deep; real chains stay far below (five levels of bodies of 20 characters,
+// each calling the next three times, read about 5000).
+constexpr std::uint64_t MostUserFunctionWork = 20000;
 
 // F1 to F5: the slot's formula with X = t, in a nested evaluation with its own status.
 double userFunction(int slot, double t) {
-    if (NestedUserFunctions >= MostNestedUserFunctions) {
+    if (NestedUserFunctions >= MostNestedUserFunctions ||
+        EvalWork - OutermostEvaluationWork > MostUserFunctionWork) {
         EvalStatus = 1;
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "fktint/evaluate.h"
 
+#include "fktint/call_function.h"
 #include "fktint/normalised_formula.h"
 #include "fktint/parser.h"
 
@@ -7,6 +8,9 @@ double evaluate(std::string_view text, double x) {
     if (text.empty()) {
         EvalStatus = 1;
         return 0;
+    }
+    if (NestedUserFunctions == 0) {
+        OutermostEvaluationWork = EvalWork;
     }
     EvalWork += text.size();
     const NormalisedFormula formula(text);

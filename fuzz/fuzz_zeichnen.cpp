@@ -4,12 +4,14 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "fktint/evaluate.h"
 #include "fktint/interpreter_state.h"
 #include "ugraph/canvas.h"
 #include "ugraph/engine_state.h"
@@ -70,10 +72,21 @@ double real(FuzzedDataProvider& data) {
     }
 }
 
-// Keeps the walks short enough for quick runs: the unit tests cover the sample budget
-// itself, here the point is what each sample does.
+// Keeps the walks short enough for quick runs, as the window's sampling budget keeps them
+// short enough for the animation tick: at most 3000 samples, fewer where the formulas cost
+// much (slots calling each other, long series). The unit tests cover the budget itself;
+// here the point is what each sample does.
+double MaxSamples = 3000;
+
+void boundSamplesByFormulaWork() {
+    const std::uint64_t before = EvalWork;
+    for (int slot : {6, 7, 8}) evaluate(FormulaSlots[static_cast<std::size_t>(slot)], 1);
+    const auto work = static_cast<double>(EvalWork - before);
+    MaxSamples = std::clamp(std::floor(300000 / (work + 40)), 2.0, 3000.0);
+}
+
 double boundedEnd(double start, double end, double step) {
-    constexpr double maxSamples = 3000;
+    const double maxSamples = MaxSamples;
     if (std::isfinite(start) && std::isfinite(step) && step > 0 &&
         std::isfinite(end) && (end - start) / step > maxSamples) {
         return start + maxSamples * step;
@@ -146,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FormulaSlots[7] = formula(data);
     FormulaSlots[8] = formula(data);
     const std::string slots[] = {FormulaSlots[6], FormulaSlots[7], FormulaSlots[8]};
+    boundSamplesByFormulaWork();
     setRandomViewport(data);
     writeJob(data);
 

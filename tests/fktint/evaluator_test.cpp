@@ -141,14 +141,20 @@ TEST(Evaluator, SelfCallingFormulaSlotsStop) {
         std::string slot1, slot2;
     };
     // The doubling one would take 2^200 calls under the bracket depth limit alone.
-    const Case cases[] = {{"F2(X)+1", "F1(X)"}, {"F1(X)+F1(X)", ""}, {"F2(X)*F2(X)*F2(X)", "F1(X)+F1(X)"}};
+    const Case cases[] = {{"F2(X)+1", "F1(X)"},
+                          {"F1(X)+F1(X)", ""},
+                          {"F2(X)*F2(X)*F2(X)", "F1(X)+F1(X)"},
+                          // 8^5 evaluations within the depth limit, cut short by the work bound
+                          {"F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot1);
         resetInterpreterState();
         FormulaSlots[1] = c.slot1;
         FormulaSlots[2] = c.slot2;
+        const std::uint64_t before = EvalWork;
         evaluate("F1(1)", 0);
         EXPECT_EQ(EvalStatus, 1);
+        EXPECT_LT(EvalWork - before, 200000u);
     }
 }
 
