@@ -16,7 +16,7 @@ extern unsigned char EvalStatus;
 // Work done by the interpreter since start, in units of about one formula character read:
 // each evaluation adds its text's length, and each pass of a loop whose length the
 // arguments decide (series terms, the binomial product, Euler's phi, Gamma's steps, the
-// Airy series) adds its cost in those units. Callers compare readings to tell what a
+// library's reduction of huge sine and cosine arguments) adds its cost in those units. Callers compare readings to tell what a
 // formula costs; it is never reset, as nothing depends on its absolute value.
 extern std::uint64_t EvalWork;
 
