@@ -25,9 +25,10 @@ double quotient(double left, double right) {
         EvalStatus = 2;
         return ValueLimit;
     }
-    // The remainder left - q * right is a double (so its quotient by right is known to
-    // 2^-53) and exact while the products behind it
-    // stay in the normal range, which a dividend of at least 2^-800 ensures.
+    // The remainder left - q * right is a double, exact while the products behind it stay in
+    // the normal range (which a dividend of at least 2^-800 ensures), so the rest of the
+    // quotient is known to 2^-53 of itself. A quotient of doubles is never exactly a
+    // midpoint, so no tie is accepted here.
     const double q = left / right;
     if (std::fabs(left) >= 0x1p-800) {
         const SplitDouble p = exactProduct(q, right);
