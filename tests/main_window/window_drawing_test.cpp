@@ -178,8 +178,11 @@ TEST_F(WindowTest, StepGrowsOnlyBeyondTheSamplingBudget) {
         {"range 0 to 8*PI", "3*P*K/(1+K^3)", "3*P*K^2/(1+K^3)", "0", "8*PI", 0.01},
         // 28 characters and 40 for the sample: 350000 / 68 affords the 5027 samples.
         {"range -8*PI to 8*PI", "3*P*K/(1+K^3)", "3*P*K^2/(1+K^3)", "-8*PI", "8*PI", 0.01},
-        // 16 characters and 40: 6250 samples.
-        {"huge range", "SIN(K+P)", "2*COS(K)", "-10^10", "10^10", 2e10 / 6250},
+        // 16 characters, 50 for each reduction of a huge argument by the library, and 40:
+        // 350000 / 156 affords 2243 samples.
+        {"huge range", "SIN(K+P)", "2*COS(K)", "-10^10", "10^10", 2e10 / 2243},
+        // Arguments the interpreter reduces itself cost only their characters: 6250 samples.
+        {"wide range", "SIN(K+P)", "2*COS(K)", "-10^5", "10^5", 2e5 / 6250},
         // 19994 characters and 40: 17 samples.
         {"long formulas", longFormula, longFormula, "-PI", "PI", 2 * std::numbers::pi / 17},
         {"reversed range", longFormula, longFormula, "PI", "-PI", 0.01},
