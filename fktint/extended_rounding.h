@@ -25,6 +25,13 @@ inline SplitDouble exactSum(double a, double b) {
     return {s, (a - aVirtual) + (b - bVirtual)};
 }
 
+// The same when |a| >= |b| or a = 0, in three operations instead of six (Dekker's fast
+// two-sum).
+inline SplitDouble exactSumOrdered(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
 // a * b with its rounding error, exactly as long as neither factor is beyond 2^995
 // (the splitting would overflow) and the error is not below the normal range;
 // matchesExtendedRounding refuses such results anyway.

@@ -190,12 +190,6 @@ constexpr std::array<SplitDouble, 512> TurnSine = [] {
     return table;
 }();
 
-// a + b with its rounding error, exactly, when |a| >= |b| or a = 0 (Dekker's fast two-sum).
-SplitDouble exactSumOrdered(double a, double b) {
-    const double s = a + b;
-    return {s, b - (s - a)};
-}
-
 // sin(x + quarterTurns pi/2), the shift taken into the table index so that r stays small.
 SplitDouble shiftedSine(double x, std::uint64_t quarterTurns) {
     if (!(std::fabs(x) < ReductionRange)) {

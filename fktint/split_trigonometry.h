@@ -1,8 +1,9 @@
 #pragma once
 // Sine and cosine in double arithmetic together with what the double leaves out, accurate
 // enough to tell how the long double sine and cosine round to double for nearly every
-// argument (see matchesExtendedRounding): about three times faster than the long double path,
-// which remains the definition and the fallback.
+// argument (see matchesExtendedRounding): the rows built on them take 13 ns a call where the
+// long double path took 22 (65 and 25 ns when each call waits for the one before), and that
+// path remains the definition and the fallback.
 
 #include "fktint/extended_rounding.h"
 

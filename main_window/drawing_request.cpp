@@ -2,7 +2,6 @@
 // paint box shows the result in one step.
 #include <QImage>
 #include <QLineEdit>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "main_window/redraw_log.h"
 #include "main_window/sampling_budget.h"
 #include "main_window/tform1.h"
+#include "ugraph/parametric_curve.h"
 #include "ugraph/polar_curve.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/tf_graph.h"
@@ -27,16 +27,10 @@ QImage whiteBitmap(int width, int height) {
     return bitmap;
 }
 
-// The curve's formulas as the renderers evaluate them, with X for the curve variable.
+// The curve's formulas as the renderers evaluate them.
 std::vector<std::string> curveFormulasInX(bool polar) {
-    if (polar) {
-        std::string radius = FormulaSlots[8];
-        replaceText(radius, "W", "(X)");
-        return {radius};
-    }
-    std::vector<std::string> formulas{FormulaSlots[6], FormulaSlots[7]};
-    for (std::string& formula : formulas) std::replace(formula.begin(), formula.end(), 'K', 'X');
-    return formulas;
+    if (polar) return {withAngleAsX(FormulaSlots[8])};
+    return {withParameterAsX(FormulaSlots[6]), withParameterAsX(FormulaSlots[7])};
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ inline constexpr double SampleOverheadCharacters = 40;
 
 // The interpreter's work for one sample of the formulas (with X as their variable) over the
 // parameter range from start to end: the mean over a few values spread evenly over the range.
-// For formulas without loops this is the number of their characters. The evaluations leave
+// For formulas without loops and without huge sine arguments this is the number of their
+// characters. The evaluations leave
 // MCARLO's sequence where it was; they do change EvalStatus.
 double sampleWork(std::span<const std::string> formulas, double start, double end);
 

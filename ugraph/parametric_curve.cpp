@@ -15,14 +15,14 @@ namespace {
 constexpr int XSlot = 6;
 constexpr int YSlot = 7;
 
-// The interpreter knows the running variable only as X: every K of both formulas becomes X
-// while the curve is drawn, and the texts are put back afterwards.
+// Both formulas with X for CurveLetter while the curve is drawn; the texts are put back
+// afterwards.
 class CurveLetterSubstitution {
 public:
     CurveLetterSubstitution()
         : savedX_(FormulaSlots[XSlot]), savedY_(FormulaSlots[YSlot]) {
-        replaceLetter(XSlot, 'K', 'X');
-        replaceLetter(YSlot, 'K', 'X');
+        replaceLetter(XSlot, CurveLetter, 'X');
+        replaceLetter(YSlot, CurveLetter, 'X');
     }
     ~CurveLetterSubstitution() {
         FormulaSlots[XSlot] = savedX_;
@@ -74,6 +74,11 @@ void replaceLetter(int slot, char from, char to) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= FormulaSlots.size()) return;
     std::string& text = FormulaSlots[static_cast<std::size_t>(slot)];
     std::replace(text.begin(), text.end(), from, to);
+}
+
+std::string withParameterAsX(std::string text) {
+    std::replace(text.begin(), text.end(), CurveLetter, 'X');
+    return text;
 }
 
 void drawParametricCurve(CurveContext& context) {

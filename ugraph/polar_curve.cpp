@@ -13,13 +13,6 @@ namespace {
 
 constexpr int PolarSlot = 8;
 
-// The angle W is written (X) for the interpreter; the bracket keeps 2W or W^2 meaning what
-// the user wrote.
-std::string withAngleAsX(std::string text) {
-    replaceText(text, "W", "(X)");
-    return text;
-}
-
 WorldPoint polarPoint(const std::string& formula, double w) {
     const double radius = evaluate(formula, w);
     return {std::cos(w) * radius, std::sin(w) * radius};
@@ -45,6 +38,11 @@ void polarPass(Canvas& canvas, const CurveContext& context, Sampler toWorld) {
 }
 
 }  // namespace
+
+std::string withAngleAsX(std::string text) {
+    replaceText(text, "W", "(X)");
+    return text;
+}
 
 void replaceText(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;

@@ -12,6 +12,10 @@
 // replaced in one pass from left to right.
 void replaceText(std::string& text, std::string_view from, std::string_view to);
 
+// The formula as the renderers evaluate it: the angle W written (X) for the interpreter; the
+// bracket keeps 2W or W^2 meaning what the user wrote.
+std::string withAngleAsX(std::string text);
+
 // Draws the curve of the formula (the dispatcher passes slot 8) and its legend line.
 void drawPolarCurve(CurveContext& context, const std::string& formula);
 
