@@ -30,13 +30,9 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
 
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -58,9 +54,7 @@ struct Formula {
 };
 
 // Opaque to the optimiser, so that the floor computes COS(2*X) twice as the formula does.
-[[gnu::noinline]] double cosine(double v) {
-    return std::cos(v);
-}
+[[gnu::noinline]] double cosine(double v) { return std::cos(v); }
 
 const Formula Formulas[] = {
     {"sin", "SIN(X+P)", "sin(X+P)", [](double x, double p) { return std::sin(x + p); }},

@@ -67,7 +67,8 @@ void callRowChained(benchmark::State& state, const Row* row) {
 const bool Registered = [] {
     for (const Row& row : Rows) {
         benchmark::RegisterBenchmark(row.name, callRow, &row);
-        benchmark::RegisterBenchmark((std::string(row.name) + "/chained").c_str(), callRowChained, &row);
+        benchmark::RegisterBenchmark((std::string(row.name) + "/chained").c_str(), callRowChained,
+                                     &row);
     }
     return true;
 }();

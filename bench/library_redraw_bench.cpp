@@ -47,8 +47,8 @@ std::vector<EvaluateCall>* recording = nullptr;
 // The linker's names for evaluate(std::string_view, double) and its wrapper.
 extern "C" double __real__Z8evaluateSt17basic_string_viewIcSt11char_traitsIcEEd(std::string_view,
                                                                                 double);
-extern "C" double __wrap__Z8evaluateSt17basic_string_viewIcSt11char_traitsIcEEd(std::string_view text,
-                                                                                double x) {
+extern "C" double __wrap__Z8evaluateSt17basic_string_viewIcSt11char_traitsIcEEd(
+    std::string_view text, double x) {
     if (recording) recording->push_back({std::string(text), x, FormulaVars.P});
     return __real__Z8evaluateSt17basic_string_viewIcSt11char_traitsIcEEd(text, x);
 }
@@ -143,7 +143,8 @@ void BM_DefaultPicture(benchmark::State& state) {
 // The default curve at another picture size: the drawing area as the window would give it.
 void BM_DefaultPictureSize(benchmark::State& state) {
     Window window;
-    window.form.paintbox1->resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    window.form.paintbox1->resize(static_cast<int>(state.range(0)),
+                                  static_cast<int>(state.range(1)));
     timeRedraws(state, window.form);
 }
 
@@ -263,19 +264,20 @@ public:
                 misses += miss;
                 if (!slowest || row.realMs > slowest->realMs) slowest = &row;
             }
-            std::printf("%-52s %9.3f %9.3f %9.3f %5.1f%% %7.0f%s\n", row.name.c_str(), row.realMs,
-                        row.cpuMs, row.evaluateMs, 100 * row.evaluateShare, row.evaluateCalls,
-                        row.name == "default_picture" || curve ? (miss ? "  MISSES GOAL" : "")
-                                                                : "");
+            std::printf(
+                "%-52s %9.3f %9.3f %9.3f %5.1f%% %7.0f%s\n", row.name.c_str(), row.realMs,
+                row.cpuMs, row.evaluateMs, 100 * row.evaluateShare, row.evaluateCalls,
+                row.name == "default_picture" || curve ? (miss ? "  MISSES GOAL" : "") : "");
         }
         for (const Ticks& mode : ticks_)
-            std::printf("%-40s median %.3f ms (cpu %.3f), slowest %.3f ms (cpu %.3f), "
-                        "%.0f ticks over %.0f ms\n",
-                        mode.name.c_str(), mode.medianMs, mode.cpuMedianMs, mode.maxMs,
-                        mode.cpuMaxMs, mode.overTick, TickMs);
+            std::printf(
+                "%-40s median %.3f ms (cpu %.3f), slowest %.3f ms (cpu %.3f), "
+                "%.0f ticks over %.0f ms\n",
+                mode.name.c_str(), mode.medianMs, mode.cpuMedianMs, mode.maxMs, mode.cpuMaxMs,
+                mode.overTick, TickMs);
         if (slowest)
-            std::printf("\n%d curves, %d at or above %.0f ms; slowest %s at %.3f ms\n", curves, misses,
-                        CurveGoalMs, slowest->name.c_str(), slowest->realMs);
+            std::printf("\n%d curves, %d at or above %.0f ms; slowest %s at %.3f ms\n", curves,
+                        misses, CurveGoalMs, slowest->name.c_str(), slowest->realMs);
     }
 
 private:

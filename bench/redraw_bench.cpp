@@ -82,8 +82,8 @@ void BM_EvaluationsOnly(benchmark::State& state) {
         for (int pass = 0; pass < 2; ++pass) {
             for (double t = start; t <= end; t += 0.01) {
                 const double px = evaluate(x, t), py = evaluate(y, t);
-                const WorldPoint p = pass == 0 ? WorldPoint{px, py}
-                                               : invertAtCircle(px, py, {0, 0, 2});
+                const WorldPoint p =
+                    pass == 0 ? WorldPoint{px, py} : invertAtCircle(px, py, {0, 0, 2});
                 sum += p.x + p.y;
             }
         }

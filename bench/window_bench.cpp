@@ -47,14 +47,20 @@ void BM_FullRedrawDefaultWindow(benchmark::State& state) {
     DefaultWindow window;
     for (auto _ : state) window.redraw();
 }
-BENCHMARK(BM_FullRedrawDefaultWindow)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullRedrawDefaultWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_FullRedrawFineGrid(benchmark::State& state) {
     DefaultWindow window;
     MillimetreGridOn = true;
     for (auto _ : state) window.redraw();
 }
-BENCHMARK(BM_FullRedrawFineGrid)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullRedrawFineGrid)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // One animation step: P moves by the increment, written to its field, and the whole picture
 // is drawn again.
@@ -62,7 +68,10 @@ void BM_AnimationTick(benchmark::State& state) {
     DefaultWindow window;
     for (auto _ : state) window.tick();
 }
-BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnimationTick)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The slowest field contents a person can type: the engine stops a pass after its sample limit,
 // so the range costs at most that many samples; a long formula costs its length in each one.
@@ -83,7 +92,11 @@ void BM_FullRedrawWorstFields(benchmark::State& state) {
     state.SetLabel(std::string(hugeRange ? "range -10^10..10^10" : "range -PI..PI") +
                    (longFormulas ? ", 10000-character formulas" : ", default formulas"));
 }
-BENCHMARK(BM_FullRedrawWorstFields)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullRedrawWorstFields)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // The lines alone of a curve whose samples lie far apart, as a huge range gives them: 6250
 // segments criss-crossing the 784x682 picture (most of them across it, some ending outside).
@@ -130,14 +143,20 @@ void BM_CrissCrossLinesCanvas(benchmark::State& state) {
     if (image != baseline) state.SkipWithError("the canvas and QPainter set different pixels");
     for (auto _ : state) drawThroughCanvas(image, points);
 }
-BENCHMARK(BM_CrissCrossLinesCanvas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CrissCrossLinesCanvas)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_CrissCrossLinesQPainter(benchmark::State& state) {
     const std::vector<QPoint> points = crissCrossPoints();
     QImage image = whitePicture();
     for (auto _ : state) drawThroughQPainter(image, points);
 }
-BENCHMARK(BM_CrissCrossLinesQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CrissCrossLinesQPainter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -51,7 +51,8 @@ double besselJ0(double argument) {
     const long double x = argument;
     if (std::fabs(x) < 8) {
         static constexpr RationalCoefficients j0{
-            {57568490574.0L, -13362590354.0L, 651619640.7L, -11214424.18L, 77392.33017L, -184.9052456L},
+            {57568490574.0L, -13362590354.0L, 651619640.7L, -11214424.18L, 77392.33017L,
+             -184.9052456L},
             {57568490411.0L, 1029532985.0L, 9494680.718L, 59272.64853L, 267.8532712L, 1.0L}};
         return static_cast<double>(rational(j0, x * x));
     }
@@ -66,7 +67,8 @@ double besselJ1(double argument) {
     const long double x = argument;
     if (std::fabs(x) < 8) {
         static constexpr RationalCoefficients j1{
-            {72362614232.0L, -7895059235.0L, 242396853.1L, -2972611.439L, 15704.4826L, -30.16036606L},
+            {72362614232.0L, -7895059235.0L, 242396853.1L, -2972611.439L, 15704.4826L,
+             -30.16036606L},
             {144725228442.0L, 2300535178.0L, 18583304.74L, 99447.43394L, 376.9991397L, 1.0L}};
         const long double y = x * x;
         return static_cast<double>(x * horner(j1.numerator, y) / horner(j1.denominator, y));

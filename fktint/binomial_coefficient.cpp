@@ -15,9 +15,7 @@ constexpr int MostPasses = 10000;
 // What one pass costs, in EvalWork units (a long double product and quotient).
 constexpr std::uint64_t PassWork = 3;
 
-bool isWhole(long double v) {
-    return std::trunc(v) == v;
-}
+bool isWhole(long double v) { return std::trunc(v) == v; }
 
 }  // namespace
 

@@ -60,7 +60,8 @@ inline SplitDouble exactProduct(double a, double b) {
 inline bool matchesExtendedRounding(double rounded, double error, int marginBits,
                                     bool exactError = false) {
     constexpr std::uint64_t MantissaBits = (std::uint64_t{1} << 52) - 1;
-    const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t magnitude =
+        std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
     const std::uint64_t exponent = magnitude >> 52;
     // 2^-900 < |rounded| < 2^995, by the biased exponent.
     if (exponent < 123 || exponent > 2017) {
@@ -73,7 +74,8 @@ inline bool matchesExtendedRounding(double rounded, double error, int marginBits
         return false;
     }
     const double unit = std::bit_cast<double>((exponent - 52) << 52);
-    const double margin = std::bit_cast<double>((exponent - 52 - static_cast<std::uint64_t>(marginBits)) << 52);
+    const double margin =
+        std::bit_cast<double>((exponent - 52 - static_cast<std::uint64_t>(marginBits)) << 52);
     const double distance = std::fabs(0.5 * unit - std::fabs(error));
     // An exact rest of half a unit is a true tie, which long double holds as it is and then
     // rounds to even like the double operation (sums of operands one binade apart, often).

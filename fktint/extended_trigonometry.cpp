@@ -54,12 +54,12 @@ double tailPolynomial(const double (&c)[7], double z) {
     return (c[0] + c[1] * z) + (c[2] + c[3] * z) * z2 + ((c[4] + c[5] * z) + c[6] * z2) * z4;
 }
 
-constexpr double SineTail[] = {-1.0 / 5040,  1.0 / 362880,   -1.0 / 39916800, 1.0 / 6227020800,
-                               -1.0 / 1307674368000, 1.0 / 355687428096000,
-                               -1.0 / 121645100408832000};
-constexpr double CosineTail[] = {-1.0 / 720,   1.0 / 40320,     -1.0 / 3628800, 1.0 / 479001600,
-                                 -1.0 / 87178291200, 1.0 / 20922789888000,
-                                 -1.0 / 6402373705728000};
+constexpr double SineTail[] = {
+    -1.0 / 5040,          1.0 / 362880,          -1.0 / 39916800,          1.0 / 6227020800,
+    -1.0 / 1307674368000, 1.0 / 355687428096000, -1.0 / 121645100408832000};
+constexpr double CosineTail[] = {
+    -1.0 / 720,         1.0 / 40320,          -1.0 / 3628800,         1.0 / 479001600,
+    -1.0 / 87178291200, 1.0 / 20922789888000, -1.0 / 6402373705728000};
 
 long double sinePolynomial(long double r) {
     const long double z = r * r;
@@ -74,8 +74,8 @@ long double cosinePolynomial(long double r) {
 }
 
 struct Reduced {
-    long double r;         // x minus a multiple of pi/2, |r| <= pi/4 (+ a rounding)
-    unsigned quadrant;     // that multiple modulo 4
+    long double r;      // x minus a multiple of pi/2, |r| <= pi/4 (+ a rounding)
+    unsigned quadrant;  // that multiple modulo 4
 };
 
 Reduced reduce(long double x) {

@@ -47,7 +47,8 @@ constexpr int TableBits = 12;
 constexpr std::size_t TableSize = std::size_t{1} << TableBits;
 
 constexpr std::size_t slotOf(const PackedName& name) {
-    const std::uint64_t mixed = (name.head ^ (std::uint64_t{name.tail} << 40)) * 0x9E3779B97F4A7C15u;
+    const std::uint64_t mixed =
+        (name.head ^ (std::uint64_t{name.tail} << 40)) * 0x9E3779B97F4A7C15u;
     return static_cast<std::size_t>(mixed >> (64 - TableBits));
 }
 
@@ -60,8 +61,8 @@ constexpr std::array<Entry, TableSize> buildTable() {
     std::array<Entry, TableSize> table{};
     // Ascending start positions: the first entry for a name is its first occurrence.
     for (std::size_t start = 0; start < FunctionNames.size(); ++start) {
-        for (std::size_t length = 1; length <= LongestWord && start + length <= FunctionNames.size();
-             ++length) {
+        for (std::size_t length = 1;
+             length <= LongestWord && start + length <= FunctionNames.size(); ++length) {
             const std::string_view name = FunctionNames.substr(start, length);
             if (name.back() == ' ') {
                 break;

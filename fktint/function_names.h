@@ -15,16 +15,14 @@ inline constexpr std::string_view FunctionNames =
 
 // Function numbers of the elementary rows (the special ones are in special_functions.h).
 namespace function_number {
-inline constexpr int SQR = 1, SQRT = 5, EXP = 10, LN = 14, ABS = 17, SIN = 24, COS = 28,
-                     TAN = 32, ARCCOS = 36, LG = 43, ARCTAN = 46, SINH = 53, COSH = 58,
-                     TANH = 63, INT = 68, SGN = 72, F1 = 76, F2 = 79, F3 = 82, F4 = 85,
-                     COT = 88, LD = 92, ARCSIN = 95, ARSINH = 102, ARCOSH = 109,
-                     ARTANH = 116, SEC = 123, GAUSS = 133, MCARLO = 139, WURZEL = 171,
-                     WURZEL3 = 178, EHOCH = 186, WURZEL4 = 192, W3 = 200, W4 = 203,
+inline constexpr int SQR = 1, SQRT = 5, EXP = 10, LN = 14, ABS = 17, SIN = 24, COS = 28, TAN = 32,
+                     ARCCOS = 36, LG = 43, ARCTAN = 46, SINH = 53, COSH = 58, TANH = 63, INT = 68,
+                     SGN = 72, F1 = 76, F2 = 79, F3 = 82, F4 = 85, COT = 88, LD = 92, ARCSIN = 95,
+                     ARSINH = 102, ARCOSH = 109, ARTANH = 116, SEC = 123, GAUSS = 133, MCARLO = 139,
+                     WURZEL = 171, WURZEL3 = 178, EHOCH = 186, WURZEL4 = 192, W3 = 200, W4 = 203,
                      LOG = 206, CSC = 210, WP = 214, F5 = 217, VORZEICHEN = 220, FRAC = 231,
-                     EXPP = 236, HEAVISIDE = 249, SINW = 259, COSW = 264, TANW = 269,
-                     COTW = 274, ARCTANW = 279, ARCSINW = 287, GSUMME = 295, ARCCOT = 326,
-                     ARCSEC = 333;
+                     EXPP = 236, HEAVISIDE = 249, SINW = 259, COSW = 264, TANW = 269, COTW = 274,
+                     ARCTANW = 279, ARCSINW = 287, GSUMME = 295, ARCCOT = 326, ARCSEC = 333;
 }
 
 // Position (from 1) of the first occurrence of name in FunctionNames, 0 if none;

@@ -20,9 +20,7 @@ long double gammaPolynomial(long double t) {
 // Whether the remaining divisions of a zero quotient by x, x + 1, ... (all below 0)
 // flip its sign an odd number of times. x is a negative non-integer, so ceil(-x) of
 // them remain.
-bool oddNumberOfNegativeSteps(long double x) {
-    return std::fmod(std::ceil(-x), 2.0L) != 0.0L;
-}
+bool oddNumberOfNegativeSteps(long double x) { return std::fmod(std::ceil(-x), 2.0L) != 0.0L; }
 
 }  // namespace
 
@@ -55,8 +53,8 @@ double gammaFunction(double argument) {
 }
 
 double logGamma(double x, bool& failed) {
-    constexpr long double c[] = {76.18009173L,   -86.50532033L,    24.01409822L,
-                                 -1.231739516L,  0.00120858003L,   -0.00000536382L};
+    constexpr long double c[] = {76.18009173L,  -86.50532033L,  24.01409822L,
+                                 -1.231739516L, 0.00120858003L, -0.00000536382L};
     constexpr long double sqrtTwoPi = 2.50662827465L;
     long double y = static_cast<long double>(x) - 1;
     long double t = y + 5.5L;

@@ -19,9 +19,7 @@ double overflowGuard() {
     return ValueLimit;
 }
 
-long double areaSineOfPositive(long double v) {
-    return std::log(v + std::sqrt(v * v + 1));
-}
+long double areaSineOfPositive(long double v) { return std::log(v + std::sqrt(v * v + 1)); }
 
 }  // namespace
 

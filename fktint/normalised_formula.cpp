@@ -17,9 +17,7 @@ constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
 }
 
 // A character that normalisation removes or rewrites wherever it stands.
-bool alwaysChanges(char c) {
-    return c == ' ' || c == ',';
-}
+bool alwaysChanges(char c) { return c == ' ' || c == ','; }
 
 bool startsMinusPower(std::string_view text, std::size_t minus) {
     return minus > 0 && text.substr(minus - 1, MinusPower.size()) == MinusPower;

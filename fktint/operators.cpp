@@ -8,9 +8,7 @@
 namespace {
 
 // "^" and "\" refuse to work on a value that an earlier guard has already replaced.
-bool statusForbidsPower() {
-    return EvalStatus == 2 || EvalStatus == 3 || EvalStatus == 4;
-}
+bool statusForbidsPower() { return EvalStatus == 2 || EvalStatus == 3 || EvalStatus == 4; }
 
 double product(double left, double right) {
     if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) {

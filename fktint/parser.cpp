@@ -37,13 +37,11 @@ constexpr std::array<bool, 256> NumberCharacters = [] {
     return table;
 }();
 
-bool continuesNumber(char c) {
-    return NumberCharacters[static_cast<unsigned char>(c)];
-}
+bool continuesNumber(char c) { return NumberCharacters[static_cast<unsigned char>(c)]; }
 
 bool isFunctionLetter(char c) {
-    return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' ||
-           c == 'V' || c == 'W';
+    return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' || c == 'V' ||
+           c == 'W';
 }
 
 double formulaVariableK(char digit) {
@@ -188,22 +186,14 @@ double parseOperand(ParserState& state) {
             }
             ++state.position;
             return FormulaVars.P;
-        case 'Q':
-            ++state.position;
-            return FormulaVars.Q;
-        case 'R':
-            ++state.position;
-            return FormulaVars.R;
+        case 'Q': ++state.position; return FormulaVars.Q;
+        case 'R': ++state.position; return FormulaVars.R;
         case 'K': {
             const double value = formulaVariableK(state.at(state.position + 1));
             state.position += 2;
             return value;
         }
-        case '\xC9':
-            ++state.position;
-            return Euler;
-        default:
-            EvalStatus = 1;
-            return 0;
+        case '\xC9': ++state.position; return Euler;
+        default: EvalStatus = 1; return 0;
     }
 }

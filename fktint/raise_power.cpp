@@ -51,9 +51,7 @@ double multipliedPower(long double base, double exponent) {
     return static_cast<double>(value);
 }
 
-bool isWhole(double v) {
-    return std::trunc(v) == v;
-}
+bool isWhole(double v) { return std::trunc(v) == v; }
 
 }  // namespace
 

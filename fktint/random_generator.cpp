@@ -6,16 +6,10 @@ namespace {
 std::mt19937_64 generator;
 }  // namespace
 
-double drawUniform() {
-    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
-}
+double drawUniform() { return static_cast<double>(generator() >> 11) * 0x1.0p-53; }
 
-void reseedRandomGenerator() {
-    generator.seed(std::mt19937_64::default_seed);
-}
+void reseedRandomGenerator() { generator.seed(std::mt19937_64::default_seed); }
 
 PreservedRandomSequence::PreservedRandomSequence() : saved_(generator) {}
 
-PreservedRandomSequence::~PreservedRandomSequence() {
-    generator = saved_;
-}
+PreservedRandomSequence::~PreservedRandomSequence() { generator = saved_; }

@@ -57,7 +57,8 @@ bool outsideRange(double x, double upperBound) {
 // each with the sign signOf(i), until one changes s by less than stopChange.
 // L enters as ln of the term before the first.
 template <typename SignOf>
-long double sumOddOrEvenPowers(long double x, long double s, long double L, int first, SignOf signOf) {
+long double sumOddOrEvenPowers(long double x, long double s, long double L, int first,
+                               SignOf signOf) {
     const long double lnX = std::log(x);
     for (int i = first;; i += 2) {
         L = L + 2 * lnX + logOfWhole(i) - logOfWhole(i + 1) - 2 * logOfWhole(i + 2);

@@ -39,8 +39,8 @@ long long gcd(long long a, long long b);
 // Function numbers (positions in FunctionNames) of the special-function rows.
 namespace special_function_number {
 inline constexpr int SI = 21, GAMMA = 127, CI = 146, EI = 149, BETA = 152, BESSJ0 = 157,
-                     BESSJ1 = 164, GAMMALN = 241, SN = 302, CN = 305, DN = 308,
-                     EULERPHI = 311, AI = 320, BI = 323;
+                     BESSJ1 = 164, GAMMALN = 241, SN = 302, CN = 305, DN = 308, EULERPHI = 311,
+                     AI = 320, BI = 323;
 }
 
 // Value of the function-table row for a special function with argument t,

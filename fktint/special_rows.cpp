@@ -7,12 +7,9 @@ double specialFunction(SpecialKind kind, double x, bool& error) {
     error = false;
     EvalStatus = 0;
     switch (kind) {
-        case SpecialKind::LogGamma:
-            return logGamma(x, error);
-        case SpecialKind::BesselJ0:
-            return besselJ0(x);
-        case SpecialKind::BesselJ1:
-            break;
+        case SpecialKind::LogGamma: return logGamma(x, error);
+        case SpecialKind::BesselJ0: return besselJ0(x);
+        case SpecialKind::BesselJ1: break;
     }
     return besselJ1(x);
 }
@@ -48,12 +45,9 @@ double jacobiRow(Jacobi which, double t) {
     double dn = 0;
     jacobiElliptic(t, static_cast<double>(1 - q * q), sn, cn, dn);
     switch (which) {
-        case Jacobi::Sn:
-            return sn;
-        case Jacobi::Cn:
-            return cn;
-        case Jacobi::Dn:
-            break;
+        case Jacobi::Sn: return sn;
+        case Jacobi::Cn: return cn;
+        case Jacobi::Dn: break;
     }
     return dn;
 }
@@ -63,36 +57,20 @@ double jacobiRow(Jacobi which, double t) {
 double callSpecialFunction(int number, double t) {
     namespace n = special_function_number;
     switch (number) {
-        case n::GAMMA:
-            return gammaFunction(t);
-        case n::GAMMALN:
-            return selectorRow(SpecialKind::LogGamma, t);
-        case n::BETA:
-            return betaFunction(t, FormulaVars.P);
-        case n::BESSJ0:
-            return selectorRow(SpecialKind::BesselJ0, t);
-        case n::BESSJ1:
-            return selectorRow(SpecialKind::BesselJ1, t);
-        case n::SI:
-            return sineIntegral(t);
-        case n::CI:
-            return cosineIntegral(t);
-        case n::EI:
-            return exponentialIntegral(t);
-        case n::AI:
-            return airyRow(Airy::Ai, t);
-        case n::BI:
-            return airyRow(Airy::Bi, t);
-        case n::SN:
-            return jacobiRow(Jacobi::Sn, t);
-        case n::CN:
-            return jacobiRow(Jacobi::Cn, t);
-        case n::DN:
-            return jacobiRow(Jacobi::Dn, t);
-        case n::EULERPHI:
-            return eulerPhi(t);
-        default:
-            EvalStatus = 1;
-            return 0;
+        case n::GAMMA: return gammaFunction(t);
+        case n::GAMMALN: return selectorRow(SpecialKind::LogGamma, t);
+        case n::BETA: return betaFunction(t, FormulaVars.P);
+        case n::BESSJ0: return selectorRow(SpecialKind::BesselJ0, t);
+        case n::BESSJ1: return selectorRow(SpecialKind::BesselJ1, t);
+        case n::SI: return sineIntegral(t);
+        case n::CI: return cosineIntegral(t);
+        case n::EI: return exponentialIntegral(t);
+        case n::AI: return airyRow(Airy::Ai, t);
+        case n::BI: return airyRow(Airy::Bi, t);
+        case n::SN: return jacobiRow(Jacobi::Sn, t);
+        case n::CN: return jacobiRow(Jacobi::Cn, t);
+        case n::DN: return jacobiRow(Jacobi::Dn, t);
+        case n::EULERPHI: return eulerPhi(t);
+        default: EvalStatus = 1; return 0;
     }
 }

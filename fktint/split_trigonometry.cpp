@@ -213,7 +213,8 @@ SplitDouble shiftedSine(double x, std::uint64_t quarterTurns) {
     const double z = rShort * rShort;
     const double z2 = z * z;
     const double cosineMinusOne = z * ((-0.5 + z * (1.0 / 24)) - z2 * (1.0 / 720));
-    const double sineMinusArgument = rShort * z * ((-1.0 / 6 + z * (1.0 / 120)) - z2 * (1.0 / 5040));
+    const double sineMinusArgument =
+        rShort * z * ((-1.0 / 6 + z * (1.0 / 120)) - z2 * (1.0 / 5040));
 
     // |B rHigh| <= Step/2 < sin Step <= |A| unless A = 0, as the ordered sum needs.
     const SplitDouble product = exactProduct(b.value, rHigh);
@@ -229,10 +230,6 @@ SplitDouble shiftedSine(double x, std::uint64_t quarterTurns) {
 
 }  // namespace
 
-SplitDouble splitSine(double x) {
-    return shiftedSine(x, 0);
-}
+SplitDouble splitSine(double x) { return shiftedSine(x, 0); }
 
-SplitDouble splitCosine(double x) {
-    return shiftedSine(x, 1);
-}
+SplitDouble splitCosine(double x) { return shiftedSine(x, 1); }

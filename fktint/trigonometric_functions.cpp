@@ -13,9 +13,7 @@ namespace {
 constexpr long double Pi = std::numbers::pi_v<long double>;
 constexpr long double HalfPi = Pi / 2;
 
-long double degrees(double t) {
-    return t * Pi / 180;
-}
+long double degrees(double t) { return t * Pi / 180; }
 
 // The split result where it settles the rounding, else the long double one rounded.
 double roundedSplit(SplitDouble split, long double (*extended)(long double), double t) {
@@ -43,21 +41,13 @@ double cotangentOf(long double a) {
 
 }  // namespace
 
-double sineRow(double t) {
-    return roundedSplit(splitSine(t), extendedSine, t);
-}
+double sineRow(double t) { return roundedSplit(splitSine(t), extendedSine, t); }
 
-double cosineRow(double t) {
-    return roundedSplit(splitCosine(t), extendedCosine, t);
-}
+double cosineRow(double t) { return roundedSplit(splitCosine(t), extendedCosine, t); }
 
-double tangentRow(double t) {
-    return tangentOf(t);
-}
+double tangentRow(double t) { return tangentOf(t); }
 
-double cotangentRow(double t) {
-    return cotangentOf(t);
-}
+double cotangentRow(double t) { return cotangentOf(t); }
 
 double secantRow(double t) {
     const long double c = extendedCosine(t);
@@ -69,21 +59,13 @@ double cosecantRow(double t) {
     return s == 0 ? refused() : static_cast<double>(1 / s);
 }
 
-double sineDegreesRow(double t) {
-    return static_cast<double>(extendedSine(degrees(t)));
-}
+double sineDegreesRow(double t) { return static_cast<double>(extendedSine(degrees(t))); }
 
-double cosineDegreesRow(double t) {
-    return static_cast<double>(extendedCosine(degrees(t)));
-}
+double cosineDegreesRow(double t) { return static_cast<double>(extendedCosine(degrees(t))); }
 
-double tangentDegreesRow(double t) {
-    return tangentOf(degrees(t));
-}
+double tangentDegreesRow(double t) { return tangentOf(degrees(t)); }
 
-double cotangentDegreesRow(double t) {
-    return cotangentOf(degrees(t));
-}
+double cotangentDegreesRow(double t) { return cotangentOf(degrees(t)); }
 
 double arcsineRow(double t) {
     if (t == 1) {

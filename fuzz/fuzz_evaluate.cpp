@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(prepared);
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    constexpr double values[] = {0.0, 1.5, -3.0, 1e10, -1e300,
-                                 std::numeric_limits<double>::quiet_NaN()};
+    constexpr double values[] = {0.0,  1.5,    -3.0,
+                                 1e10, -1e300, std::numeric_limits<double>::quiet_NaN()};
     for (const double x : values) {
         FormulaVars.P = -x;
         FormulaVars.Q = x / 7;

@@ -48,9 +48,9 @@ private:
 
 // Formulas from the pieces users type, so that the fuzzer reaches valid formulas quickly.
 std::string formula(FuzzedDataProvider& data) {
-    static const char* const pieces[] = {"K", "W", "X", "P", "SIN(", "COS(", "SQRT(", "LN(",
-                                         "INT(", "1/", "EXP(", ")", "+", "-", "*", "^", "2",
-                                         "0.5", "PI", "[", "]", "|", "1E300", "F1(", " "};
+    static const char* const pieces[] = {
+        "K", "W", "X", "P", "SIN(", "COS(", "SQRT(", "LN(", "INT(", "1/",    "EXP(", ")", "+",
+        "-", "*", "^", "2", "0.5",  "PI",   "[",     "]",   "|",    "1E300", "F1(",  " "};
     std::string text;
     const int count = data.ConsumeIntegralInRange(0, 12);
     for (int i = 0; i < count; ++i) {
@@ -87,8 +87,8 @@ void boundSamplesByFormulaWork() {
 
 double boundedEnd(double start, double end, double step) {
     const double maxSamples = MaxSamples;
-    if (std::isfinite(start) && std::isfinite(step) && step > 0 &&
-        std::isfinite(end) && (end - start) / step > maxSamples) {
+    if (std::isfinite(start) && std::isfinite(step) && step > 0 && std::isfinite(end) &&
+        (end - start) / step > maxSamples) {
         return start + maxSamples * step;
     }
     return end;
@@ -168,8 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     graph.koordinatensystem(canvas);
     graph.zeichnen(canvas);
     // The renderers give the formula slots back exactly as they found them.
-    if (FormulaSlots[6] != slots[0] || FormulaSlots[7] != slots[1] ||
-        FormulaSlots[8] != slots[2]) {
+    if (FormulaSlots[6] != slots[0] || FormulaSlots[7] != slots[1] || FormulaSlots[8] != slots[2]) {
         std::abort();
     }
     return 0;

@@ -127,15 +127,18 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     const ExportRequest& request = parsed.request;
     if (parsed.help) return parsed;
     if (request.file.isEmpty())
-        parsed.error = QStringLiteral("--export DATEI fehlt (die Optionen gelten nur für den Export)");
+        parsed.error =
+            QStringLiteral("--export DATEI fehlt (die Optionen gelten nur für den Export)");
     else if (request.polarFormula && (request.xFormula || request.yFormula))
-        parsed.error = QStringLiteral("--polar-formula lässt sich nicht mit --x-formula oder --y-formula verbinden");
+        parsed.error = QStringLiteral(
+            "--polar-formula lässt sich nicht mit --x-formula oder --y-formula verbinden");
     return parsed;
 }
 
 QString applyExportRequest(TForm1& form, const ExportRequest& request) {
     if (request.curve && !form.selectCurveByName(*request.curve))
-        return QStringLiteral("--curve: keine Kurve „%1“ in der Kurvenbibliothek").arg(*request.curve);
+        return QStringLiteral("--curve: keine Kurve „%1“ in der Kurvenbibliothek")
+            .arg(*request.curve);
 
     if (request.polarFormula) {
         form.RadioButton2->setChecked(true);
@@ -161,22 +164,27 @@ QString applyExportRequest(TForm1& form, const ExportRequest& request) {
         const char* option;
         const std::optional<QString>& value;
         QLineEdit* field;
-    } fields[] = {{"--from", request.from, form.EditA},    {"--to", request.to, form.EditE},
-                  {"--centre-x", request.centreX, form.E24}, {"--centre-y", request.centreY, form.E23},
+    } fields[] = {{"--from", request.from, form.EditA},
+                  {"--to", request.to, form.EditE},
+                  {"--centre-x", request.centreX, form.E24},
+                  {"--centre-y", request.centreY, form.E23},
                   {"--radius", request.radius, form.E22}};
     for (const auto& entry : fields) {
         if (!entry.value) continue;
         const auto value = fieldValue(*entry.value);
         if (!value)
-            return QStringLiteral("%1: „%2“ ist kein gültiger Wert").arg(QLatin1String(entry.option), *entry.value);
+            return QStringLiteral("%1: „%2“ ist kein gültiger Wert")
+                .arg(QLatin1String(entry.option), *entry.value);
         if (entry.field == form.E22 && *value <= 0)
-            return QStringLiteral("--radius: der Radius muss größer als 0 sein, nicht „%1“").arg(*entry.value);
+            return QStringLiteral("--radius: der Radius muss größer als 0 sein, nicht „%1“")
+                .arg(*entry.value);
         entry.field->setText(*entry.value);
     }
     if (request.zoom) {
         const auto zoom = fieldValue(*request.zoom);
         if (!zoom || *zoom <= 0)
-            return QStringLiteral("--zoom: erwartet einen Faktor größer als 0, nicht „%1“").arg(*request.zoom);
+            return QStringLiteral("--zoom: erwartet einen Faktor größer als 0, nicht „%1“")
+                .arg(*request.zoom);
         form.ZoomFactor = *zoom;
     }
     if (request.grid) GridOn = *request.grid;
@@ -192,7 +200,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return 0;
     }
     const auto fail = [&err](const QString& message) {
-        err << "orbilux: " << message << "\n" << "Hilfe: orbilux --help\n";
+        err << "orbilux: " << message << "\n"
+            << "Hilfe: orbilux --help\n";
         err.flush();
         return 2;
     };
@@ -201,10 +210,12 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     TForm1 form;
     TFGraph graph;
     form.useGraph(&graph);
-    if (const QString problem = applyExportRequest(form, parsed.request); !problem.isEmpty()) return fail(problem);
+    if (const QString problem = applyExportRequest(form, parsed.request); !problem.isEmpty())
+        return fail(problem);
     const ExportRequest& request = parsed.request;
     if (!form.savePicture(request.file, request.size.width(), request.size.height())) {
-        err << "orbilux: " << QStringLiteral("„%1“ konnte nicht geschrieben werden").arg(request.file) << "\n";
+        err << "orbilux: "
+            << QStringLiteral("„%1“ konnte nicht geschrieben werden").arg(request.file) << "\n";
         err.flush();
         return 1;
     }

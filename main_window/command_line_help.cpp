@@ -33,7 +33,8 @@ QString commandLineHelp() {
         "übrigen Optionen ändern dann die geladene Kurve.\n"
         "\n"
         "Rückgabewert: 0 wenn das Bild geschrieben ist, 2 bei einer falschen Option oder einem\n"
-        "falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben werden kann.\n"
+        "falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben werden "
+        "kann.\n"
         "\n"
         "Beispiel:\n"
         "  orbilux --export kardioide.svg --polar-formula \"1+COS(W)\" --radius 1\n");

@@ -69,34 +69,34 @@ void TForm1::Timer1Timer() {
     const double d = Rx12->value();
     const auto reverse = [this] { Rx12->setValue(-Rx12->value()); };
     switch (ComboBox1->currentIndex()) {
-    case 1: {
-        double r = readNumberField(*E22) + d;
-        if (toPixelXReal(readNumberField(*E24) + r) > paintbox1->width()) reverse();
-        if (r <= 0.1) {
-            reverse();
-            r = 0.1;
+        case 1: {
+            double r = readNumberField(*E22) + d;
+            if (toPixelXReal(readNumberField(*E24) + r) > paintbox1->width()) reverse();
+            if (r <= 0.1) {
+                reverse();
+                r = 0.1;
+            }
+            E22->setText(formatNumber(r, 1, 2));
+            break;
         }
-        E22->setText(formatNumber(r, 1, 2));
-        break;
-    }
-    case 2: {
-        const double x = readNumberField(*E24) + d;
-        if (outside(toPixelXReal(x), paintbox1->width())) reverse();
-        E24->setText(formatNumber(x, 1, 2));
-        break;
-    }
-    case 3: {
-        const double y = readNumberField(*E23) + d;
-        if (outside(toPixelYReal(y), paintbox1->height())) reverse();
-        E23->setText(formatNumber(y, 1, 2));
-        break;
-    }
-    default: {
-        const double p = FormulaVars.P + d;
-        if (std::abs(p) > 10) reverse();
-        EditP->setText(formatNumber(p, 1, 2));
-        break;
-    }
+        case 2: {
+            const double x = readNumberField(*E24) + d;
+            if (outside(toPixelXReal(x), paintbox1->width())) reverse();
+            E24->setText(formatNumber(x, 1, 2));
+            break;
+        }
+        case 3: {
+            const double y = readNumberField(*E23) + d;
+            if (outside(toPixelYReal(y), paintbox1->height())) reverse();
+            E23->setText(formatNumber(y, 1, 2));
+            break;
+        }
+        default: {
+            const double p = FormulaVars.P + d;
+            if (std::abs(p) > 10) reverse();
+            EditP->setText(formatNumber(p, 1, 2));
+            break;
+        }
     }
     PB5P();
 }

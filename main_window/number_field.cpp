@@ -27,7 +27,8 @@ QString formatNumber(double value, int width, int decimals) {
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, decimals);
     std::string text = error == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
-    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     if (decimals != 0) {
         while (text.size() > 1 && text.back() == '0') text.pop_back();
         if (text.size() > 1 && text.back() == '.') text.pop_back();

@@ -18,7 +18,9 @@ namespace {
 const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
 const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
 
-bool isSvgName(const QString& fileName) { return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
+bool isSvgName(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
 
 }  // namespace
 
@@ -62,16 +64,19 @@ void TForm1::saveWithDialog() {
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == SvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+        dialog.setDefaultSuffix(filter == SvgFilter ? QStringLiteral("svg")
+                                                    : QStringLiteral("png"));
     });
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString fileName = dialog.selectedFiles().constFirst();
     if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && !isSvgName(fileName))
-        fileName += dialog.selectedNameFilter() == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+        fileName += dialog.selectedNameFilter() == SvgFilter ? QStringLiteral(".svg")
+                                                             : QStringLiteral(".png");
     if (!savePicture(fileName, paintbox1->width(), paintbox1->height()))
-        QMessageBox::warning(this, QStringLiteral("Bild speichern"),
-                             QStringLiteral("Das Bild konnte nicht nach „%1“ geschrieben werden.").arg(fileName));
+        QMessageBox::warning(
+            this, QStringLiteral("Bild speichern"),
+            QStringLiteral("Das Bild konnte nicht nach „%1“ geschrieben werden.").arg(fileName));
 }
 
 void TForm1::copyToClipboard() {

@@ -253,8 +253,8 @@ void QPainterCanvas::drawLargeEllipse(int left, int top, int right, int bottom) 
         // upper and lower edge.
         const double d0 = std::clamp(y - 0.5 - cy, -b, b), d1 = std::clamp(y + 0.5 - cy, -b, b);
         const double inner = std::min(halfWidth(a, b, d0), halfWidth(a, b, d1));
-        const double outer = d0 <= 0 && d1 >= 0 ? a : std::max(halfWidth(a, b, d0),
-                                                               halfWidth(a, b, d1));
+        const double outer =
+            d0 <= 0 && d1 >= 0 ? a : std::max(halfWidth(a, b, d0), halfWidth(a, b, d1));
         const RowSpan right{std::llround(cx + inner), std::llround(cx + outer)};
         const RowSpan left{std::llround(cx - outer), std::llround(cx - inner)};
         if (filled && left.to + 1 <= right.from - 1) paint(y, {left.to + 1, right.from - 1}, fill);
@@ -307,9 +307,9 @@ void QPainterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
     applyFont();
     const QString qtext = visiblePart(fromCp1252(text), topLeft.x);
     if (!transparentText()) {
-        painter_.fillRect(QRect(topLeft.x, topLeft.y, metrics_.horizontalAdvance(qtext),
-                                metrics_.height()),
-                          Qt::white);
+        painter_.fillRect(
+            QRect(topLeft.x, topLeft.y, metrics_.horizontalAdvance(qtext), metrics_.height()),
+            Qt::white);
     }
     // Text is drawn in the font's colour: the pen must be set again before the next line.
     painter_.setPen(toQColor(font().color));

@@ -17,7 +17,8 @@ double threadCpuMs() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-double msSince(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+double msSince(std::chrono::steady_clock::time_point from,
+               std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 

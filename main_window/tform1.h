@@ -39,8 +39,8 @@ public:
     // The handlers, named as the controls bind them.
     void FormCreate();
     void FormDestroy();
-    void G3C();          // parametric / polar switch; empties the formula fields
-    void PB5P();         // redraw through an off-screen bitmap
+    void G3C();   // parametric / polar switch; empties the formula fields
+    void PB5P();  // redraw through an off-screen bitmap
     void PB5D(int x, int y);
     void PB5M(int x, int y);
     void PB5U();

@@ -140,11 +140,15 @@ void TForm1::buildHeading() {
     TB3->setGeometry(0, 1, 148, 24);  // 144 for five buttons, widened by the save button
     P3 = panel(TB3, LightGrey);
     P3->setGeometry(0, 0, 8, 23);
-    S1 = toolButton(TB3, QStringLiteral("fine_grid"), QStringLiteral("Millimeternetz ein- und ausschalten"), 8, 24);
-    S2 = toolButton(TB3, QStringLiteral("coarse_grid"), QStringLiteral("Gitternetz ein- und ausschalten"), 32, 24);
-    S3 = toolButton(TB3, QStringLiteral("zoom_in"), QStringLiteral("Intervall verkleinern"), 56, 23);
+    S1 = toolButton(TB3, QStringLiteral("fine_grid"),
+                    QStringLiteral("Millimeternetz ein- und ausschalten"), 8, 24);
+    S2 = toolButton(TB3, QStringLiteral("coarse_grid"),
+                    QStringLiteral("Gitternetz ein- und ausschalten"), 32, 24);
+    S3 =
+        toolButton(TB3, QStringLiteral("zoom_in"), QStringLiteral("Intervall verkleinern"), 56, 23);
     S4 = toolButton(TB3, QStringLiteral("zoom_reset"), QString(), 79, 23);
-    S5 = toolButton(TB3, QStringLiteral("zoom_out"), QStringLiteral("Intervall vergrößern"), 102, 23);
+    S5 = toolButton(TB3, QStringLiteral("zoom_out"), QStringLiteral("Intervall vergrößern"), 102,
+                    23);
     S6 = toolButton(TB3, QStringLiteral("save_picture"), QStringLiteral("Bild speichern"), 125, 23);
     TB3->raise();
 }
@@ -229,9 +233,9 @@ void TForm1::buildLibraryPanel() {
     Listbox1->setFrameShape(QFrame::NoFrame);
     Listbox1->setUniformItemSizes(true);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Listbox1->setStyleSheet(QStringLiteral(
-        "QListWidget { background: rgb(240, 240, 240); }"
-        "QListWidget::item { height: 14px; }"));
+    Listbox1->setStyleSheet(
+        QStringLiteral("QListWidget { background: rgb(240, 240, 240); }"
+                       "QListWidget::item { height: 14px; }"));
     columns->addWidget(P28);
     columns->addWidget(Listbox1, 1);
     columns->addWidget(P30);

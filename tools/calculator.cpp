@@ -50,7 +50,8 @@ std::optional<Options> parseArguments(std::span<const std::string_view> argument
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view a = arguments[i];
         if (a == "--") {
-            options.formulas.insert(options.formulas.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+            options.formulas.insert(options.formulas.end(),
+                                    arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                     arguments.end());
             break;
         }

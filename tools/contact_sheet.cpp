@@ -76,12 +76,14 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < lines.size(); i += 3) {
         const QString name = fromCp1252(lines[i]);
         if (!form.selectCurveByName(name)) {
-            std::fprintf(stderr, "orbilux-contact-sheet: %s is not in the list\n", lines[i].c_str());
+            std::fprintf(stderr, "orbilux-contact-sheet: %s is not in the list\n",
+                         lines[i].c_str());
             return 1;
         }
         panels.push_back({name, form.renderPicture(PanelWidth, PanelHeight)});
     }
-    if (!grid(panels, 0, panels.size(), SheetColumns).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!grid(panels, 0, panels.size(), SheetColumns)
+             .save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "orbilux-contact-sheet: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -83,6 +83,4 @@ void Canvas::textOut(int x, int y, std::string_view text) {
     drawText({x, y}, text);
 }
 
-int Canvas::textWidth(std::string_view text) {
-    return measureText(text);
-}
+int Canvas::textWidth(std::string_view text) { return measureText(text); }

@@ -23,10 +23,12 @@ void drawFineGrid(Canvas& canvas) {
     const double sy = tickStep(Viewport.spanY, 75, toPixelY);
     double y = -sy;
     skipAlongAxis(y, sy, [&](double v) { return toPixelY(v) > height; });
-    walkAxis(y, sy / 5, [&](double v) { return toPixelY(v) > 0; }, horizontal);
+    walkAxis(
+        y, sy / 5, [&](double v) { return toPixelY(v) > 0; }, horizontal);
     y = -sy;
     skipAlongAxis(y, -sy, [&](double v) { return toPixelY(v) < 0; });
-    walkAxis(y, -sy / 5, [&](double v) { return toPixelY(v) < height; }, horizontal);
+    walkAxis(
+        y, -sy / 5, [&](double v) { return toPixelY(v) < height; }, horizontal);
 
     const auto vertical = [&](double x) {
         const int column = toPixelX(x);
@@ -36,10 +38,12 @@ void drawFineGrid(Canvas& canvas) {
     const double sx = tickStep(Viewport.spanX, 80, toPixelX);
     double x = sx;
     skipAlongAxis(x, -sx / 5, [&](double v) { return toPixelX(v) > width; });
-    walkAxis(x, -sx / 5, [&](double v) { return toPixelX(v) > 0; }, vertical);
+    walkAxis(
+        x, -sx / 5, [&](double v) { return toPixelX(v) > 0; }, vertical);
     x = sx;
     skipAlongAxis(x, sx / 5, [&](double v) { return toPixelX(v) < 0; });
-    walkAxis(x, sx / 5, [&](double v) { return toPixelX(v) < width; }, vertical);
+    walkAxis(
+        x, sx / 5, [&](double v) { return toPixelX(v) < width; }, vertical);
 
     canvas.setPenColor(colors::Black);
 }

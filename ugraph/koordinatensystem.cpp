@@ -94,10 +94,12 @@ void drawXTicks(Canvas& canvas) {
     const auto tick = [&](double x) { drawXTick(canvas, x); };
     double x = -sx;
     skipAlongAxis(x, -sx, [&](double v) { return toPixelX(v) > width; });
-    walkAxis(x, -sx, [](double v) { return toPixelX(v) > 0; }, tick);
+    walkAxis(
+        x, -sx, [](double v) { return toPixelX(v) > 0; }, tick);
     x = sx;
     skipAlongAxis(x, sx, [](double v) { return toPixelX(v) < 0; });
-    walkAxis(x, sx, [&](double v) { return toPixelX(v) < width; }, tick);
+    walkAxis(
+        x, sx, [&](double v) { return toPixelX(v) < width; }, tick);
 }
 
 void drawYTicks(Canvas& canvas) {
@@ -106,10 +108,12 @@ void drawYTicks(Canvas& canvas) {
     const auto tick = [&](double y) { drawYTick(canvas, y); };
     double y = sy;
     skipAlongAxis(y, sy, [&](double v) { return toPixelY(v) > height; });
-    walkAxis(y, sy, [](double v) { return toPixelY(v) > 0; }, tick);
+    walkAxis(
+        y, sy, [](double v) { return toPixelY(v) > 0; }, tick);
     y = -sy;
     skipAlongAxis(y, -sy, [](double v) { return toPixelY(v) < 0; });
-    walkAxis(y, -sy, [&](double v) { return toPixelY(v) < height; }, tick);
+    walkAxis(
+        y, -sy, [&](double v) { return toPixelY(v) < height; }, tick);
 }
 
 }  // namespace

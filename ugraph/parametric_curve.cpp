@@ -19,8 +19,7 @@ constexpr int YSlot = 7;
 // afterwards.
 class CurveLetterSubstitution {
 public:
-    CurveLetterSubstitution()
-        : savedX_(FormulaSlots[XSlot]), savedY_(FormulaSlots[YSlot]) {
+    CurveLetterSubstitution() : savedX_(FormulaSlots[XSlot]), savedY_(FormulaSlots[YSlot]) {
         replaceLetter(XSlot, CurveLetter, 'X');
         replaceLetter(YSlot, CurveLetter, 'X');
     }

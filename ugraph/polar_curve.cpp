@@ -63,8 +63,7 @@ void replaceText(std::string& text, std::string_view from, std::string_view to) 
 
 void drawPolarCurve(CurveContext& context, const std::string& formula) {
     const std::string rewritten = withAngleAsX(formula);
-    polarPass(context.canvas, context,
-              [&](double w) { return polarPoint(rewritten, w); });
+    polarPass(context.canvas, context, [&](double w) { return polarPoint(rewritten, w); });
     writeLegend(context.canvas, context.curveNumber, "F(P,W) = " + formula);
 }
 

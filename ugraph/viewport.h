@@ -8,7 +8,7 @@ struct ViewportState {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     std::int32_t pixelWidth = 0, pixelHeight = 0;
     double spanX = 0, spanY = 0;
-    double scaleX = 0, scaleY = 0;  // pixels per world unit
+    double scaleX = 0, scaleY = 0;          // pixels per world unit
     std::int32_t originX = 0, originY = 0;  // pixel of the world origin
 };
 

@@ -24,14 +24,10 @@ TEST_F(BesselTest, ListedValuesThroughTheirRows) {
         double tolerance;
     };
     const Case cases[] = {
-        {fn::BESSJ0, 0, 1.0000000028, 5e-11},
-        {fn::BESSJ1, 0, 0, 0},
-        {fn::BESSJ0, 1, 0.76519768, 5e-9},
-        {fn::BESSJ1, 1, 0.44005059, 5e-9},
-        {fn::BESSJ0, 10, -0.24593576, 5e-9},
-        {fn::BESSJ0, -10, -0.24593576, 5e-9},
-        {fn::BESSJ1, -10, -0.04347275, 5e-9},
-        {fn::BESSJ0, 8, 0.17165081, 5e-9},
+        {fn::BESSJ0, 0, 1.0000000028, 5e-11}, {fn::BESSJ1, 0, 0, 0},
+        {fn::BESSJ0, 1, 0.76519768, 5e-9},    {fn::BESSJ1, 1, 0.44005059, 5e-9},
+        {fn::BESSJ0, 10, -0.24593576, 5e-9},  {fn::BESSJ0, -10, -0.24593576, 5e-9},
+        {fn::BESSJ1, -10, -0.04347275, 5e-9}, {fn::BESSJ0, 8, 0.17165081, 5e-9},
         {fn::BESSJ1, 8, 0.23463635, 5e-9},
     };
     for (const Case& c : cases) {

@@ -53,18 +53,26 @@ TEST(Calculator, ConvertsUtf8ToCp1252) {
     };
     const Case cases[] = {
         {"SIN(X)", "SIN(X)"},
-        {"\xC3\x89", "\xC9"},                 // É, Euler's number
-        {"2\xC2\xB7" "3", "2\xB7" "3"},       // the multiplication dot
-        {"1\xC3\xA9" "5", "1\xE9" "5"},       // é
-        {"\xE2\x82\xAC", "\x80"},             // the euro sign lives in 0x80-0x9F
-        {"\xE2\x80\x94", "\x97"},             // em dash
-        {"\xCE\xB1", "?"},                    // Greek alpha: not in CP1252
-        {"\xF0\x9F\x98\x80", "?"},            // outside the basic plane
-        {"\xC2\x81", "?"},                    // a C1 control CP1252 leaves undefined
-        {"\xFF" "A", "?A"},                   // not UTF-8
-        {"\xC3", "?"},                        // cut short
-        {"\xC0\xAF", "??"},                   // overlong
-        {"\xED\xA0\x80", "???"},              // a surrogate
+        {"\xC3\x89", "\xC9"},  // É, Euler's number
+        {"2\xC2\xB7"
+         "3",
+         "2\xB7"
+         "3"},  // the multiplication dot
+        {"1\xC3\xA9"
+         "5",
+         "1\xE9"
+         "5"},                      // é
+        {"\xE2\x82\xAC", "\x80"},   // the euro sign lives in 0x80-0x9F
+        {"\xE2\x80\x94", "\x97"},   // em dash
+        {"\xCE\xB1", "?"},          // Greek alpha: not in CP1252
+        {"\xF0\x9F\x98\x80", "?"},  // outside the basic plane
+        {"\xC2\x81", "?"},          // a C1 control CP1252 leaves undefined
+        {"\xFF"
+         "A",
+         "?A"},                   // not UTF-8
+        {"\xC3", "?"},            // cut short
+        {"\xC0\xAF", "??"},       // overlong
+        {"\xED\xA0\x80", "???"},  // a surrogate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -73,7 +81,8 @@ TEST(Calculator, ConvertsUtf8ToCp1252) {
 }
 
 TEST(Calculator, EvaluatesArgumentsWithOptions) {
-    const CalcRun run = runWith({"-x", "3", "-p", "2", "-q", "0.5", "X*P", "Q", "-X^2", "\xC3\x89", "EXPP(3)"});
+    const CalcRun run =
+        runWith({"-x", "3", "-p", "2", "-q", "0.5", "X*P", "Q", "-X^2", "\xC3\x89", "EXPP(3)"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "6\t0\n0.5\t0\n-9\t0\n2.7182818284590451\t0\n8\t0\n");
 }
@@ -84,7 +93,8 @@ TEST(Calculator, DoubleDashEndsTheOptions) {
 }
 
 TEST(Calculator, ReadsBatchFromInput) {
-    const CalcRun run = runWith({}, "3\t0\t0\t-X^2\n1\t2\t0\tLOG(8)\r\n0\t0\t0\tSIN(X)\tX\n0\t0\t0\t\n1e300\t0\t0\tX\n");
+    const CalcRun run = runWith(
+        {}, "3\t0\t0\t-X^2\n1\t2\t0\tLOG(8)\r\n0\t0\t0\tSIN(X)\tX\n0\t0\t0\t\n1e300\t0\t0\tX\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "-9\t0\n3\t0\n0\t1\n0\t1\n10000000000\t4\n");
 }

@@ -55,7 +55,8 @@ TEST_F(EllipticTest, RowsTakeTheModulusFromQ) {
             SCOPED_TRACE(testing::Message() << "Q=" << q << " x=" << x);
             FormulaVars.Q = q;
             EvalStatus = untouched;
-            const Jacobi expected = jacobi(x, static_cast<double>(1 - static_cast<long double>(q) * q));
+            const Jacobi expected =
+                jacobi(x, static_cast<double>(1 - static_cast<long double>(q) * q));
             EXPECT_EQ(callSpecialFunction(fn::SN, x), expected.sn);
             EXPECT_EQ(callSpecialFunction(fn::CN, x), expected.cn);
             EXPECT_EQ(callSpecialFunction(fn::DN, x), expected.dn);
@@ -107,16 +108,33 @@ TEST_F(EllipticTest, EulerPhiValuesAndRange) {
         unsigned char statusAfter;
     };
     const Case cases[] = {
-        {1, 1, untouched},        {2, 1, untouched},       {6, 2, untouched},
-        {10, 4, untouched},       {10000, 4000, untouched}, {0.5, 0, 1},
-        {2.5, 1, untouched},      {3.5, 2, untouched},     {10000.4, 4000, untouched},
-        {10000.5, 4000, untouched}, {10000.6, 0, 1},       {0, 0, 1},
-        {-3, 0, 1},               {1.5, 1, untouched},     {1e300, 0, 1},
-        {-1e300, 0, 1},           {inf, 0, 1},             {-inf, 0, 1},
-        {std::nan(""), 0, 1},     {9223372036854775808.0, 0, 1},
+        {1, 1, untouched},
+        {2, 1, untouched},
+        {6, 2, untouched},
+        {10, 4, untouched},
+        {10000, 4000, untouched},
+        {0.5, 0, 1},
+        {2.5, 1, untouched},
+        {3.5, 2, untouched},
+        {10000.4, 4000, untouched},
+        {10000.5, 4000, untouched},
+        {10000.6, 0, 1},
+        {0, 0, 1},
+        {-3, 0, 1},
+        {1.5, 1, untouched},
+        {1e300, 0, 1},
+        {-1e300, 0, 1},
+        {inf, 0, 1},
+        {-inf, 0, 1},
+        {std::nan(""), 0, 1},
+        {9223372036854775808.0, 0, 1},
         // Independent values (counted directly in Python).
-        {3, 2, untouched},        {97, 96, untouched},     {100, 40, untouched},
-        {360, 96, untouched},     {9973, 9972, untouched}, {9999, 6000, untouched},
+        {3, 2, untouched},
+        {97, 96, untouched},
+        {100, 40, untouched},
+        {360, 96, untouched},
+        {9973, 9972, untouched},
+        {9999, 6000, untouched},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -132,7 +150,8 @@ TEST_F(EllipticTest, GreatestCommonDivisor) {
         long long b;
         long long expected;
     };
-    const Case cases[] = {{12, 18, 6}, {18, 12, 6}, {1, 1, 1}, {17, 5, 1}, {9999, 3, 3}, {7, 0, 7}, {0, 7, 7}};
+    const Case cases[] = {{12, 18, 6},  {18, 12, 6}, {1, 1, 1}, {17, 5, 1},
+                          {9999, 3, 3}, {7, 0, 7},   {0, 7, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << "," << c.b);
         EXPECT_EQ(gcd(c.a, c.b), c.expected);

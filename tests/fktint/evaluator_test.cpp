@@ -41,7 +41,9 @@ TEST(Evaluator, ListedEdgeCases) {
         {"K3", 0, 0, 0},
         {"K9", 0, 0, 0},
         {"\xC9", 0, 2.718281828459045, 0},
-        {"2\xB7" "3", 0, 6, 0},
+        {"2\xB7"
+         "3",
+         0, 6, 0},
         {"[-2.5]", 0, -3, 0},
         {"[-2]", 0, -2, 0},
         {"[2.5]", 0, 2, 0},
@@ -56,31 +58,33 @@ TEST(Evaluator, ListedEdgeCases) {
 // Readings of points the rules leave open, and details of the grammar.
 TEST(Evaluator, GrammarDetails) {
     const FormulaCase cases[] = {
-        {"1\t+2", 0, 1, 1},          // a tab is an unknown character, not a blank
-        {"1.", 0, 1, 0},             // a point may end a number
-        {".5", 0, 0.5, 0},           // or start it
-        {".", 0, 0, 0},              // malformed runs read as 0, without status
+        {"1\t+2", 0, 1, 1},  // a tab is an unknown character, not a blank
+        {"1.", 0, 1, 0},     // a point may end a number
+        {".5", 0, 0.5, 0},   // or start it
+        {".", 0, 0, 0},      // malformed runs read as 0, without status
         {"1.2.3", 0, 0, 0},
-        {"2\xE9" "5", 0, 0, 0},
-        {"0.1", 0, 0.1, 0},          // literals are the correctly rounded doubles
+        {"2\xE9"
+         "5",
+         0, 0, 0},
+        {"0.1", 0, 0.1, 0},  // literals are the correctly rounded doubles
         {"123456789012345678901234567890", 0, 1e10, 4},
         {"0.30000000000000000000000000001", 0, 0.3, 0},
         {"(X", 2, 2, 0},
-        {"(", 0, 0, 1},              // the end of the text where an operand is expected
-        {"X*", 2, 2, 0},             // the last character is never an operator
-        {"X*)", 2, 0, 1},            // a closer where an operand is expected
-        {"-", 0, 0, 0},              // "0-": the minus is the last character
-        {"--X", 2, 2, 0},            // "0--X": minus a negated operand
-        {"---X", 2, -2, 1},          // the third minus starts no operand
+        {"(", 0, 0, 1},      // the end of the text where an operand is expected
+        {"X*", 2, 2, 0},     // the last character is never an operator
+        {"X*)", 2, 0, 1},    // a closer where an operand is expected
+        {"-", 0, 0, 0},      // "0-": the minus is the last character
+        {"--X", 2, 2, 0},    // "0--X": minus a negated operand
+        {"---X", 2, -2, 1},  // the third minus starts no operand
         {"2*-3", 0, -6, 0},
         {"2^-1", 0, 0.5, 0},
         {"(X]*|X-5|", 2, 6, 0},
         {"((2)", 0, 2, 0},
-        {"K", 0, 0, 0},              // K takes two characters, also at the end
+        {"K", 0, 0, 0},  // K takes two characters, also at the end
         {"K1+1", 0, 1, 0},
         {"P", 0, -2, 0, 0, -2},
-        {"PI2", 0, Pi, 0},           // the 2 is the last character and is ignored
-        {"2 (-X^2)", 3, 2, 1},       // "2(0-X^2)": "(" is no operator
+        {"PI2", 0, Pi, 0},      // the 2 is the last character and is ignored
+        {"2 (-X^2)", 3, 2, 1},  // "2(0-X^2)": "(" is no operator
         {"1+(-X^3)*(-X^2)", 2, 33, 0},
         {"X\xB7X", 5, 25, 0},
     };
@@ -123,7 +127,8 @@ TEST(Evaluator, NestingIsBounded) {
     struct Case {
         std::string open, close;
     };
-    const Case kinds[] = {{"(", ")"}, {"[", "]"}, {"|", "|"}, {"SIN(", ")"}, {"-(", ")"}, {"1+(", ")"}};
+    const Case kinds[] = {{"(", ")"},    {"[", "]"},  {"|", "|"},
+                          {"SIN(", ")"}, {"-(", ")"}, {"1+(", ")"}};
     for (const Case& kind : kinds) {
         SCOPED_TRACE(kind.open);
         resetInterpreterState();
@@ -216,7 +221,11 @@ TEST(Evaluator, WorkCountsCharactersAndLoopPasses) {
 
 TEST(Evaluator, ZeroBytesAreUnknownCharacters) {
     resetInterpreterState();
-    EXPECT_EQ(evaluate(std::string_view("2\0" "3", 3), 0), 2);
+    EXPECT_EQ(evaluate(std::string_view("2\0"
+                                        "3",
+                                        3),
+                       0),
+              2);
     EXPECT_EQ(EvalStatus, 1);
 }
 

@@ -36,7 +36,8 @@ TEST(ExtendedTrigonometry, ExactPointsAndNonFinite) {
     EXPECT_EQ(static_cast<double>(extendedSine(1.5707963267948966)), 1);
     EXPECT_EQ(static_cast<double>(extendedCosine(3.141592653589793)), -1);
     // Near a zero the result keeps its relative accuracy.
-    EXPECT_NEAR(static_cast<double>(extendedSine(3.141592653589793)), 1.2246467991473532e-16, 1e-31);
+    EXPECT_NEAR(static_cast<double>(extendedSine(3.141592653589793)), 1.2246467991473532e-16,
+                1e-31);
     EXPECT_TRUE(std::isnan(extendedSine(INFINITY)));
     EXPECT_TRUE(std::isnan(extendedCosine(NAN)));
 }

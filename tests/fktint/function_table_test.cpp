@@ -86,13 +86,13 @@ TEST(FunctionTable, OtherRowsAndGuards) {
         {"WP(100000)", 0, 0, 2, 0, 0.1},  // |ln t / P| >= 50
         {"WP(0)", 0, 0, 2, 0, 2},
         {"EHOCH(0-60)", 0, std::exp(-50.0), 4, 1e-35},
-        {"EXPP(100)", 0, 0, 2, 0, 2},     // t ln P >= 50
+        {"EXPP(100)", 0, 0, 2, 0, 2},  // t ln P >= 50
         {"EXPP(-2)", 0, 0.25, 0, 0, 2},
         {"LOG(8)", 0, 0, 2, 0, -2},
         {"LG(0)", 0, 0, 2},
         {"LD(0-1)", 0, 0, 2},
         {"TAN(PI/4)", 0, 1, 0, Rounding},
-        {"COT(0)", 0, 0, 0},              // a pole gives 0 without status
+        {"COT(0)", 0, 0, 0},  // a pole gives 0 without status
         {"COT(PI/4)", 0, 1, 0, Rounding},
         {"SEC(0)", 0, 1, 0},
         {"CSC(0)", 0, 0, 2},
@@ -126,11 +126,11 @@ TEST(FunctionTable, OtherRowsAndGuards) {
         {"HEAVISIDE(2)", 0, 1, 3},
         {"GAUSS(60)", 0, std::exp(-1250.0) / 2.506628274631, 4},
         {"GSUMME(3)", 0, 0.99865, 0, 1e-4},
-        {"MCARLO(-3)", 0, 0, 2},         // no whole numbers from 0 to n - 1
+        {"MCARLO(-3)", 0, 0, 2},  // no whole numbers from 0 to n - 1
         {"F5(2)", 0, 0, 1},
-        {"SIN", 0, 0, 1},                // no "(": the argument is missing
-        {"S+X*(2)", 0, 0, 1},            // the name runs to the first "("
-        {"QR(4)", 0, 0, 1},              // found only inside a word
+        {"SIN", 0, 0, 1},      // no "(": the argument is missing
+        {"S+X*(2)", 0, 0, 1},  // the name runs to the first "("
+        {"QR(4)", 0, 0, 1},    // found only inside a word
     };
     expectFormulaCases(cases);
 }
@@ -193,10 +193,10 @@ TEST(FunctionNames, ListedAbbreviations) {
         int number;
     };
     const Case cases[] = {
-        {"S", 1},    {"SQ", 1},   {"E", 10},   {"EX", 10},   {"L", 14},  {"A", 17},
-        {"C", 28},   {"CO", 28},  {"ARC", 36}, {"GA", 127},  {"W", 171}, {"F", 76},
-        {"V", 220},  {"QR", 2},   {"T", 8},    {"IN", 25},   {"G", 44},  {"H", 56},
-        {"CS", 97},  {"HE", 227}, {"SINH", 53}, {"ARCSEC", 333}, {"FOO", 0}, {"sin", 0},
+        {"S", 1},   {"SQ", 1},   {"E", 10},    {"EX", 10},      {"L", 14},  {"A", 17},
+        {"C", 28},  {"CO", 28},  {"ARC", 36},  {"GA", 127},     {"W", 171}, {"F", 76},
+        {"V", 220}, {"QR", 2},   {"T", 8},     {"IN", 25},      {"G", 44},  {"H", 56},
+        {"CS", 97}, {"HE", 227}, {"SINH", 53}, {"ARCSEC", 333}, {"FOO", 0}, {"sin", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +211,8 @@ int substringSearch(std::string_view name) {
 // The table lookup must answer exactly as the substring search does.
 TEST(FunctionNames, LookupEqualsSubstringSearch) {
     for (std::size_t start = 0; start < FunctionNames.size(); ++start) {
-        for (std::size_t length = 1; start + length <= FunctionNames.size() && length <= 14; ++length) {
+        for (std::size_t length = 1; start + length <= FunctionNames.size() && length <= 14;
+             ++length) {
             const std::string_view name = FunctionNames.substr(start, length);
             ASSERT_EQ(functionNumberOf(name), substringSearch(name)) << name;
             // One character changed, appended or prepended: mostly names that are not there.
@@ -219,8 +220,10 @@ TEST(FunctionNames, LookupEqualsSubstringSearch) {
                 std::string changed(name);
                 changed.back() = c;
                 ASSERT_EQ(functionNumberOf(changed), substringSearch(changed)) << changed;
-                ASSERT_EQ(functionNumberOf(std::string(name) + c), substringSearch(std::string(name) + c));
-                ASSERT_EQ(functionNumberOf(c + std::string(name)), substringSearch(c + std::string(name)));
+                ASSERT_EQ(functionNumberOf(std::string(name) + c),
+                          substringSearch(std::string(name) + c));
+                ASSERT_EQ(functionNumberOf(c + std::string(name)),
+                          substringSearch(c + std::string(name)));
             }
         }
     }
@@ -239,7 +242,8 @@ TEST(FunctionNames, WordStartsSelectFunctions) {
     int selecting = 0;
     for (int n = 0; n <= static_cast<int>(FunctionNames.size()) + 1; ++n) {
         const bool wordStart = n >= 1 && n <= static_cast<int>(FunctionNames.size()) &&
-                               FunctionNames[n - 1] != ' ' && (n == 1 || FunctionNames[n - 2] == ' ');
+                               FunctionNames[n - 1] != ' ' &&
+                               (n == 1 || FunctionNames[n - 2] == ' ');
         EXPECT_EQ(selectsFunction(n), wordStart) << n;
         selecting += wordStart ? 1 : 0;
     }

@@ -85,7 +85,8 @@ TEST_F(GammaTest, TheTwoMethodsDifferAsPublished) {
 }
 
 TEST_F(GammaTest, SelectorClearsAnEarlierStatus) {
-    const SpecialKind kinds[] = {SpecialKind::LogGamma, SpecialKind::BesselJ0, SpecialKind::BesselJ1};
+    const SpecialKind kinds[] = {SpecialKind::LogGamma, SpecialKind::BesselJ0,
+                                 SpecialKind::BesselJ1};
     for (SpecialKind kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
         EvalStatus = 2;
@@ -110,17 +111,17 @@ TEST_F(GammaTest, AgreesWithIndependentValues) {
         double x;
         double gamma;
     };
-    const Case gammas[] = {{0.1, 9.5135076986687312858},   {0.5, 1.7724538509055160273},
-                           {1.5, 0.88622692545275801365},  {3.7, 4.1706517837966040301},
-                           {7.25, 1155.3810139199896872},  {12.5, 136843365.46556585726},
-                           {20.3, 297246107523557224.32},  {42.9, 9.6580500519127354676e+50},
-                           {-0.3, -4.3268511088251927205}, {-2.7, -0.93108278483896396546},
+    const Case gammas[] = {{0.1, 9.5135076986687312858},    {0.5, 1.7724538509055160273},
+                           {1.5, 0.88622692545275801365},   {3.7, 4.1706517837966040301},
+                           {7.25, 1155.3810139199896872},   {12.5, 136843365.46556585726},
+                           {20.3, 297246107523557224.32},   {42.9, 9.6580500519127354676e+50},
+                           {-0.3, -4.3268511088251927205},  {-2.7, -0.93108278483896396546},
                            {-5.5, 0.010912654781909862987}, {-9.99, 0.000028217586992223970214}};
     for (const Case& c : gammas) {
         SCOPED_TRACE(c.x);
         EXPECT_NEAR(gammaFunction(c.x), c.gamma, 3.4e-7 * std::fabs(c.gamma));
     }
-    const Case logGammas[] = {{0.1, 2.252712651734205902},   {0.5, 0.57236494292470008707},
+    const Case logGammas[] = {{0.1, 2.252712651734205902},    {0.5, 0.57236494292470008707},
                               {1.5, -0.12078223763524522235}, {3.7, 1.4280723266653881292},
                               {7.25, 7.0521854507385394449},  {12.5, 18.734347511936445702},
                               {20.3, 40.233336835437240368}};
@@ -153,7 +154,8 @@ double gammaByFullReduction(double argument) {
 TEST_F(GammaTest, FarNegativeArgumentsGiveTheFullReductionsResultAtOnce) {
     // Arguments whose quotient underflows on the way up; the literal loop is
     // still affordable for these, and the sign of the zero must survive.
-    const double arguments[] = {-1e6 + 0.5, -1e6 + 1.5, -5000.25, -5001.75, -3000.5, -1700.5, -40.5};
+    const double arguments[] = {-1e6 + 0.5, -1e6 + 1.5, -5000.25, -5001.75,
+                                -3000.5,    -1700.5,    -40.5};
     for (double x : arguments) {
         SCOPED_TRACE(x);
         const double expected = gammaByFullReduction(x);

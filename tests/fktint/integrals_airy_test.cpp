@@ -159,7 +159,8 @@ TEST_F(IntegralsAiryTest, AiryAtExtremeArguments) {
         bool finite;
     };
     const Case cases[] = {
-        {std::nan(""), false}, {-inf, false}, {-1e300, true}, {-std::numeric_limits<double>::max(), true},
+        {std::nan(""), false}, {-inf, false},
+        {-1e300, true},        {-std::numeric_limits<double>::max(), true},
         {inf, true},           {1e300, true},
     };
     for (const Case& c : cases) {

@@ -59,10 +59,10 @@ TEST(Operators, ListedEdgeCases) {
 // Readings of open points and the guards around the listed cases.
 TEST(Operators, GuardsAndReadings) {
     const FormulaCase cases[] = {
-        {"7%0.5", 0, 1e10, 2},   // the divisor rounds with ties to even, to 0
-        {"7%1.5", 0, 1, 0},      // 1.5 rounds to 2
+        {"7%0.5", 0, 1e10, 2},  // the divisor rounds with ties to even, to 0
+        {"7%1.5", 0, 1, 0},     // 1.5 rounds to 2
         {"-6%3", 0, 0, 0},
-        {"1~0.5", 0, 2, 0},      // a non-whole R runs while R - i stays above 0
+        {"1~0.5", 0, 2, 0},             // a non-whole R runs while R - i stays above 0
         {"SQRT(0-1)+5~2", 0, 1e10, 2},  // an earlier status ends the loop after one pass
         {"(0-100000)*100000", 0, -1e10, 0},
         {"(-100000)~3", 0, -166671666700000.0, 0, 0.1},  // the overflow test is one-sided
@@ -106,7 +106,7 @@ TEST(Operators, UserSizedLoopsAreBounded) {
         {"1000000000000000000000000~1000000000000000000000000", 0, 1, 0},
         {"0.5~1000000000000000000000000", 0, 0, 0},  // the product underflows to 0 and stays
         {"0.5~20000", 0, 0, 0},
-        {"0.5~12000", 0, 1e10, 2},                    // neither ends before the bound
+        {"0.5~12000", 0, 1e10, 2},  // neither ends before the bound
         {"20000.5~20000", 0, 1e10, 2},
         {"100000000000000000000.5~100000000000000000000", 0, 1, 0},
     };
@@ -134,7 +134,9 @@ TEST(Operators, RaisePowerLimitDecidesTheRefusal) {
     };
     // e^15.5 lies between the two limits.
     const Case cases[] = {
-        {std::exp(1.0), 15.5, 16, static_cast<double>(std::exp(15.5L * std::log(static_cast<long double>(std::exp(1.0))))), 0},
+        {std::exp(1.0), 15.5, 16,
+         static_cast<double>(std::exp(15.5L * std::log(static_cast<long double>(std::exp(1.0))))),
+         0},
         {std::exp(1.0), 15.5, 15, 0, 2},
     };
     for (const Case& c : cases) {
@@ -199,8 +201,8 @@ TEST(Operators, ArithmeticEqualsTheLongDoubleOperationRounded) {
     }
     // Squares, cubes and fourth powers multiply in long double too.
     for (int i = 0; i < 300000; ++i) {
-        const double base = i % 3 == 0 ? static_cast<double>(static_cast<int>(random() % 4001) - 2000)
-                                       : operand();
+        const double base =
+            i % 3 == 0 ? static_cast<double>(static_cast<int>(random() % 4001) - 2000) : operand();
         const long double l = base;
         const double expected[] = {static_cast<double>(l * l), static_cast<double>((l * l) * l),
                                    static_cast<double>((l * l) * (l * l))};

@@ -69,7 +69,8 @@ std::vector<ArgumentSet> argumentSets(int scale) {
     sets.push_back({"uniform in [-1e5, 1e5]", uniform(random, -1e5, 1e5, 125000 * scale)});
 
     // The fast range ends at 2^20: a few thousand doubles either side of it, and beyond.
-    ArgumentSet boundary{"next to 2^20 and beyond", uniform(random, 0x1p20 - 1e-6, 0x1p20 + 1e-6, 25000 * scale)};
+    ArgumentSet boundary{"next to 2^20 and beyond",
+                         uniform(random, 0x1p20 - 1e-6, 0x1p20 + 1e-6, 25000 * scale)};
     std::uniform_real_distribution<double> exponent(20, 60);
     for (int i = 0; i < 25000 * scale; ++i) {
         boundary.arguments.push_back(std::exp2(exponent(random)));
@@ -98,10 +99,11 @@ std::vector<ArgumentSet> argumentSets(int scale) {
     }
     sets.push_back(multiples);
 
-    sets.push_back({"special values",
-                    {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                     std::numeric_limits<double>::max(), Infinity, std::numeric_limits<double>::quiet_NaN(),
-                     Pi, Pi / 2, 0x1p20, std::nextafter(0x1p20, 0), 0x1p-26, 0x1p-27}});
+    sets.push_back(
+        {"special values",
+         {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+          std::numeric_limits<double>::max(), Infinity, std::numeric_limits<double>::quiet_NaN(),
+          Pi, Pi / 2, 0x1p20, std::nextafter(0x1p20, 0), 0x1p-26, 0x1p-27}});
 
     // Every kind with both signs.
     for (ArgumentSet& set : sets) {
@@ -114,7 +116,8 @@ std::vector<ArgumentSet> argumentSets(int scale) {
 }
 
 bool sameDouble(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
 }
 
 struct Function {
@@ -150,14 +153,17 @@ TEST(SplitTrigonometry, RowsEqualLongDoubleRounded) {
                 const double expected = static_cast<double>(extended);
                 const double row = function.row(x);
                 if (!sameDouble(row, expected) && ++mismatches <= 5) {
-                    ADD_FAILURE() << std::hexfloat << "x = " << x << ": row " << row << ", long double " << expected;
+                    ADD_FAILURE() << std::hexfloat << "x = " << x << ": row " << row
+                                  << ", long double " << expected;
                 }
                 const SplitDouble split = function.split(x);
-                fallbacks += !matchesExtendedRounding(split.value, split.error, SplitTrigonometryMarginBits);
+                fallbacks +=
+                    !matchesExtendedRounding(split.value, split.error, SplitTrigonometryMarginBits);
                 if (!std::isnan(split.value)) {
                     const long double offBy = (split.value - extended) + split.error;
                     const double unit = std::ldexp(1.0, std::ilogb(split.value) - 52);
-                    worstEstimate = std::max(worstEstimate, static_cast<double>(std::fabs(offBy)) / unit);
+                    worstEstimate =
+                        std::max(worstEstimate, static_cast<double>(std::fabs(offBy)) / unit);
                 }
                 plainDiffers += !sameDouble(function.plain(x), expected);
                 ++results;
@@ -167,8 +173,9 @@ TEST(SplitTrigonometry, RowsEqualLongDoubleRounded) {
         }
     }
     EXPECT_GT(plainDiffers, 0);
-    std::printf("%ld results, %ld through the long double path, plain double rounds otherwise in %ld\n", results,
-                fallbacks, plainDiffers);
+    std::printf(
+        "%ld results, %ld through the long double path, plain double rounds otherwise in %ld\n",
+        results, fallbacks, plainDiffers);
 }
 
 // Where the split path declines: outside its range, at 0, and where the result is tiny
@@ -176,14 +183,17 @@ TEST(SplitTrigonometry, RowsEqualLongDoubleRounded) {
 TEST(SplitTrigonometry, RefusesWhereItsBoundFails) {
     const double nearPi = 3.141592653589793;
     const double nearHalfPi = 1.5707963267948966;
-    const double refusedSine[] = {0.0, -0.0, 0x1p20, -0x1p20, 1e300, Infinity, -Infinity,
-                                  std::numeric_limits<double>::quiet_NaN(), nearPi, -nearPi, 1000 * nearPi};
+    const double refusedSine[] = {
+        0.0,    -0.0,     0x1p20,       -0x1p20,
+        1e300,  Infinity, -Infinity,    std::numeric_limits<double>::quiet_NaN(),
+        nearPi, -nearPi,  1000 * nearPi};
     for (const double x : refusedSine) {
         SCOPED_TRACE(x);
         EXPECT_TRUE(std::isnan(splitSine(x).value));
     }
-    const double refusedCosine[] = {0x1p20, Infinity, std::numeric_limits<double>::quiet_NaN(), nearHalfPi,
-                                    -nearHalfPi, 3 * nearHalfPi};
+    const double refusedCosine[] = {
+        0x1p20,     Infinity,    std::numeric_limits<double>::quiet_NaN(),
+        nearHalfPi, -nearHalfPi, 3 * nearHalfPi};
     for (const double x : refusedCosine) {
         SCOPED_TRACE(x);
         EXPECT_TRUE(std::isnan(splitCosine(x).value));

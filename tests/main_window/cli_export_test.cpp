@@ -37,7 +37,8 @@ TEST(CommandLine, BadOptionsAndValuesWriteNothingAndExitWithTwo) {
         {{"--export", png, "--frobnicate", "1"}, "unbekannte Option „--frobnicate“"},
         {{"--export", png, "extra"}, "unbekannte Option „extra“"},
         {{"--p", "2"}, "--export DATEI fehlt"},
-        {{"--export", dir.filePath("bild.jpg")}, "--export: die Datei muss auf .png oder .svg enden"},
+        {{"--export", dir.filePath("bild.jpg")},
+         "--export: die Datei muss auf .png oder .svg enden"},
         {{"--export"}, "--export braucht einen Wert"},
         {{"--export", png, "--size", "0x10"}, "--size: erwartet BREITExHÖHE"},
         {{"--export", png, "--size", "9000x10"}, "--size: erwartet BREITExHÖHE"},
@@ -51,14 +52,17 @@ TEST(CommandLine, BadOptionsAndValuesWriteNothingAndExitWithTwo) {
         {{"--export", png, "--centre-y", ""}, "--centre-y: „“ ist kein gültiger Wert"},
         {{"--export", png, "--radius", "-3"}, "--radius: der Radius muss größer als 0 sein"},
         {{"--export", png, "--zoom", "0"}, "--zoom: erwartet einen Faktor größer als 0"},
-        {{"--export", png, "--polar-formula", "W", "--x-formula", "K"}, "--polar-formula lässt sich nicht"},
-        {{"--export", png, "--curve", "Keine solche Kurve"}, "--curve: keine Kurve „Keine solche Kurve“"},
+        {{"--export", png, "--polar-formula", "W", "--x-formula", "K"},
+         "--polar-formula lässt sich nicht"},
+        {{"--export", png, "--curve", "Keine solche Kurve"},
+         "--curve: keine Kurve „Keine solche Kurve“"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CommandRun run = runWith(c.arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith("orbilux: " + QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("orbilux: " + QString::fromUtf8(c.message)))
+            << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("orbilux --help"));
         EXPECT_FALSE(QFile::exists(png));
         EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -70,9 +74,9 @@ TEST(CommandLine, HelpExplainsEveryOptionInGerman) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.isEmpty());
     EXPECT_TRUE(run.out.startsWith("Aufruf: orbilux"));
-    for (const char* option : {"--export", "--x-formula", "--y-formula", "--polar-formula", "--p ", "--from", "--to",
-                               "--centre-x", "--centre-y", "--radius", "--zoom", "--size", "--grid", "--fine-grid",
-                               "--curve", "Rückgabewert"}) {
+    for (const char* option : {"--export", "--x-formula", "--y-formula", "--polar-formula", "--p ",
+                               "--from", "--to", "--centre-x", "--centre-y", "--radius", "--zoom",
+                               "--size", "--grid", "--fine-grid", "--curve", "Rückgabewert"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(option)));
     }
@@ -123,16 +127,19 @@ TEST_F(WindowTest, ExportWithoutOptionsIsTheStartPicture) {
 
 TEST_F(WindowTest, OptionsSetTheFieldsAsTyped) {
     const ParsedCommandLine parsed = parseCommandLine(
-        {"--export", "x.png", "--x-formula", "cos(k)", "--y-formula=sin(2*k)", "--p", "2,5", "--from", "-2*PI",
-         "--to", "P", "--centre-x", "1,5", "--centre-y", "-1", "--radius", "PI/2", "--zoom", "1,1", "--grid", "off",
-         "--fine-grid", "on"});
+        {"--export", "x.png",       "--x-formula", "cos(k)",     "--y-formula=sin(2*k)",
+         "--p",      "2,5",         "--from",      "-2*PI",      "--to",
+         "P",        "--centre-x",  "1,5",         "--centre-y", "-1",
+         "--radius", "PI/2",        "--zoom",      "1,1",        "--grid",
+         "off",      "--fine-grid", "on"});
     ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
     ASSERT_TRUE(applyExportRequest(*form, parsed.request).isEmpty());
     const struct {
         QLineEdit* field;
         const char* text;
-    } cases[] = {{form->Edit1, "COS(K)"}, {form->Edit2, "SIN(2*K)"}, {form->EditP, "2,5"}, {form->EditA, "-2*PI"},
-                 {form->EditE, "P"},      {form->E24, "1,5"},        {form->E23, "-1"},   {form->E22, "PI/2"}};
+    } cases[] = {{form->Edit1, "COS(K)"}, {form->Edit2, "SIN(2*K)"}, {form->EditP, "2,5"},
+                 {form->EditA, "-2*PI"},  {form->EditE, "P"},        {form->E24, "1,5"},
+                 {form->E23, "-1"},       {form->E22, "PI/2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.field->text(), c.text);
@@ -144,7 +151,8 @@ TEST_F(WindowTest, OptionsSetTheFieldsAsTyped) {
 }
 
 TEST_F(WindowTest, PolarFormulaOptionSelectsThePolarForm) {
-    const ParsedCommandLine parsed = parseCommandLine({"--export", "x.svg", "--polar-formula", "exp(w/4)"});
+    const ParsedCommandLine parsed =
+        parseCommandLine({"--export", "x.svg", "--polar-formula", "exp(w/4)"});
     ASSERT_TRUE(applyExportRequest(*form, parsed.request).isEmpty());
     EXPECT_TRUE(form->PolarMode);
     EXPECT_TRUE(form->RadioButton2->isChecked());
@@ -158,15 +166,16 @@ TEST_F(WindowTest, PolarFormulaOptionSelectsThePolarForm) {
 namespace {
 
 TEST_F(WindowTest, CurveOptionLoadsTheEntryBeforeTheOtherOptions) {
-    const ParsedCommandLine parsed =
-        parseCommandLine({"--export", "x.png", "--curve", "Archimedische Spirale", "--from", "0", "--to", "6*PI"});
+    const ParsedCommandLine parsed = parseCommandLine(
+        {"--export", "x.png", "--curve", "Archimedische Spirale", "--from", "0", "--to", "6*PI"});
     ASSERT_TRUE(applyExportRequest(*form, parsed.request).isEmpty());
     EXPECT_TRUE(form->PolarMode);
     EXPECT_EQ(form->Edit1->text(), "W");
     EXPECT_EQ(form->EditA->text(), "0");
     EXPECT_EQ(form->EditE->text(), "6*PI");
 
-    const ParsedCommandLine parametric = parseCommandLine({"--export", "x.png", "--x-formula", "K"});
+    const ParsedCommandLine parametric =
+        parseCommandLine({"--export", "x.png", "--x-formula", "K"});
     ASSERT_TRUE(applyExportRequest(*form, parametric.request).isEmpty());
     EXPECT_FALSE(form->PolarMode) << "a parametric formula switches back to the parametric form";
     EXPECT_EQ(form->Edit1->text(), "K");

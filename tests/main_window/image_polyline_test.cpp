@@ -157,8 +157,8 @@ TEST(ImagePolyline, RandomPolylinesMatchQPainter) {
                     points.push_back({nearX(random), nearY(random)});
                 }
             }
-            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-                         ": " + describe(points));
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": " +
+                         describe(points));
             ASSERT_TRUE(samePixels(drawnByQt(size, points), written(size, points)));
         }
     }
@@ -169,8 +169,8 @@ TEST(ImagePolyline, RandomPolylinesMatchQPainter) {
 TEST(ImagePolyline, EverySmallSlopeMatchesQPainter) {
     for (int dx = -6; dx <= 6; ++dx) {
         for (int dy = -6; dy <= 6; ++dy) {
-            std::vector<PixelPoint> points{{10, 10}, {10 + dx, 10 + dy}, {10 + 2 * dx, 10 - dy},
-                                           {10 - dy, 10 + dx}};
+            std::vector<PixelPoint> points{
+                {10, 10}, {10 + dx, 10 + dy}, {10 + 2 * dx, 10 - dy}, {10 - dy, 10 + dx}};
             SCOPED_TRACE(describe(points));
             EXPECT_TRUE(samePixels(drawnByQt({24, 24}, points), written({24, 24}, points)));
         }

@@ -41,7 +41,8 @@ protected:
         PlotJob.addText("#F");
         PlotJob.addText(" ");
         const double start = evaluate("-PI", 1), end = evaluate("PI", 1);
-        addCurveCommand(polar ? "#p" : "#i", {start, end, 0.01, start, end, 0, 0, polar ? 1.0 : 2.0});
+        addCurveCommand(polar ? "#p" : "#i",
+                        {start, end, 0.01, start, end, 0, 0, polar ? 1.0 : 2.0});
         QImage image(Width, Height, QImage::Format_RGB32);
         image.fill(Qt::white);
         {

@@ -46,7 +46,9 @@ struct LargeEllipseCase {
 // where it belongs.
 TEST(QPainterCanvas, LargeCirclesPassWhereTheyShould) {
     const LargeEllipseCase cases[] = {
-        {"handled by Qt", 20000}, {"just past Qt's range", 70000}, {"a million", 1000000},
+        {"handled by Qt", 20000},
+        {"just past Qt's range", 70000},
+        {"a million", 1000000},
         {"near the 32-bit limit", 1000000000},
     };
     for (const LargeEllipseCase& c : cases) {
@@ -190,7 +192,8 @@ TEST(QPainterCanvas, TextStandsBelowAndRightOfItsPosition) {
     EXPECT_GT(width, 20);
     int blue = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) blue += image.pixel(x, y) == qRgb(0, 0, 255);
+        for (int x = box.left(); x <= box.right(); ++x)
+            blue += image.pixel(x, y) == qRgb(0, 0, 255);
     }
     EXPECT_GT(blue, 20);
 }

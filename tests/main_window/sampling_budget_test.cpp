@@ -34,8 +34,11 @@ TEST_F(SamplingBudget, ProbedStep) {
     };
     const Case cases[] = {
         {"default picture", {"SIN(X+P)", "2*COS(X)"}, -Pi, Pi, StandardStep},
-        {"widest range a library curve suggests", {"4.5*X/(1+X^3)", "4.5*X^2/(1+X^3)"}, -8 * Pi,
-         8 * Pi, StandardStep},
+        {"widest range a library curve suggests",
+         {"4.5*X/(1+X^3)", "4.5*X^2/(1+X^3)"},
+         -8 * Pi,
+         8 * Pi,
+         StandardStep},
         {"huge range", {"SIN(X+P)", "2*COS(X)"}, -1e10, 1e10, 0},
         {"formula of 10,000 characters", {longFormula, "X"}, -Pi, Pi, 0},
         {"series at every sample", {"SI(X)", "CI(X)"}, 0.1, 49.9, 0},

@@ -34,10 +34,20 @@ int countColour(const QImage& image, QRgb colour, QRect area) {
 
 TEST_F(WindowTest, DefaultJobHasFourteenItemsInOrder) {
     QTest::mouseClick(form->B1, Qt::LeftButton);
-    const std::vector<std::string> expected{
-        "#F", " ", "#i", " ", formatJobReal(-std::numbers::pi), formatJobReal(std::numbers::pi), formatJobReal(0.01),
-        "0",  "1", formatJobReal(-std::numbers::pi), formatJobReal(std::numbers::pi), formatJobReal(0), formatJobReal(0),
-        formatJobReal(2)};
+    const std::vector<std::string> expected{"#F",
+                                            " ",
+                                            "#i",
+                                            " ",
+                                            formatJobReal(-std::numbers::pi),
+                                            formatJobReal(std::numbers::pi),
+                                            formatJobReal(0.01),
+                                            "0",
+                                            "1",
+                                            formatJobReal(-std::numbers::pi),
+                                            formatJobReal(std::numbers::pi),
+                                            formatJobReal(0),
+                                            formatJobReal(0),
+                                            formatJobReal(2)};
     EXPECT_EQ(PlotJob.items(), expected);
     EXPECT_EQ(FormulaSlots[6], "SIN(K+P)");
     EXPECT_EQ(FormulaSlots[7], "2*COS(K)");
@@ -132,13 +142,15 @@ TEST_F(WindowTest, EmptyFormulaFieldsDrawNoCurve) {
 // read as 0); a decimal with 299 zeros after the comma is 1e-300.
 TEST_F(WindowTest, AnyFieldContentsGiveAFinishedPicture) {
     const QString longFormula = QStringLiteral("SIN(K)+").repeated(1428) + QStringLiteral("K");
-    const QString tiny = QStringLiteral("0,") + QString(299, QLatin1Char('0')) + QStringLiteral("1");
+    const QString tiny =
+        QStringLiteral("0,") + QString(299, QLatin1Char('0')) + QStringLiteral("1");
     const struct {
         const char* what;
         QString x, y, p, from, to, centreX, centreY, radius;
     } cases[] = {
         {"huge range", "SIN(K)", "COS(K)", "1", "-10^10", "10^10", "0", "0", "2"},
-        {"huge range, long formulas", longFormula, longFormula, "1", "-10^10", "10^10", "0", "0", "2"},
+        {"huge range, long formulas", longFormula, longFormula, "1", "-10^10", "10^10", "0", "0",
+         "2"},
         {"range in exponent notation", "K", "K", "1", "-1E300", "1E300", "0", "0", "2"},
         {"tiny radius", "SIN(K)", "COS(K)", "1", "-PI", "PI", "0", "0", tiny},
         {"huge radius", "SIN(K)", "COS(K)", "1", "-PI", "PI", "0", "0", "10^10"},
@@ -168,7 +180,8 @@ TEST_F(WindowTest, AnyFieldContentsGiveAFinishedPicture) {
 // The step stays 0.01 for every range a curve needs; only a range or formulas that would take
 // more than a fraction of the animation tick get fewer samples over the whole range.
 TEST_F(WindowTest, StepGrowsOnlyBeyondTheSamplingBudget) {
-    const QString longFormula = QStringLiteral("SIN(K)+").repeated(1428) + QStringLiteral("K");  // 9997 characters
+    const QString longFormula =
+        QStringLiteral("SIN(K)+").repeated(1428) + QStringLiteral("K");  // 9997 characters
     const struct {
         const char* what;
         QString x, y, from, to;

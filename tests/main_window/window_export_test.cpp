@@ -62,7 +62,8 @@ TEST_F(WindowTest, CtrlCPutsThePictureOnTheClipboard) {
     QApplication::clipboard()->clear();
     form->paintbox1->setFocus();
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), form->picture());
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              form->picture());
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 
 void turnWheel(QWidget* widget, int angle) {
     const QPointF at(300, 300);
-    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -26,7 +26,7 @@ TEST_F(WindowTest, MouseDownStartsADragOnlyInsideTheCentresHotZone) {
     const struct {
         QPoint at;
         bool drags;
-    } cases[] = {{{392, 341}, true},  {{396, 337}, true},  {{388, 345}, true},  {{397, 341}, false},
+    } cases[] = {{{392, 341}, true},  {{396, 337}, true},  {{388, 345}, true}, {{397, 341}, false},
                  {{392, 346}, false}, {{387, 341}, false}, {{100, 100}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
@@ -89,9 +89,19 @@ TEST_F(WindowTest, AnimationTicksFollowTheBounceRules) {
         {"increment 0", 0, "EditP", "1", 0, {{"1", 0}, {"1", 0}}},
         {"radius floor", 1, "E22", "0,15", -0.05, {{"0,1", 0.05}, {"0,15", 0.05}}},
         {"radius right edge", 1, "E22", "6", 0.01, {{"6,01", -0.01}, {"6", -0.01}}},
-        {"centre right edge", 2, "E24", "6", 0.01, {{"6,01", 0.01}, {"6,02", -0.01}, {"6,01", -0.01}}},
+        {"centre right edge",
+         2,
+         "E24",
+         "6",
+         0.01,
+         {{"6,01", 0.01}, {"6,02", -0.01}, {"6,01", -0.01}}},
         // Columns are truncated toward zero: -0.65 is still column 0, -1.3 is column -1.
-        {"centre left edge", 2, "E24", "-6", -0.01, {{"-6,01", -0.01}, {"-6,02", 0.01}, {"-6,01", 0.01}}},
+        {"centre left edge",
+         2,
+         "E24",
+         "-6",
+         -0.01,
+         {{"-6,01", -0.01}, {"-6,02", 0.01}, {"-6,01", 0.01}}},
         {"centre bottom edge", 3, "E23", "-5,23", -0.01, {{"-5,24", 0.01}, {"-5,23", 0.01}}},
         {"centre top edge", 3, "E23", "5,23", 0.01, {{"5,24", -0.01}, {"5,23", -0.01}}},
     };
@@ -135,7 +145,8 @@ TEST_F(WindowTest, WheelNotchZoomsLikeOneClick) {
     const struct {
         std::vector<int> angles;
         double zoom;
-    } cases[] = {{{120}, 1 / 1.1}, {{-120}, 1.1}, {{60, 60}, 1 / 1.1}, {{240}, 1 / 1.1 / 1.1}, {{60}, 1}};
+    } cases[] = {
+        {{120}, 1 / 1.1}, {{-120}, 1.1}, {{60, 60}, 1 / 1.1}, {{240}, 1 / 1.1 / 1.1}, {{60}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoom);
         form->S4Click();

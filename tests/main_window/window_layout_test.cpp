@@ -42,13 +42,20 @@ TEST_F(WindowTest, InputControlsSitWhereDesigned) {
         QWidget* control;
         QRect place;
     } cases[] = {
-        {"RadioButton1", form->RadioButton1, {72, 16, 140, 17}}, {"RadioButton2", form->RadioButton2, {72, 36, 140, 17}},
-        {"Edit1", form->Edit1, {72, 64, 136, 22}},               {"Edit2", form->Edit2, {72, 88, 136, 22}},
-        {"EditP", form->EditP, {128, 112, 80, 22}},              {"EditA", form->EditA, {64, 136, 49, 22}},
-        {"EditE", form->EditE, {152, 136, 56, 22}},              {"B1", form->B1, {16, 168, 185, 25}},
-        {"B2", form->B2, {16, 208, 89, 25}},                     {"Rx12", form->Rx12, {144, 214, 57, 19}},
-        {"ComboBox1", form->ComboBox1, {96, 244, 113, 22}},      {"E24", form->E24, {128, 300, 80, 22}},
-        {"E23", form->E23, {128, 324, 80, 22}},                  {"E22", form->E22, {128, 348, 80, 22}},
+        {"RadioButton1", form->RadioButton1, {72, 16, 140, 17}},
+        {"RadioButton2", form->RadioButton2, {72, 36, 140, 17}},
+        {"Edit1", form->Edit1, {72, 64, 136, 22}},
+        {"Edit2", form->Edit2, {72, 88, 136, 22}},
+        {"EditP", form->EditP, {128, 112, 80, 22}},
+        {"EditA", form->EditA, {64, 136, 49, 22}},
+        {"EditE", form->EditE, {152, 136, 56, 22}},
+        {"B1", form->B1, {16, 168, 185, 25}},
+        {"B2", form->B2, {16, 208, 89, 25}},
+        {"Rx12", form->Rx12, {144, 214, 57, 19}},
+        {"ComboBox1", form->ComboBox1, {96, 244, 113, 22}},
+        {"E24", form->E24, {128, 300, 80, 22}},
+        {"E23", form->E23, {128, 324, 80, 22}},
+        {"E22", form->E22, {128, 348, 80, 22}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,12 +70,18 @@ TEST_F(WindowTest, LabelsCarryTheirCaptionsAtTheirPlaces) {
         const char* caption;
         QPoint at;
     } cases[] = {
-        {form->Label1, "Kurve", {12, 16}},          {form->Label2, "X = f(K) =", {8, 68}},
-        {form->Label3, "Y = f(K) =", {8, 92}},      {form->Label4, "Parameter P", {40, 116}},
-        {form->Label5, "von", {32, 140}},           {form->Label6, "bis", {120, 140}},
-        {form->Label7, "\u0394", {119, 211}},       {form->Label8, " =", {128, 214}},
-        {form->Label13, "Animation", {16, 248}},    {form->Label9, "Kreisparameter", {16, 280}},
-        {form->Label10, "Mittelpunkt x =", {24, 304}}, {form->Label11, "y =", {98, 328}},
+        {form->Label1, "Kurve", {12, 16}},
+        {form->Label2, "X = f(K) =", {8, 68}},
+        {form->Label3, "Y = f(K) =", {8, 92}},
+        {form->Label4, "Parameter P", {40, 116}},
+        {form->Label5, "von", {32, 140}},
+        {form->Label6, "bis", {120, 140}},
+        {form->Label7, "\u0394", {119, 211}},
+        {form->Label8, " =", {128, 214}},
+        {form->Label13, "Animation", {16, 248}},
+        {form->Label9, "Kreisparameter", {16, 280}},
+        {form->Label10, "Mittelpunkt x =", {24, 304}},
+        {form->Label11, "y =", {98, 328}},
         {form->Label12, "Radius", {74, 352}},
     };
     for (const auto& c : cases) {

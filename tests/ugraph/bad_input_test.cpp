@@ -90,8 +90,8 @@ TEST_F(BadInputTest, StepLostInTheParameterEndsThePass) {
 
 TEST_F(BadInputTest, NonFiniteRangeDrawsNoCurve) {
     // No writer of this program puts such an item in a job; read, it is infinite.
-    for (const char* item : {"#i", " ", "1e999", "1", "0.01", "0", "1", "-1e999", "1", "0", "0",
-                             "1"}) {
+    for (const char* item :
+         {"#i", " ", "1e999", "1", "0.01", "0", "1", "-1e999", "1", "0", "0", "1"}) {
         PlotJob.addText(item);
     }
     graph.zeichnen(canvas);

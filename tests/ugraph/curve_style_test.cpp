@@ -17,8 +17,8 @@ struct PenCase {
 
 TEST_F(CurveStyleTest, CurvesOneToFourHaveTheirColoursInPenAndFont) {
     const Rgb previous{12, 34, 56};
-    const PenCase cases[] = {{1, colors::Black}, {2, colors::Blue},    {3, colors::Red},
-                             {4, colors::Fuchsia}, {5, previous},      {0, previous},
+    const PenCase cases[] = {{1, colors::Black},   {2, colors::Blue}, {3, colors::Red},
+                             {4, colors::Fuchsia}, {5, previous},     {0, previous},
                              {30, previous}};
     for (const PenCase& c : cases) {
         SCOPED_TRACE(c.curveNumber);

@@ -36,9 +36,8 @@ protected:
 TEST_F(KoordinatensystemTest, DefaultViewLabelsAndLetters) {
     setViewport(784, 682, 6, -6);
     koordinatensystem(canvas);
-    EXPECT_EQ(labelTexts(),
-              sorted({"x", "y", "0", "-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "5",
-                      "-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4"}));
+    EXPECT_EQ(labelTexts(), sorted({"x", "y", "0",  "-5", "-4", "-3", "-2", "-1", "1", "2", "3",
+                                    "4", "5", "-5", "-4", "-3", "-2", "-1", "1",  "2", "3", "4"}));
     const RecordedText* origin = canvas.findText("0");
     ASSERT_NE(origin, nullptr);
     EXPECT_EQ(origin->topLeft, (PixelPoint{382, 347}));

@@ -95,7 +95,8 @@ TEST(LibraryCurves, PolarFormulasUseNoFunctionWhoseNameHoldsW) {
         const std::string& formula = lines[i + 2];
         for (std::size_t at = formula.find('W'); at != std::string::npos;
              at = formula.find('W', at + 1)) {
-            const bool letterBefore = at > 0 && std::isupper(static_cast<unsigned char>(formula[at - 1]));
+            const bool letterBefore =
+                at > 0 && std::isupper(static_cast<unsigned char>(formula[at - 1]));
             const bool letterAfter = at + 1 < formula.size() &&
                                      std::isupper(static_cast<unsigned char>(formula[at + 1]));
             EXPECT_FALSE(letterBefore || letterAfter) << "W inside a name at " << at;

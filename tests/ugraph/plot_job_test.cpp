@@ -100,11 +100,24 @@ struct RealReading {
 TEST_F(PlotJobTest, RealReadingFollowsTheJobGrammar) {
     const double inf = std::numeric_limits<double>::infinity();
     const RealReading cases[] = {
-        {"  +1.5", 1.5},       {"-2", -2.0},        {"3.", 3.0},        {"1e3", 1000.0},
-        {"1E-2", 0.01},        {"-1.5e+2", -150.0}, {"1,5", 0.0},       {"", 0.0},
-        {".5", 0.0},           {"1.5x", 0.0},       {"1e", 0.0},        {"1.5 ", 0.0},
-        {"NAN", 0.0},          {" INF", 0.0},       {"1e400", inf},     {"-1e400", -inf},
-        {"1e-400", 0.0},       {"0.0000e999999999999", 0.0},
+        {"  +1.5", 1.5},
+        {"-2", -2.0},
+        {"3.", 3.0},
+        {"1e3", 1000.0},
+        {"1E-2", 0.01},
+        {"-1.5e+2", -150.0},
+        {"1,5", 0.0},
+        {"", 0.0},
+        {".5", 0.0},
+        {"1.5x", 0.0},
+        {"1e", 0.0},
+        {"1.5 ", 0.0},
+        {"NAN", 0.0},
+        {" INF", 0.0},
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e-400", 0.0},
+        {"0.0000e999999999999", 0.0},
         {"1e99999999999999999999", inf},
     };
     for (const RealReading& c : cases) {
@@ -114,9 +127,9 @@ TEST_F(PlotJobTest, RealReadingFollowsTheJobGrammar) {
 }
 
 TEST_F(PlotJobTest, NonFiniteRealsAreWrittenAsTextThatReadsAsZero) {
-    for (double v : {std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+    for (double v :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
         const std::string text = formatJobReal(v);
         SCOPED_TRACE(text);
         EXPECT_EQ(text.size(), 23u);
@@ -131,8 +144,8 @@ struct IntReading {
 
 TEST_F(PlotJobTest, IntegerReading) {
     const IntReading cases[] = {
-        {"0", 0},   {"  12", 12}, {"-7", -7},          {"+3", 3},
-        {"1.5", 0}, {"", 0},      {"2147483648", 0},   {"-2147483648", -2147483647 - 1},
+        {"0", 0},   {"  12", 12}, {"-7", -7},        {"+3", 3},
+        {"1.5", 0}, {"", 0},      {"2147483648", 0}, {"-2147483648", -2147483647 - 1},
     };
     for (const IntReading& c : cases) {
         SCOPED_TRACE(c.text);

@@ -50,8 +50,8 @@ TEST(ReplaceText, Table) {
         {"2*W", "W", "(X)", "2*(X)"},
         {"WURZEL(W)+SINW(W)", "W", "(X)", "(X)URZEL((X))+SIN(X)((X))"},
         {"", "W", "(X)", ""},
-        {"AAB", "AB", "B", "B"},        // searching again from the start finds the new "AB"
-        {"W", "W", "(W)", "(W)"},       // would never end: one pass instead
+        {"AAB", "AB", "B", "B"},   // searching again from the start finds the new "AB"
+        {"W", "W", "(W)", "(W)"},  // would never end: one pass instead
         {"ABC", "", "X", "ABC"},
     };
     for (const ReplaceCase& c : cases) {
@@ -86,8 +86,8 @@ TEST_F(PolarCurveTest, RejectedFirstAngleStillStartsTheCurve) {
     const auto& lines = canvas.lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].from, pixelOf(2, 0));
-    EXPECT_EQ(lines[0].to, pixelOf((2 + std::log(0.5)) * std::cos(0.5),
-                                   (2 + std::log(0.5)) * std::sin(0.5)));
+    EXPECT_EQ(lines[0].to,
+              pixelOf((2 + std::log(0.5)) * std::cos(0.5), (2 + std::log(0.5)) * std::sin(0.5)));
 }
 
 TEST_F(PolarCurveTest, InverseOfTheCentreIsJoinedFromFarAway) {

@@ -45,13 +45,31 @@ public:
     // Every character is this wide, so text placement can be checked exactly.
     static constexpr int CharWidth = 7;
 
-    const std::vector<RecordedLine>& lines() { flush(); return lines_; }
-    const std::vector<RecordedPixel>& pixels() { flush(); return pixels_; }
-    const std::vector<RecordedEllipse>& ellipses() { flush(); return ellipses_; }
-    const std::vector<RecordedPolygon>& polygons() { flush(); return polygons_; }
-    const std::vector<RecordedText>& texts() { flush(); return texts_; }
+    const std::vector<RecordedLine>& lines() {
+        flush();
+        return lines_;
+    }
+    const std::vector<RecordedPixel>& pixels() {
+        flush();
+        return pixels_;
+    }
+    const std::vector<RecordedEllipse>& ellipses() {
+        flush();
+        return ellipses_;
+    }
+    const std::vector<RecordedPolygon>& polygons() {
+        flush();
+        return polygons_;
+    }
+    const std::vector<RecordedText>& texts() {
+        flush();
+        return texts_;
+    }
     // The kinds of the calls in the order they were made (a run counts once per segment).
-    const std::vector<RecordKind>& order() { flush(); return order_; }
+    const std::vector<RecordKind>& order() {
+        flush();
+        return order_;
+    }
 
     std::vector<RecordedLine> linesInColor(Rgb color) {
         std::vector<RecordedLine> result;

@@ -77,10 +77,10 @@ struct BadViewport {
 TEST_F(ViewportTest, EmptyOrDegenerateViewportsAreNotDrawable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const BadViewport cases[] = {
-        {"zero width", 0, 682, 6, -6},      {"zero height", 784, 0, 6, -6},
-        {"negative", -5, 682, 6, -6},       {"empty range", 784, 682, 1, 1},
+        {"zero width", 0, 682, 6, -6},       {"zero height", 784, 0, 6, -6},
+        {"negative", -5, 682, 6, -6},        {"empty range", 784, 682, 1, 1},
         {"reversed range", 784, 682, -6, 6}, {"not a number", 784, 682, nan, -6},
-        {"too large", 40000, 682, 6, -6},   {"origin far away", 784, 682, 1e20 + 1e6, 1e20},
+        {"too large", 40000, 682, 6, -6},    {"origin far away", 784, 682, 1e20 + 1e6, 1e20},
     };
     for (const BadViewport& c : cases) {
         SCOPED_TRACE(c.name);
