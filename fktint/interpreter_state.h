@@ -3,14 +3,24 @@
 // The program is single-threaded; tests call resetInterpreterState() to start clean.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 // Cap of every final result and substitute for overflow and division by zero.
 inline constexpr double ValueLimit = 1e10;
 
-// Status left by the last evaluation: 0 fine, 1 syntax, 2 domain/overflow guard,
-// 3 step-function value (do not join), 4 value limited.
+// The codes EvalStatus takes. The status stays a plain byte that every evaluation writes and
+// the caller reads right after the call; these are the codes' names.
+enum EvalStatusCode : unsigned char {
+    StatusFine = 0,         // no problem
+    StatusSyntaxError = 1,  // the text is no formula (or a user function could not be called)
+    StatusDomainError = 2,  // domain error or overflow guard: the value is a substitute
+    StatusStepValue = 3,    // value of a step function: not to be joined to its neighbours
+    StatusLimited = 4,      // the value was limited to ValueLimit
+};
+
+// Status left by the last evaluation, one of EvalStatusCode; the last writer wins.
 extern unsigned char EvalStatus;
 
 // Work done by the interpreter since start, in units of about one formula character read:
@@ -26,9 +36,15 @@ struct FormulaVariables {
 };
 extern FormulaVariables FormulaVars;
 
-// Formula texts numbered 1 to 10 (index 0 unused): 1-5 bodies of F1-F5,
-// 6 and 7 the parametric X and Y formulas, 8 the polar formula. CP1252 bytes.
+// Formula texts numbered 1 to 10 (index 0 unused), CP1252 bytes.
 extern std::array<std::string, 11> FormulaSlots;
+
+// The slots the program uses; 9 and 10 are never written.
+inline constexpr std::size_t FirstUserFunctionSlot = 1;  // F1 to F5 are slots 1 to 5
+inline constexpr std::size_t LastUserFunctionSlot = 5;
+inline constexpr std::size_t XFormulaSlot = 6;      // parametric X = f(K)
+inline constexpr std::size_t YFormulaSlot = 7;      // parametric Y = g(K)
+inline constexpr std::size_t PolarFormulaSlot = 8;  // polar r = F(W)
 
 // Back to the start-up values: status 0, all variables 0, all slots empty,
 // and the MCARLO generator re-seeded to its fixed seed.

@@ -83,7 +83,7 @@ const std::map<QString, Setter>& options() {
 // because it is no valid formula.
 std::optional<double> fieldValue(const QString& value) {
     const double number = readNumberText(value);
-    if (EvalStatus != 0) return std::nullopt;
+    if (EvalStatus != StatusFine) return std::nullopt;
     return number;
 }
 

@@ -29,8 +29,9 @@ QImage whiteBitmap(int width, int height) {
 
 // The curve's formulas as the renderers evaluate them.
 std::vector<std::string> curveFormulasInX(bool polar) {
-    if (polar) return {withAngleAsX(FormulaSlots[8])};
-    return {withParameterAsX(FormulaSlots[6]), withParameterAsX(FormulaSlots[7])};
+    if (polar) return {withAngleAsX(FormulaSlots[PolarFormulaSlot])};
+    return {withParameterAsX(FormulaSlots[XFormulaSlot]),
+            withParameterAsX(FormulaSlots[YFormulaSlot])};
 }
 
 }  // namespace
@@ -55,10 +56,10 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
     PlotJob.addText("#F");
     PlotJob.addText(" ");
     if (!PolarMode) {
-        FormulaSlots[6] = toCp1252(Edit1->text());
-        FormulaSlots[7] = toCp1252(Edit2->text());
+        FormulaSlots[XFormulaSlot] = toCp1252(Edit1->text());
+        FormulaSlots[YFormulaSlot] = toCp1252(Edit2->text());
     } else {
-        FormulaSlots[8] = toCp1252(Edit1->text());
+        FormulaSlots[PolarFormulaSlot] = toCp1252(Edit1->text());
     }
     // The fields are read in the order the items stand, the range twice: each read evaluates
     // a formula (MCARLO draws anew) and the last one leaves EvalStatus behind.
@@ -89,11 +90,10 @@ QImage TForm1::picture() const { return paintbox1->picture(); }
 QImage TForm1::renderPicture(int width, int height) {
     QImage bitmap = whiteBitmap(width, height);
     // The mouse and the animation map through the picture on the screen: keep its mapping.
-    const auto screenMapping = Viewport;
+    const ScopedViewport screenMapping;
     {
         QPainterCanvas canvas(bitmap);
         PaintBox5Paintx(canvas, width, height);
     }
-    Viewport = screenMapping;
     return bitmap;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "fktint/interpreter_state.h"
+#include "main_window/animation_choice.h"
 #include "main_window/increment_spin_edit.h"
 #include "main_window/number_field.h"
 #include "main_window/paint_box.h"
@@ -69,7 +70,7 @@ void TForm1::Timer1Timer() {
     const double d = Rx12->value();
     const auto reverse = [this] { Rx12->setValue(-Rx12->value()); };
     switch (ComboBox1->currentIndex()) {
-        case 1: {
+        case AnimateRadius: {
             double r = readNumberField(*E22) + d;
             if (toPixelXReal(readNumberField(*E24) + r) > paintbox1->width()) reverse();
             if (r <= 0.1) {
@@ -79,19 +80,19 @@ void TForm1::Timer1Timer() {
             E22->setText(formatNumber(r, 1, 2));
             break;
         }
-        case 2: {
+        case AnimateCentreX: {
             const double x = readNumberField(*E24) + d;
             if (outside(toPixelXReal(x), paintbox1->width())) reverse();
             E24->setText(formatNumber(x, 1, 2));
             break;
         }
-        case 3: {
+        case AnimateCentreY: {
             const double y = readNumberField(*E23) + d;
             if (outside(toPixelYReal(y), paintbox1->height())) reverse();
             E23->setText(formatNumber(y, 1, 2));
             break;
         }
-        default: {
+        default: {  // AnimateParameter
             const double p = FormulaVars.P + d;
             if (std::abs(p) > 10) reverse();
             EditP->setText(formatNumber(p, 1, 2));

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "fktint/interpreter_state.h"
+#include "main_window/animation_choice.h"
 #include "main_window/cp1252.h"
 #include "main_window/curve_library.h"
 #include "main_window/tform1.h"
@@ -23,10 +24,6 @@ public:
 private:
     std::string name_;
 };
-
-// Index 0 "Parameter", 1 "Kreisradius" of the animation choice.
-constexpr int AnimateParameter = 0;
-constexpr int AnimateRadius = 1;
 
 }  // namespace
 
@@ -60,11 +57,11 @@ void TForm1::LB5C() {
         for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
             if (lines[i] != name) continue;
             if (lines[i + 1] != "Polar") {
-                FormulaSlots[6] = lines[i + 1];
-                FormulaSlots[7] = lines[i + 2];
+                FormulaSlots[XFormulaSlot] = lines[i + 1];
+                FormulaSlots[YFormulaSlot] = lines[i + 2];
                 PolarMode = false;
             } else {
-                FormulaSlots[8] = lines[i + 2];
+                FormulaSlots[PolarFormulaSlot] = lines[i + 2];
                 PolarMode = true;
             }
         }
@@ -73,12 +70,12 @@ void TForm1::LB5C() {
     G3C();
     std::string loaded;
     if (PolarMode) {
-        loaded = FormulaSlots[8];
-        Edit1->setText(fromCp1252(FormulaSlots[8]));
+        loaded = FormulaSlots[PolarFormulaSlot];
+        Edit1->setText(fromCp1252(FormulaSlots[PolarFormulaSlot]));
     } else {
-        loaded = FormulaSlots[6] + FormulaSlots[7];
-        Edit1->setText(fromCp1252(FormulaSlots[6]));
-        Edit2->setText(fromCp1252(FormulaSlots[7]));
+        loaded = FormulaSlots[XFormulaSlot] + FormulaSlots[YFormulaSlot];
+        Edit1->setText(fromCp1252(FormulaSlots[XFormulaSlot]));
+        Edit2->setText(fromCp1252(FormulaSlots[YFormulaSlot]));
     }
     // A plain search for the letter: the P of PI or EXP counts as well.
     ComboBox1->setCurrentIndex(loaded.find('P') != std::string::npos ? AnimateParameter

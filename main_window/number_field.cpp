@@ -14,9 +14,9 @@ double readNumberText(const QString& text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c == ',') c = '.';
     }
-    EvalStatus = 0;
+    EvalStatus = StatusFine;
     const double value = evaluate(formula, 1.0);
-    return EvalStatus == 0 ? value : 0.0;
+    return EvalStatus == StatusFine ? value : 0.0;
 }
 
 double readNumberField(const QLineEdit& field) { return readNumberText(field.text()); }

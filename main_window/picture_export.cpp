@@ -41,13 +41,12 @@ bool TForm1::savePicture(const QString& fileName, int width, int height) {
     generator.setResolution(96);  // one pixel of the picture is one pixel of a usual screen
     generator.setTitle(QStringLiteral("Orbilux"));
     generator.setDescription(QStringLiteral("Kurve und ihr Bild bei der Inversion am Kreis"));
-    const auto screenMapping = Viewport;
     {
+        const ScopedViewport screenMapping;
         QPainterCanvas canvas(generator);
         canvas.painter().fillRect(QRect(0, 0, width, height), Qt::white);
         PaintBox5Paintx(canvas, width, height);
     }
-    Viewport = screenMapping;
     return file.commit();
 }
 

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -28,7 +29,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 void TForm1::centreOnScreen() {
     // Centred by the outer size the window has with the usual frame.
-    const QSize outer(1017, 744);
+    const QSize outer(1017, 744 + menuBarHeight());
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
          screenArea.y() + (screenArea.height() - outer.height()) / 2);
@@ -86,9 +87,4 @@ void TForm1::connectHandlers() {
         auto* draw = new QShortcut(key, this);
         connect(draw, &QShortcut::activated, B1, &QPushButton::click);
     }
-    // In an edit field Ctrl+C copies the field's text; the field claims the key first.
-    auto* save = new QShortcut(QKeySequence::Save, this);
-    connect(save, &QShortcut::activated, this, &TForm1::saveWithDialog);
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &TForm1::copyToClipboard);
 }

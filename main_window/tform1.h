@@ -19,6 +19,9 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QAction;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -71,6 +74,17 @@ public:
     bool PolarMode = false;
     double ZoomFactor = 1;
     bool Dragging = false;
+
+    // The menu bar above the heading panel (menus.cpp) and the entries other code refers to.
+    QMenuBar* MainMenu = nullptr;
+    QMenu* MenuDatei = nullptr;
+    QMenu* MenuBearbeiten = nullptr;
+    QMenu* MenuAnsicht = nullptr;
+    QMenu* MenuKurven = nullptr;
+    QMenu* MenuHilfe = nullptr;
+    QAction* ActionSavePicture = nullptr;
+    QAction* ActionGrid = nullptr;
+    QAction* ActionFineGrid = nullptr;
 
     // Heading panel and its tool bar.
     QFrame* Panel1 = nullptr;
@@ -129,6 +143,9 @@ public:
 
 private:
     void buildLayout();
+    void buildMenus();
+    int menuBarHeight() const;
+    void showMenus();
     void centreOnScreen();
     void buildHeading();
     void buildInputPanel();

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "main_window/animation_choice.h"
 #include "main_window/glyphs.h"
 #include "main_window/increment_spin_edit.h"
 #include "main_window/paint_box.h"
@@ -92,13 +94,11 @@ void TForm1::buildLayout() {
     setWindowTitle(QStringLiteral("Orbilux"));
     setFont(verdana(12));
     setTextColour(this, Qt::black);
-    // The client area that gives the paint box its 784 x 682 beside the 217-pixel side panel;
-    // with the usual window frame the outer size comes to 1017 x 744.
-    resize(1001, 708);
-
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
+    buildMenus();
+    rows->setMenuBar(MainMenu);
     buildHeading();
     rows->addWidget(Panel1);
 
@@ -123,7 +123,14 @@ void TForm1::buildLayout() {
     buildLibraryPanel();
     side->addWidget(P19, 1);
     columns->addWidget(P18);
+    showMenus();
+    // The client area that gives the paint box its 784 x 682 beside the 217-pixel side panel,
+    // below the menu bar; with the usual window frame the outer size comes to 1017 x 744
+    // and the menu bar's height.
+    resize(1001, 708 + menuBarHeight());
 }
+
+int TForm1::menuBarHeight() const { return MainMenu->sizeHint().height(); }
 
 void TForm1::buildHeading() {
     Panel1 = panel(this, LightGrey);
@@ -197,8 +204,7 @@ void TForm1::buildInputPanel() {
 
     Label13 = label(P26, QStringLiteral("Animation"), 16, 248);
     ComboBox1 = new QComboBox(P26);
-    ComboBox1->addItems({QStringLiteral("Parameter"), QStringLiteral("Kreisradius"),
-                         QStringLiteral("M waagerecht"), QStringLiteral("M senkrecht")});
+    ComboBox1->addItems(animationChoiceCaptions());
     ComboBox1->setGeometry(96, 244, 113, 22);
 
     Label9 = navyBoldLabel(P26, QStringLiteral("Kreisparameter"), 16, 280);

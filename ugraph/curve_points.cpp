@@ -12,7 +12,7 @@ WorldPoint invertAtCircle(double x, double y, const InversionCircle& circle,
     const long double dy = static_cast<long double>(y) - circle.centreY;
     const long double distance = std::sqrt(dx * dx + dy * dy);
     if (distance == 0) {
-        EvalStatus = 1;
+        EvalStatus = StatusSyntaxError;
         return centreImage;
     }
     const long double r = circle.radius;
@@ -35,9 +35,9 @@ void plotCurvePoint(Canvas& canvas, double px, double py) {
     const int iy = roundToInt(py);
     const long long height = Viewport.pixelHeight;
     if (iy >= -200 && iy <= height + 200 && ix >= 0 && ix <= Viewport.pixelWidth &&
-        EvalStatus <= 1) {
+        EvalStatus <= StatusSyntaxError) {
         canvas.lineTo(ix, iy);
-    } else if (EvalStatus == 3) {
+    } else if (EvalStatus == StatusStepValue) {
         canvas.setPixel(ix, iy, colors::Blue);
     } else {
         canvas.moveTo(ix, iy);

@@ -3,6 +3,7 @@
 // where a curve starts, how each sampled point is joined, marked or skipped, and the circle
 // with its centre mark.
 
+#include "fktint/interpreter_state.h"
 #include "ugraph/canvas.h"
 
 struct WorldPoint {
@@ -24,6 +25,12 @@ inline constexpr WorldPoint PolarCentreImage{1000, 1000};
 // has no image: it gives centreImage and sets EvalStatus to 1.
 WorldPoint invertAtCircle(double x, double y, const InversionCircle& circle,
                           WorldPoint centreImage = ParametricCentreImage);
+
+// Whether the last evaluation rejected its point: a syntax or domain error. Such points are
+// skipped where a curve looks for its first point; step values and limited values are drawn.
+inline bool pointRejected() {
+    return EvalStatus == StatusSyntaxError || EvalStatus == StatusDomainError;
+}
 
 // Puts the pen at the nearest pixel of (px, py), or at (-20, -20) when either value fails
 // isFiniteValue.

@@ -5,6 +5,7 @@
 
 #include "fktint/evaluate.h"
 #include "fktint/interpreter_state.h"
+#include "ugraph/curve_points.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -27,7 +28,7 @@ public:
         do {
             ++column;
             v = rowOf(column);
-        } while (((EvalStatus == 1 || EvalStatus == 2) && column <= width + 10) ||
+        } while ((pointRejected() && column <= width + 10) ||
                  toWorldX(column) <= FunctionGraphLeftLimit);
         start(column, v);
         ++column;
@@ -59,11 +60,11 @@ private:
             row = roundToInt(v);
             // A jump of about half the drawing's height is a pole, never a line.
             if (std::llabs(static_cast<long long>(previousRow_) - row) > height / 2.0 - 10) {
-                EvalStatus = 2;
+                EvalStatus = StatusDomainError;
             }
-            if (row >= -200 && row <= height + 200 && EvalStatus <= 1) {
+            if (row >= -200 && row <= height + 200 && EvalStatus <= StatusSyntaxError) {
                 canvas_.lineTo(column, row);
-            } else if (EvalStatus < 3) {
+            } else if (EvalStatus < StatusStepValue) {
                 canvas_.moveTo(column, row);
             } else {
                 canvas_.setPixel(column, row, canvas_.pen().color);

@@ -8,40 +8,16 @@
 #include "ugraph/curve_points.h"
 #include "ugraph/parameter_walk.h"
 #include "ugraph/plot_job.h"
+#include "ugraph/scoped_slot_rewrite.h"
 #include "ugraph/viewport.h"
 
 namespace {
 
-constexpr int XSlot = 6;
-constexpr int YSlot = 7;
-
-// Both formulas with X for CurveLetter while the curve is drawn; the texts are put back
-// afterwards.
-class CurveLetterSubstitution {
-public:
-    CurveLetterSubstitution() : savedX_(FormulaSlots[XSlot]), savedY_(FormulaSlots[YSlot]) {
-        replaceLetter(XSlot, CurveLetter, 'X');
-        replaceLetter(YSlot, CurveLetter, 'X');
-    }
-    ~CurveLetterSubstitution() {
-        FormulaSlots[XSlot] = savedX_;
-        FormulaSlots[YSlot] = savedY_;
-    }
-    CurveLetterSubstitution(const CurveLetterSubstitution&) = delete;
-    CurveLetterSubstitution& operator=(const CurveLetterSubstitution&) = delete;
-
-private:
-    std::string savedX_;
-    std::string savedY_;
-};
-
 WorldPoint curvePoint(double t) {
-    const double x = evaluate(FormulaSlots[XSlot], t);
-    const double y = evaluate(FormulaSlots[YSlot], t);
+    const double x = evaluate(FormulaSlots[XFormulaSlot], t);
+    const double y = evaluate(FormulaSlots[YFormulaSlot], t);
     return {x, y};
 }
-
-bool rejected() { return EvalStatus == 1 || EvalStatus == 2; }
 
 // One pass: rejected leading points are skipped, the first accepted one starts the curve and
 // is drawn again as its first (zero-length) line. toWorld gives the point to draw for t.
@@ -57,7 +33,7 @@ void curvePass(Canvas& canvas, const CurveContext& context, Sampler toWorld) {
     do {
         walk.advance();
         pixelAt(walk.value());
-    } while (rejected() && walk.more());
+    } while (pointRejected() && walk.more());
     const WorldPoint first = pixelAt(walk.value());
     startCurve(canvas, first.x, first.y);
     do {
@@ -83,11 +59,11 @@ std::string withParameterAsX(std::string text) {
 void drawParametricCurve(CurveContext& context) {
     Canvas& canvas = context.canvas;
     {
-        const CurveLetterSubstitution substitution;
+        const ScopedSlotRewrite rewrite({XFormulaSlot, YFormulaSlot}, withParameterAsX);
         curvePass(canvas, context, curvePoint);
     }
-    writeLegend(canvas, context.curveNumber, "X = " + FormulaSlots[XSlot]);
-    writeLegend(canvas, context.curveNumber + 1, "Y = " + FormulaSlots[YSlot]);
+    writeLegend(canvas, context.curveNumber, "X = " + FormulaSlots[XFormulaSlot]);
+    writeLegend(canvas, context.curveNumber + 1, "Y = " + FormulaSlots[YFormulaSlot]);
 }
 
 void drawInverseParametricCurve(CurveContext& context) {
@@ -97,7 +73,7 @@ void drawInverseParametricCurve(CurveContext& context) {
     circle.radius = PlotJob.readReal();
     Canvas& canvas = context.canvas;
     {
-        const CurveLetterSubstitution substitution;
+        const ScopedSlotRewrite rewrite({XFormulaSlot, YFormulaSlot}, withParameterAsX);
         curvePass(canvas, context, [&](double t) {
             const WorldPoint p = curvePoint(t);
             return invertAtCircle(p.x, p.y, circle);

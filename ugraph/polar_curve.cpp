@@ -7,11 +7,10 @@
 #include "ugraph/curve_points.h"
 #include "ugraph/parameter_walk.h"
 #include "ugraph/plot_job.h"
+#include "ugraph/scoped_slot_rewrite.h"
 #include "ugraph/viewport.h"
 
 namespace {
-
-constexpr int PolarSlot = 8;
 
 WorldPoint polarPoint(const std::string& formula, double w) {
     const double radius = evaluate(formula, w);
@@ -72,13 +71,10 @@ void drawInversePolarCurve(CurveContext& context) {
     circle.centreX = PlotJob.readReal();
     circle.centreY = PlotJob.readReal();
     circle.radius = PlotJob.readReal();
-    std::string& slot = FormulaSlots[PolarSlot];
-    const std::string saved = slot;
-    slot = withAngleAsX(saved);
+    const ScopedSlotRewrite rewrite({PolarFormulaSlot}, withAngleAsX);
     polarPass(context.canvas, context, [&](double w) {
-        const WorldPoint p = polarPoint(slot, w);
+        const WorldPoint p = polarPoint(FormulaSlots[PolarFormulaSlot], w);
         return invertAtCircle(p.x, p.y, circle, PolarCentreImage);
     });
-    slot = saved;
     drawInversionCircle(context.canvas, circle);
 }

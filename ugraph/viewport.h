@@ -17,6 +17,20 @@ extern ViewportState Viewport;
 // Back to the start-up viewport: every field 0.
 void resetViewport();
 
+// While one lives, drawing may set the viewport as it likes (an export at another size); the
+// mapping that was in force comes back when it ends, so the mouse and the animation keep
+// mapping through the picture on the screen.
+class ScopedViewport {
+public:
+    ScopedViewport() : saved_(Viewport) {}
+    ~ScopedViewport() { Viewport = saved_; }
+    ScopedViewport(const ScopedViewport&) = delete;
+    ScopedViewport& operator=(const ScopedViewport&) = delete;
+
+private:
+    ViewportState saved_;
+};
+
 // Arguments in this order: width, height, right x bound, left x bound.
 void setViewport(std::int32_t pixelWidth, std::int32_t pixelHeight, double right, double left);
 

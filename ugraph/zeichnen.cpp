@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int PolarSlot = 8;
-
 void beginCurve(CurveContext& context) {
     ++context.curveNumber;
     setCurvePen(context);
@@ -29,7 +27,7 @@ void drawCurveAndImage(CurveContext& context, bool polar) {
     PlotJob.readInt();
     PlotJob.readInt();
     if (polar) {
-        drawPolarCurve(context, FormulaSlots[PolarSlot]);
+        drawPolarCurve(context, FormulaSlots[PolarFormulaSlot]);
     } else {
         drawParametricCurve(context);
     }

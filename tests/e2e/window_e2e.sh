@@ -19,17 +19,19 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orbilux$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # sets X, Y, WIDTH, HEIGHT
 echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
-[ "$WIDTH" -eq 1001 ] && [ "$HEIGHT" -eq 708 ] || { echo "unexpected window size"; exit 1; }
+# The design client area is 1001 x 708 below the menu bar.
+menu=$((HEIGHT - 708))
+[ "$WIDTH" -eq 1001 ] && [ "$menu" -ge 0 ] && [ "$menu" -le 40 ] || { echo "unexpected window size"; exit 1; }
 
 # "Darstellung" sits at (16, 168) in the input panel, which starts 784 pixels right of and
-# 26 pixels below the window's client corner; click its middle.
-xdotool mousemove --window "$window" $((784 + 16 + 92)) $((26 + 168 + 12)) click 1
+# 26 pixels below the menu bar; click its middle.
+xdotool mousemove --window "$window" $((784 + 16 + 92)) $((menu + 26 + 168 + 12)) click 1
 sleep 1
 import -window root "$shots/darstellung.png"
 
 # Pixels of exactly one colour inside the drawing area (784 x 682 below the heading panel).
 count() {
-  convert "$shots/darstellung.png" -crop "784x682+$X+$((Y + 26))" +repage \
+  convert "$shots/darstellung.png" -crop "784x682+$X+$((Y + menu + 26))" +repage \
     -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
 }
 blue=$(count '#0000FF')

@@ -230,9 +230,7 @@ const char* const LibraryNames[] = {
 };
 
 std::string sourceText() {
-    const std::string source = __FILE__;
-    std::ifstream in(source.substr(0, source.rfind("/tests/")) + "/resources/curve_library.txt",
-                     std::ios::binary);
+    std::ifstream in(ORBILUX_SOURCE_DIR "/resources/curve_library.txt", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,7 +16,9 @@ namespace {
 
 TEST_F(WindowTest, WindowHasCaptionAndDesignClientSize) {
     EXPECT_EQ(form->windowTitle(), "Orbilux");
-    EXPECT_EQ(form->size(), QSize(1001, 708));
+    // The menu bar sits above the design client area and adds its own height.
+    EXPECT_EQ(form->size(), QSize(1001, 708 + form->MainMenu->height()));
+    EXPECT_EQ(form->MainMenu->geometry().bottom() + 1, form->Panel1->y());
     EXPECT_EQ(form->paintbox1->size(), QSize(784, 682));
     EXPECT_EQ(form->P18->width(), 217);
     EXPECT_EQ(form->Panel1->height(), 26);
@@ -28,7 +31,7 @@ TEST_F(WindowTest, WindowHasCaptionAndDesignClientSize) {
 }
 
 TEST_F(WindowTest, PaintBoxFollowsTheWindow) {
-    form->resize(1201, 808);
+    form->resize(1201, 808 + form->MainMenu->height());
     QTest::qWait(0);
     QApplication::processEvents();
     EXPECT_EQ(form->paintbox1->size(), QSize(984, 782));

@@ -17,10 +17,7 @@
 namespace {
 
 std::vector<std::string> libraryLines() {
-    const std::string source = __FILE__;
-    const std::string path =
-        source.substr(0, source.rfind("/tests/")) + "/resources/curve_library.txt";
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(ORBILUX_SOURCE_DIR "/resources/curve_library.txt", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;

@@ -1,0 +1,19 @@
+#pragma once
+// The animation choices: what each tick of the animation changes, in the order of the
+// "Animation" combo box.
+
+#include <QString>
+#include <QStringList>
+
+enum AnimationChoice : int {
+    AnimateParameter = 0,  // P moves, turning back beyond ±10
+    AnimateRadius = 1,     // the radius grows or shrinks, turning back at 0.1 and at the edge
+    AnimateCentreX = 2,    // M moves across, turning back at the picture's edges
+    AnimateCentreY = 3,    // M moves up and down, turning back at the picture's edges
+};
+
+// The combo box's captions, index by index.
+inline QStringList animationChoiceCaptions() {
+    return {QStringLiteral("Parameter"), QStringLiteral("Kreisradius"),
+            QStringLiteral("M waagerecht"), QStringLiteral("M senkrecht")};
+}
