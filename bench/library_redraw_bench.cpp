@@ -4,6 +4,9 @@
 //
 // The share spent in evaluate: the program is linked with the linker's --wrap for evaluate
 // (see bench/CMakeLists.txt), so every call the redraw makes passes through the wrapper below.
+// GNU/Linux only: --wrap is an option of the GNU and LLVM linkers for ELF (macOS's and
+// Microsoft's linkers have none), the wrapped name is the Itanium C++ ABI's mangling, and the
+// thread time comes from POSIX's CLOCK_THREAD_CPUTIME_ID.
 // One redraw per curve is recorded (formula text, x and P of each call, the fields' reads
 // included); the recorded calls are then replayed alone, timed as a whole, and that time is set
 // against the redraw's, both as thread CPU time. Outside the recording the wrapper costs one
@@ -303,10 +306,21 @@ private:
 
 }  // namespace
 
+namespace {
+
+void printHelp() {
+    benchmark::PrintDefaultHelp();
+    std::printf(
+        "\nGNU/Linux only: the program is linked with the linker's --wrap for evaluate (GNU and\n"
+        "LLVM linkers for ELF) and measures thread time with CLOCK_THREAD_CPUTIME_ID.\n");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchmark::Initialize(&argc, argv, printHelp);
     Window window;
     libraryWindow = &window;
     registerAll(*window.form.Listbox1);

@@ -1,5 +1,7 @@
 #include "main_window/image_polyline.h"
 
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -205,9 +207,14 @@ void PolylineWriter::segment(PixelPoint from, PixelPoint to) {
                 b += s.increment;
             }
         } else if (joint_.direction != s.direction &&
-                   ((axisAligned && joint_.axisAligned && dx != 0 && dy != 0) || dx > 1 ||
-                    dy > 1)) {
-            // A gap at the joint: one more pixel closes it.
+                   ((axisAligned && joint_.axisAligned && dx != 0 && dy != 0) || dy > 1)) {
+            // A gap at the joint: one more pixel closes it. Qt also asks for two columns
+            // apart, which changes no pixel here: at a joint inside the widened picture both
+            // pixels lie on the columns of the joint or the one left of it (the other axis is
+            // floored, and a half step is added only where it grows), so they are never two
+            // columns apart; at a joint cut away, the pixel added lies before the segment's
+            // start on the widened border, outside the picture. Rows can be two apart where
+            // a segment meets an exact diagonal.
             if (s.reversed) {
                 ++end;
             } else {
@@ -232,6 +239,16 @@ void PolylineWriter::segment(PixelPoint from, PixelPoint to) {
 }
 
 }  // namespace
+
+bool runningQtHasThesePolylineRules() {
+    static const bool same = [] {
+        const QVersionNumber running = QLibraryInfo::version();
+        const QVersionNumber rules = QVersionNumber::fromString(PolylineRulesQtVersion);
+        return running.majorVersion() == rules.majorVersion() &&
+               running.minorVersion() == rules.minorVersion();
+    }();
+    return same;
+}
 
 void writeSolidPolyline(const ImagePixels& image, std::span<const PixelPoint> points,
                         std::uint32_t value) {

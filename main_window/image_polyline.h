@@ -21,6 +21,11 @@
 //   A segment whose end was cut away, or that was cut away entirely, leaves no pixel to
 //   join. A closed polyline starts as if its last segment had just been drawn.
 // - Only pixels inside the picture are written.
+//
+// These rules were read from, and are compared pixel for pixel against, the raster engine of
+// Qt 6.4.2 (Debian bookworm). tests/main_window/image_polyline_test.cpp draws a table of
+// polylines and thousands of random ones both ways; on another Qt it fails with a message
+// naming both versions when Qt's raster engine sets other pixels.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +39,13 @@ struct ImagePixels {
     int width = 0;
     int height = 0;
 };
+
+// The Qt version whose pixels writeSolidPolyline reproduces.
+inline constexpr const char* PolylineRulesQtVersion = "6.4.2";
+
+// Whether the Qt this program runs with is of the same minor version as the one above. On
+// another one the canvas leaves polylines to QPainter: slower, but surely Qt's own pixels.
+bool runningQtHasThesePolylineRules();
 
 // The fixed-point steps have room for pictures up to this many pixels on each side.
 inline constexpr int LargestPolylineImage = 16384;

@@ -91,7 +91,8 @@ QPainterCanvas::QPainterCanvas(QPaintDevice& device) : metrics_(qfont_) {
         // same memory, so both kinds of drawing interleave in order.
         bits_ = image_->bits();
         bytesPerLine_ = image_->bytesPerLine();
-        if (image_->width() <= LargestPolylineImage && image_->height() <= LargestPolylineImage) {
+        if (image_->width() <= LargestPolylineImage && image_->height() <= LargestPolylineImage &&
+            runningQtHasThesePolylineRules()) {
             polylinePixels_ = {reinterpret_cast<std::uint32_t*>(bits_), bytesPerLine_ / 4,
                                image_->width(), image_->height()};
         }

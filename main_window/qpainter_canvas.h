@@ -63,7 +63,7 @@ private:
     QImage* image_ = nullptr;  // set when the device is a 32-bit image
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
-    ImagePixels polylinePixels_;  // no bits when the device is no image or too large
+    ImagePixels polylinePixels_;  // no bits when no image, too large, or another Qt's rules
     QPainter painter_;
     CanvasPen appliedPen_;
     CanvasBrush appliedBrush_;

@@ -4,6 +4,8 @@
 //   redraw t=<ms since start> wall=<ms> cpu=<ms>
 // wall is the elapsed time, cpu the time the thread itself spent (unaffected by other
 // programs on a busy machine). Without the variable it costs one test of a flag.
+// GNU/Linux only, as built and tested: the cpu time comes from POSIX's clock_gettime with
+// CLOCK_THREAD_CPUTIME_ID, which Windows lacks.
 
 #include <chrono>
 

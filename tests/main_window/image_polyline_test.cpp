@@ -68,7 +68,15 @@ std::string describe(const std::vector<PixelPoint>& points) {
     if (differing == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << differing << " pixels differ, the first at (" << first.x() << ", " << first.y()
-           << "): Qt " << (expected.pixel(first) == Ink ? "sets" : "leaves") << " it";
+           << "): Qt " << (expected.pixel(first) == Ink ? "sets" : "leaves") << " it.\n"
+           << "writeSolidPolyline reproduces the raster rules of Qt " << PolylineRulesQtVersion
+           << "; this test ran with Qt " << qVersion() << " (built against " << QT_VERSION_STR
+           << ").\nIf the versions differ, Qt's raster engine now sets other pixels for solid "
+              "one-pixel lines: carry Qt's change (its cosmetic "
+              "stroker) over into main_window/image_polyline.cpp, then update "
+              "PolylineRulesQtVersion (the program meanwhile leaves "
+              "polylines to QPainter on a Qt of another minor version). Otherwise "
+              "image_polyline.cpp itself broke.";
 }
 
 constexpr int W = 40, H = 30;
@@ -109,6 +117,7 @@ const PolylineCase Cases[] = {
     {"turning around a pixel",
      {{10, 10}, {12, 11}, {13, 13}, {12, 15}, {10, 16}, {8, 15}, {7, 13}}},
     {"nearly axis-parallel, diagonal joint", {{2, 5}, {30, 6}, {31, 28}, {3, 29}}},
+    {"exact diagonal, then steeply up: rows two apart", {{5, 15}, {10, 10}, {12, 5}}},
     {"largest ints",
      {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}}},
     {"largest ints through the picture",
