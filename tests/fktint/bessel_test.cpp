@@ -16,7 +16,7 @@ protected:
     void SetUp() override { resetInterpreterState(); }
 };
 
-TEST_F(BesselTest, ListedValuesThroughTheirRows) {
+TEST_F(BesselTest, ValuesWithinTheirPrecisionThroughTheirRows) {
     struct Case {
         int number;
         double x;

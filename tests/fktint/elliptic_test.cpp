@@ -31,7 +31,7 @@ Jacobi jacobi(double u, double emc) {
     return j;
 }
 
-TEST_F(EllipticTest, ListedJacobiValues) {
+TEST_F(EllipticTest, JacobiValuesAndTheirStartAtZero) {
     const Jacobi j = jacobi(1, 0.75);
     EXPECT_NEAR(j.sn, 0.82263558, 5e-9);
     EXPECT_NEAR(j.cn, 0.56856900, 5e-9);

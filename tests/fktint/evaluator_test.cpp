@@ -10,7 +10,7 @@ namespace {
 
 const double Pi = 3.141592653589793;
 
-TEST(Evaluator, ListedEdgeCases) {
+TEST(Evaluator, EmptyTextSignsPrecedenceBracketsAndLetters) {
     const FormulaCase cases[] = {
         {"", 0, 0, 1},
         {"   ", 0, 0, 1},
@@ -55,7 +55,8 @@ TEST(Evaluator, ListedEdgeCases) {
     expectFormulaCases(cases);
 }
 
-// Readings of points the rules leave open, and details of the grammar.
+// Details of the grammar: tabs, points in numbers, malformed runs, literals that round,
+// texts that end where an operand is expected, chains of minus signs.
 TEST(Evaluator, GrammarDetails) {
     const FormulaCase cases[] = {
         {"1\t+2", 0, 1, 1},  // a tab is an unknown character, not a blank

@@ -14,7 +14,7 @@ const double Pi = 3.141592653589793;
 const double E = 2.718281828459045;
 const double Rounding = 4.5e-16;
 
-TEST(FunctionTable, ListedEdgeCases) {
+TEST(FunctionTable, ValuesAndStatusesAtTheEdgesOfEachFunction) {
     const FormulaCase cases[] = {
         {"SIN(PI/2)", 0, 1, 0},
         {"SINW(90)", 0, 1, 0},
@@ -187,7 +187,7 @@ TEST(FunctionTable, MonteCarloBeyondThirtyTwoBits) {
     }
 }
 
-TEST(FunctionNames, ListedAbbreviations) {
+TEST(FunctionNames, AbbreviationsAndTheirNumbers) {
     struct Case {
         const char* name;
         int number;

@@ -36,7 +36,7 @@ void checkRow(const RowCase& c) {
     EXPECT_EQ(EvalStatus, c.statusAfter);
 }
 
-TEST_F(GammaTest, ListedValuesAndStatuses) {
+TEST_F(GammaTest, ValuesAndStatusesOfTheGammaRows) {
     const RowCase cases[] = {
         // GAMMA writes the status only when it fails.
         {fn::GAMMA, 1, 0, 0, 1, 0, 0},

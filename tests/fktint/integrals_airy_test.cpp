@@ -38,7 +38,7 @@ void checkRows(std::initializer_list<RowCase> cases) {
     }
 }
 
-TEST_F(IntegralsAiryTest, ListedIntegralValues) {
+TEST_F(IntegralsAiryTest, IntegralValuesAndRejectedArguments) {
     checkRows({
         {fn::SI, 1, 0.94608277, 5e-9, untouched},
         {fn::CI, 1, 0.33740829, 5e-9, untouched},
@@ -60,7 +60,7 @@ TEST_F(IntegralsAiryTest, ListedIntegralValues) {
     });
 }
 
-TEST_F(IntegralsAiryTest, ListedAiryValues) {
+TEST_F(IntegralsAiryTest, AiryValuesAndTheirLimits) {
     checkRows({
         {fn::AI, 0, 0.35502805, 5e-9, untouched},
         {fn::BI, 0, 0.61492663, 5e-9, untouched},

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Operators, ListedEdgeCases) {
+TEST(Operators, ValuesAndStatusesAtTheEdgesOfEachOperator) {
     const FormulaCase cases[] = {
         {"3&5", 0, 4, 0},
         {"4#9", 0, 6, 0},
@@ -56,8 +56,9 @@ TEST(Operators, ListedEdgeCases) {
     expectFormulaCases(cases);
 }
 
-// Readings of open points and the guards around the listed cases.
-TEST(Operators, GuardsAndReadings) {
+// Non-whole operands (rounded or run as loops), an earlier status that ends a loop, and
+// the overflow guards just inside and outside their limits.
+TEST(Operators, NonWholeOperandsAndOverflowGuards) {
     const FormulaCase cases[] = {
         {"7%0.5", 0, 1e10, 2},  // the divisor rounds with ties to even, to 0
         {"7%1.5", 0, 1, 0},     // 1.5 rounds to 2

@@ -329,7 +329,7 @@ TEST(CurveLibraryText, FixedEntriesAreStoredExactly) {
     EXPECT_EQ(lines[606], "Bl\xFCte 3");
 }
 
-TEST(CurveLibraryText, KeepsItsStatedProperties) {
+TEST(CurveLibraryText, CountsOfPBarsOpenBracketsAndTrailingBlanks) {
     const std::vector<std::string> lines = shippedLines();
     ASSERT_EQ(lines.size(), 609u);
     int withP = 0, withBars = 0, openAtEnd = 0, endingInBlank = 0;

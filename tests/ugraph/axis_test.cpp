@@ -15,7 +15,7 @@ struct TickCase {
 
 using TickStepTest = EngineTest;
 
-TEST_F(TickStepTest, StepsOfTheListedViews) {
+TEST_F(TickStepTest, StepsAtTheDefaultZoomedAndWideViews) {
     const TickCase cases[] = {
         {"default view", 1.0, 1.0, 1.0},
         {"zoomed in twice by 1.1", 1.0 / 1.1 / 1.1, 1.0, 0.5},
