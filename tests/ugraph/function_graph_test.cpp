@@ -62,6 +62,57 @@ TEST_F(FunctionGraphTest, BranchesOfAPoleAreNotJoined) {
     EXPECT_TRUE(right);
 }
 
+// Where a column's row lies against the pole threshold (a jump of more than half the height
+// less 10 rows is never joined) and where the pen is parked for a value beyond the pixel
+// range: row 1000 for a value far above the drawing, row -1 far below; the next finite row
+// is joined to the parked pen when the jump stays under the threshold. On 800 pixels from
+// x = -4 to 4 both scales are 100 pixels a unit and column 400 is x = 0.
+TEST_F(FunctionGraphTest, RowsAtThePoleThresholdAndBeyondThePixelRange) {
+    struct Case {
+        const char* name;
+        int height;
+        const char* formula;
+        bool joined;
+        PixelPoint from, to;  // the first line when joined
+    };
+    const Case cases[] = {
+        {"jumps of 331 rows on 682: at the threshold, joined (from a row past the margin)",
+         682,
+         "X*331",
+         true,
+         {398, 1003},
+         {399, 672}},
+        {"jumps of 332 rows on 682: past it, a pole", 682, "X*332", false, {}, {}},
+        {"far above, then a row 200 below the parked pen",
+         1400,
+         "(-5000000000*X-5)>-5",
+         true,
+         {399, 1000},
+         {400, 1200}},
+        {"far below, then a row 201 below the parked pen",
+         1400,
+         "(5000000000*X+5)<5",
+         true,
+         {399, -1},
+         {400, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setViewport(800, c.height, 4, -4);
+        RecordingCanvas drawn;
+        CurveContext context{drawn, 1};
+        setCurvePen(context);
+        drawFunctionGraph(context, c.formula);
+        if (!c.joined) {
+            EXPECT_TRUE(drawn.lines().empty());
+            continue;
+        }
+        ASSERT_FALSE(drawn.lines().empty());
+        EXPECT_EQ(drawn.lines()[0].from, c.from);
+        EXPECT_EQ(drawn.lines()[0].to, c.to);
+    }
+}
+
 TEST_F(FunctionGraphTest, GraphStartsWhereTheFormulaIsDefined) {
     draw("SQRT(X)");
     ASSERT_FALSE(canvas.lines().empty());
