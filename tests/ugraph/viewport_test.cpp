@@ -62,6 +62,21 @@ TEST_F(ViewportTest, OriginRoundsHalvesToEven) {
     EXPECT_EQ(Viewport.originX, 6);
 }
 
+// The origin's row of a symmetric view on an odd height lies half-way between two rows and
+// rounds to the even one, as the column does.
+TEST_F(ViewportTest, OriginRowOfOddHeightsRoundsHalvesToEven) {
+    struct Case {
+        std::int32_t height;
+        std::int32_t originY;
+    };
+    const Case cases[] = {{10, 5}, {11, 6}, {13, 6}, {681, 340}, {683, 342}, {1, 0}, {3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        setViewport(11, c.height, 1, -1);
+        EXPECT_EQ(Viewport.originY, c.originY);
+    }
+}
+
 TEST_F(ViewportTest, PixelsBeyondTheIntegerRangeAreClamped) {
     EXPECT_EQ(toPixelX(1e300), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(toPixelY(1e300), std::numeric_limits<std::int32_t>::min());
