@@ -90,6 +90,29 @@ TEST_F(PolarCurveTest, RejectedFirstAngleStillStartsTheCurve) {
               pixelOf((2 + std::log(0.5)) * std::cos(0.5), (2 + std::log(0.5)) * std::sin(0.5)));
 }
 
+// The first sample places the pen whatever its status; a first point beyond the pixel range
+// parks it off the drawing at (-20, -20), and the next accepted point is joined from there.
+TEST_F(PolarCurveTest, FirstSamplePlacesThePen) {
+    struct Case {
+        const char* name;
+        const char* formula;
+        PixelPoint from;
+    };
+    const Case cases[] = {
+        {"a finite first point", "2", {toPixelX(2), toPixelY(0)}},
+        {"a first radius beyond the pixel range", "1/W+2", {-20, -20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas drawn;
+        CurveContext curve{drawn, 2, 0, 1, 0.5};
+        setCurvePen(curve);
+        drawPolarCurve(curve, c.formula);
+        ASSERT_FALSE(drawn.lines().empty());
+        EXPECT_EQ(drawn.lines()[0].from, c.from);
+    }
+}
+
 TEST_F(PolarCurveTest, InverseOfTheCentreIsJoinedFromFarAway) {
     FormulaSlots[8] = "W";
     jobCircle(0, 0, 1);
