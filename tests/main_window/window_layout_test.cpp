@@ -1,5 +1,6 @@
 // The window's controls: captions, hints, initial texts, places and sizes.
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include "main_window/increment_spin_edit.h"
+#include "main_window/paint_box.h"
 #include "window_fixture.h"
 
 namespace {
@@ -37,6 +39,31 @@ TEST_F(WindowTest, PaintBoxFollowsTheWindow) {
     EXPECT_EQ(form->paintbox1->size(), QSize(984, 782));
     form->PB5P();
     EXPECT_EQ(form->picture().size(), QSize(984, 782));
+}
+
+// The paint box copies the picture from (1, 1) on: its top row and left column stay white.
+TEST_F(WindowTest, PaintBoxCopiesThePictureFromItsSecondRowAndColumn) {
+    PaintBox* box = form->paintbox1;
+    QImage black(box->size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    box->present(black);
+    const QImage shown = box->grab().toImage();
+    const int right = box->width() - 1, bottom = box->height() - 1;
+    const struct {
+        const char* name;
+        QPoint at;
+        QRgb color;
+    } cases[] = {
+        {"top left corner", {0, 0}, qRgb(255, 255, 255)},
+        {"top row", {1, 0}, qRgb(255, 255, 255)},
+        {"left column", {0, 1}, qRgb(255, 255, 255)},
+        {"first pixel copied", {1, 1}, qRgb(0, 0, 0)},
+        {"bottom right corner", {right, bottom}, qRgb(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shown.pixel(c.at), c.color);
+    }
 }
 
 TEST_F(WindowTest, InputControlsSitWhereDesigned) {
