@@ -91,7 +91,7 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
         if (!x || !p || !q) {
             // Still one line out per line in, so that answers stay aligned with cases.
             err << "orbilux-calc: line " << number << ": expected X<TAB>P<TAB>Q<TAB>FORMULA\n";
-            out << formatResult(std::nan(""), 1) << '\n';
+            out << formatResult(std::nan(""), StatusSyntaxError) << '\n';
             exitCode = 2;
             continue;
         }
