@@ -9,7 +9,7 @@ namespace {
 
 // The product loop runs once per unit of R. A user's R can ask for 10^8 passes (or,
 // beyond 2^64, for endless ones, as R - 1 == R there); passes beyond this bound give
-// ValueLimit with status 2 like any other value the operator cannot deliver.
+// ValueLimit with StatusDomainError like any other value the operator cannot deliver.
 constexpr int MostPasses = 10000;
 
 // What one pass costs, in EvalWork units (a long double product and quotient).
@@ -25,7 +25,7 @@ double binomialCoefficient(double left, double right) {
     // For whole L >= R >= 1 the partial products rise monotonically to C(L, R) = C(L, L - R)
     // in either form, so the shorter loop gives the same value and the same overflow
     // verdict; for L = R every factor is exactly 1.
-    if (EvalStatus == 0 && isWhole(l) && isWhole(r) && r >= 1 && l >= r) {
+    if (EvalStatus == StatusFine && isWhole(l) && isWhole(r) && r >= 1 && l >= r) {
         if (l == r) {
             return 1;
         }
@@ -40,19 +40,19 @@ double binomialCoefficient(double left, double right) {
         if (r != 0) {
             acc = acc * l / r;
         } else {
-            EvalStatus = 2;
+            EvalStatus = StatusDomainError;
         }
         if (acc > ValueLimit) {
-            EvalStatus = 2;
+            EvalStatus = StatusDomainError;
         }
         l -= 1;
         r -= 1;
         if (acc == 0) {
             break;  // every further factor keeps it 0
         }
-        if (++passes == MostPasses && r > 0 && EvalStatus == 0) {
-            EvalStatus = 2;
+        if (++passes == MostPasses && r > 0 && EvalStatus == StatusFine) {
+            EvalStatus = StatusDomainError;
         }
-    } while (r > 0 && EvalStatus == 0);
-    return EvalStatus == 0 ? static_cast<double>(acc) : ValueLimit;
+    } while (r > 0 && EvalStatus == StatusFine);
+    return EvalStatus == StatusFine ? static_cast<double>(acc) : ValueLimit;
 }

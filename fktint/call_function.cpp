@@ -5,6 +5,7 @@
 #include "fktint/elementary_functions.h"
 #include "fktint/evaluate.h"
 #include "fktint/function_names.h"
+#include "fktint/interpreter_state.h"
 #include "fktint/parser.h"
 #include "fktint/special_functions.h"
 
@@ -26,7 +27,7 @@ constexpr std::uint64_t MostUserFunctionWork = 20000;
 double userFunction(int slot, double t) {
     if (NestedUserFunctions >= MostNestedUserFunctions ||
         EvalWork - OutermostEvaluationWork > MostUserFunctionWork) {
-        EvalStatus = 1;
+        EvalStatus = StatusSyntaxError;
         return 0;
     }
     ++NestedUserFunctions;
@@ -115,7 +116,7 @@ double callFunction(ParserState& state) {
     const int number = findFunction(state);
     if (!selectsFunction(number)) {
         // The argument stays unparsed; the caller reads what follows the "(" as an operator.
-        EvalStatus = 1;
+        EvalStatus = StatusSyntaxError;
         return 0;
     }
     const double t = parseExpression(state);

@@ -23,7 +23,7 @@ double eulerPhi(double x) {
     // values, infinities and NaN are rejected without an out-of-range cast.
     const double rounded = std::nearbyint(x);
     if (!(rounded >= 1 && rounded <= 10000)) {
-        EvalStatus = 1;
+        EvalStatus = StatusSyntaxError;
         return 0;
     }
     const auto n = static_cast<long long>(rounded);

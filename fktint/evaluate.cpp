@@ -1,12 +1,11 @@
 #include "fktint/evaluate.h"
 
-#include "fktint/call_function.h"
 #include "fktint/normalised_formula.h"
 #include "fktint/parser.h"
 
 double evaluate(std::string_view text, double x) {
     if (text.empty()) {
-        EvalStatus = 1;
+        EvalStatus = StatusSyntaxError;
         return 0;
     }
     if (NestedUserFunctions == 0) {
@@ -14,7 +13,7 @@ double evaluate(std::string_view text, double x) {
     }
     EvalWork += text.size();
     const NormalisedFormula formula(text);
-    EvalStatus = 0;
+    EvalStatus = StatusFine;
     ParserState state;
     state.text = formula.data();
     state.length = formula.size();
@@ -23,7 +22,7 @@ double evaluate(std::string_view text, double x) {
     const double v = parseExpression(state);
     // Only the upper side is capped.
     if (v > ValueLimit) {
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
         return ValueLimit;
     }
     return v;

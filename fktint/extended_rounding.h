@@ -10,6 +10,19 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+// The fast paths here and in split_trigonometry (matchesExtendedRounding and the margins
+// their callers pass) are exact only for the x87 extended format: long double with a 64-bit
+// mantissa. Where long double is the double itself (ARM, MSVC) or IEEE quad, the half long
+// double unit and the midpoints lie elsewhere, and a fast path would return a double the
+// long double path does not.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double has no 64-bit mantissa: the double fast paths of "
+              "fktint/extended_rounding.h and fktint/split_trigonometry.* assume the x87 80-bit "
+              "format. Switch them off here (matchesExtendedRounding returning false sends "
+              "every caller to its long double path) or rewrite their error bounds for this "
+              "format.");
 
 // A double and what it leaves out of the exact value: exact = value + error.
 struct SplitDouble {

@@ -164,7 +164,7 @@ int findFunction(ParserState& state) {
     }
     state.position = start + nameLength + 1;
     if (number == 0) {
-        EvalStatus = 1;
+        EvalStatus = StatusSyntaxError;
     }
     return number;
 }

@@ -26,7 +26,7 @@ bool oddNumberOfNegativeSteps(long double x) { return std::fmod(std::ceil(-x), 2
 
 double gammaFunction(double argument) {
     if ((argument <= 0 && argument == std::trunc(argument)) || argument > 43) {
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
         return 0;
     }
     long double x = argument;
@@ -82,7 +82,7 @@ double logGamma(double x, bool& failed) {
 double betaFunction(double x, double p) {
     const double g = gammaFunction(x + p);
     if (g == 0) {
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
         return 0;
     }
     const double gx = gammaFunction(x);

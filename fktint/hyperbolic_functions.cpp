@@ -10,12 +10,12 @@ namespace {
 constexpr double HyperbolicBound = 50;
 
 double refused() {
-    EvalStatus = 2;
+    EvalStatus = StatusDomainError;
     return 0;
 }
 
 double overflowGuard() {
-    EvalStatus = 2;
+    EvalStatus = StatusDomainError;
     return ValueLimit;
 }
 

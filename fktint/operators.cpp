@@ -8,11 +8,14 @@
 namespace {
 
 // "^" and "\" refuse to work on a value that an earlier guard has already replaced.
-bool statusForbidsPower() { return EvalStatus == 2 || EvalStatus == 3 || EvalStatus == 4; }
+bool statusForbidsPower() {
+    return EvalStatus == StatusDomainError || EvalStatus == StatusStepValue ||
+           EvalStatus == StatusLimited;
+}
 
 double product(double left, double right) {
     if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return ValueLimit;
     }
     return extendedProductRounded(left, right);
@@ -20,7 +23,7 @@ double product(double left, double right) {
 
 double quotient(double left, double right) {
     if (right == 0) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return ValueLimit;
     }
     // The remainder left - q * right is a double, exact while the products behind it stay in
@@ -41,7 +44,7 @@ double quotient(double left, double right) {
 double geometricMean(long double l, long double r) {
     const long double p = l * r;
     if (p < 0) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     return static_cast<double>(std::sqrt(p));
@@ -49,7 +52,7 @@ double geometricMean(long double l, long double r) {
 
 double power(double l, double r) {
     if (statusForbidsPower()) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     return raisePower(l, r, 16);
@@ -57,13 +60,13 @@ double power(double l, double r) {
 
 double root(double l, double r) {
     if (r == 0) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     // The exponent travels as a double, as the power routine takes one.
     const double e = static_cast<double>(1.0L / r);
     if (statusForbidsPower()) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     return raisePower(l, e, 15);
@@ -93,7 +96,7 @@ double applyOperator(char op, double left, double right) {
 double integerRemainder(double left, double right) {
     const long double divisor = std::rint(static_cast<long double>(right));
     if (right == 0 || divisor == 0) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return ValueLimit;
     }
     // fmod of the rounded operands is the remainder of the truncated integer division

@@ -6,8 +6,8 @@
 double applyOperator(char op, double left, double right);
 
 // left to the power exponent, guarded: whole exponents by multiplication up to
-// ValueLimit (status 4), others through e^(E ln L) with |E ln L| at most limit
-// (16 for "^", 15 for roots and every negative base; beyond it 0 with status 2).
+// ValueLimit (StatusLimited), others through e^(E ln L) with |E ln L| at most limit
+// (16 for "^", 15 for roots and every negative base; beyond it 0 with StatusDomainError).
 double raisePower(double base, double exponent, int limit);
 
 // "~": left over right by the product L(L-1).../(R(R-1)...).

@@ -11,10 +11,7 @@
 
 namespace {
 
-// Depth of brackets and function calls open right now, across nested evaluate
-// calls of F1 to F5 as well (the interpreter is single-threaded).
-int NestingDepth = 0;
-
+// One bracket or function call open in NestingDepth while it lives.
 struct NestingLevel {
     NestingLevel() { ++NestingDepth; }
     ~NestingLevel() { --NestingDepth; }
@@ -98,7 +95,7 @@ struct Cursor {
     cursor.lastOperator = c;
     const int priority = OperatorPriority[static_cast<unsigned char>(c)];
     if (priority < 0) {
-        EvalStatus = 1;
+        EvalStatus = StatusSyntaxError;
         cursor.lastPriority = 0;
     } else {
         cursor.lastPriority = priority;
@@ -169,7 +166,7 @@ double parseOperand(ParserState& state) {
         if (NestingDepth >= MaxNestingDepth) {
             // Left unconsumed: readOperator takes it as an unknown character and every
             // open level ends there.
-            EvalStatus = 1;
+            EvalStatus = StatusSyntaxError;
             return 0;
         }
         return parseNestedOperand(state, c);
@@ -194,6 +191,6 @@ double parseOperand(ParserState& state) {
             return value;
         }
         case '\xC9': ++state.position; return Euler;
-        default: EvalStatus = 1; return 0;
+        default: EvalStatus = StatusSyntaxError; return 0;
     }
 }

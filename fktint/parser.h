@@ -12,6 +12,6 @@ double parseOperand(ParserState& state);
 // The number literal at the position.
 double scanNumber(ParserState& state);
 
-// Brackets and function calls nested deeper than this end the formula with status 1,
+// Brackets and function calls nested deeper than this end the formula with StatusSyntaxError,
 // so that no text can exhaust the stack.
 inline constexpr int MaxNestingDepth = 200;

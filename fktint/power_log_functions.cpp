@@ -11,7 +11,7 @@ namespace {
 constexpr long double ExponentBound = 50;
 
 double refused() {
-    EvalStatus = 2;
+    EvalStatus = StatusDomainError;
     return 0;
 }
 
@@ -19,7 +19,7 @@ double refused() {
 
 double squareRow(double t) {
     if (std::fabs(t) >= ValueLimit) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return ValueLimit;
     }
     const long double v = t;
@@ -73,10 +73,10 @@ double exponentialRow(double t) {
     long double v = t;
     if (v > ExponentBound) {
         v = ExponentBound;
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
     } else if (v < -ExponentBound) {
         v = -ExponentBound;
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
     }
     return static_cast<double>(std::exp(v));
 }

@@ -17,10 +17,10 @@ double gaussDensityRow(double t) {
     long double v = t;
     if (v > GaussBound) {
         v = GaussBound;
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
     } else if (v < -GaussBound) {
         v = -GaussBound;
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
     }
     // sqrt(2 pi) with these digits.
     return static_cast<double>(std::exp(-v * v / 2) / 2.506628274631L);
@@ -42,14 +42,14 @@ double gaussDistributionRow(double t) {
 
 // MCARLO(0) is uniform in [0, 1); MCARLO(t) a whole number from 0 to n - 1 for the
 // truncation n >= 1, and 0 for n = 0. A negative or non-finite n has no such numbers:
-// 0 with status 2. A huge n draws from the 53 random bits scaled to [0, n).
+// 0 with StatusDomainError. A huge n draws from the 53 random bits scaled to [0, n).
 double monteCarloRow(double t) {
     if (t == 0) {
         return drawUniform();
     }
     const long double n = std::trunc(static_cast<long double>(t));
     if (n < 0 || !std::isfinite(n)) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     if (n == 0) {

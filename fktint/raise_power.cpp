@@ -32,7 +32,7 @@ double multipliedPower(long double base, double exponent) {
         for (int i = 1; i < static_cast<int>(exponent); ++i) {
             acc *= base;
             if (acc > ValueLimit) {
-                EvalStatus = 4;
+                EvalStatus = StatusLimited;
                 return ValueLimit;
             }
         }
@@ -45,7 +45,7 @@ double multipliedPower(long double base, double exponent) {
     const long double value = (e & 1u) ? even * base : even;
     const long double largestPositive = base > 0 ? value : even;
     if (largestPositive > ValueLimit) {
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
         return ValueLimit;
     }
     return static_cast<double>(value);
@@ -84,18 +84,18 @@ double raisePower(double base, double exponent, int limit) {
     if (base > 0) {
         const long double y = exponent * std::log(l);
         if (std::fabs(y) > limit) {
-            EvalStatus = 2;
+            EvalStatus = StatusDomainError;
             return 0;
         }
         return static_cast<double>(std::exp(y));
     }
     if (!isWhole(exponent) || !(std::fabs(exponent) < 2147483648.0)) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     const long double y = exponent * std::log(-l);
     if (std::fabs(y) > 15) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     const long double m = std::exp(y);

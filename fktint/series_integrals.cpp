@@ -49,7 +49,7 @@ bool outsideRange(double x, double upperBound) {
     if (x > 0 && x < upperBound) {
         return false;
     }
-    EvalStatus = 2;
+    EvalStatus = StatusDomainError;
     return true;
 }
 

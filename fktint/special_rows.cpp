@@ -5,7 +5,7 @@ double specialFunction(SpecialKind kind, double x, bool& error) {
     // Clearing the status here discards whatever the formula set before,
     // the argument's own evaluation included.
     error = false;
-    EvalStatus = 0;
+    EvalStatus = StatusFine;
     switch (kind) {
         case SpecialKind::LogGamma: return logGamma(x, error);
         case SpecialKind::BesselJ0: return besselJ0(x);
@@ -16,12 +16,12 @@ double specialFunction(SpecialKind kind, double x, bool& error) {
 
 namespace {
 
-// GAMMALN, BESSJ0 and BESSJ1 go through the selector; its error becomes status 4.
+// GAMMALN, BESSJ0 and BESSJ1 go through the selector; its error becomes StatusLimited.
 double selectorRow(SpecialKind kind, double t) {
     bool failed = false;
     const double value = specialFunction(kind, t, failed);
     if (failed) {
-        EvalStatus = 4;
+        EvalStatus = StatusLimited;
     }
     return value;
 }
@@ -71,6 +71,6 @@ double callSpecialFunction(int number, double t) {
         case n::CN: return jacobiRow(Jacobi::Cn, t);
         case n::DN: return jacobiRow(Jacobi::Dn, t);
         case n::EULERPHI: return eulerPhi(t);
-        default: EvalStatus = 1; return 0;
+        default: EvalStatus = StatusSyntaxError; return 0;
     }
 }

@@ -3,7 +3,8 @@
 // enough to tell how the long double sine and cosine round to double for nearly every
 // argument (see matchesExtendedRounding): the rows built on them take 13 ns a call where the
 // long double path took 22 (65 and 25 ns when each call waits for the one before), and that
-// path remains the definition and the fallback.
+// path remains the definition and the fallback. Like every fast path, these bounds assume the
+// x87 long double (asserted in extended_rounding.h).
 
 #include "fktint/extended_rounding.h"
 

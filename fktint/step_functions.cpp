@@ -7,14 +7,14 @@
 
 double integerPartRow(double t) {
     const double v = std::floor(t);
-    EvalStatus = 3;
+    EvalStatus = StatusStepValue;
     return v;
 }
 
 // Keeps the sign of t: FRAC(-2.5) is -0.5.
 double fractionalPartRow(double t) {
     if (std::fabs(t) >= ValueLimit) {
-        EvalStatus = 2;
+        EvalStatus = StatusDomainError;
         return 0;
     }
     return t - std::trunc(t);
@@ -22,12 +22,12 @@ double fractionalPartRow(double t) {
 
 // Clears the status: an error inside the argument does not survive its sign.
 double signRow(double t) {
-    EvalStatus = 0;
+    EvalStatus = StatusFine;
     return t == 0 ? 0 : t / std::fabs(t);
 }
 
 double heavisideRow(double t) {
-    EvalStatus = 3;
+    EvalStatus = StatusStepValue;
     if (t < 0) {
         return 0;
     }

@@ -24,7 +24,7 @@ double roundedSplit(SplitDouble split, long double (*extended)(long double), dou
 }
 
 double refused() {
-    EvalStatus = 2;
+    EvalStatus = StatusDomainError;
     return 0;
 }
 

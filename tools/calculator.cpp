@@ -44,6 +44,13 @@ struct Options {
     std::vector<std::string_view> formulas;
 };
 
+// Formulas are upper case, so one or two dashes before a lower-case letter make an option,
+// while "-X^2" and "--2" stay formulas.
+bool isOption(std::string_view a) {
+    const std::size_t dashes = a.starts_with("--") ? 2 : a.starts_with('-') ? 1 : 0;
+    return dashes > 0 && a.size() > dashes && a[dashes] >= 'a' && a[dashes] <= 'z';
+}
+
 std::optional<Options> parseArguments(std::span<const std::string_view> arguments,
                                       std::ostream& err) {
     Options options;
@@ -64,6 +71,9 @@ std::optional<Options> parseArguments(std::span<const std::string_view> argument
             }
             (a == "-x" ? options.x : a == "-p" ? options.p : options.q) = *value;
             ++i;
+        } else if (isOption(a)) {
+            err << "orbilux-calc: unknown option " << a << "\n" << Usage;
+            return std::nullopt;
         } else {
             options.formulas.push_back(a);
         }
@@ -91,7 +101,7 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
         if (!x || !p || !q) {
             // Still one line out per line in, so that answers stay aligned with cases.
             err << "orbilux-calc: line " << number << ": expected X<TAB>P<TAB>Q<TAB>FORMULA\n";
-            out << formatResult(std::nan(""), 1) << '\n';
+            out << formatResult(std::nan(""), StatusSyntaxError) << '\n';
             exitCode = 2;
             continue;
         }
@@ -116,7 +126,11 @@ std::string formatResult(double value, unsigned status) {
 
 int runCalculator(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                   std::ostream& err) {
+    // Help wins over every other option, but behind "--" "-h" is a formula.
     for (const std::string_view a : arguments) {
+        if (a == "--") {
+            break;
+        }
         if (a == "-h" || a == "--help") {
             out << Usage;
             return 0;

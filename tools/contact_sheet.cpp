@@ -2,7 +2,7 @@
 // into one PNG grid with the names beneath, as the window shows each after a click.
 // The sheet is large; pages of twelve curves each are easier to look at.
 //
-//   orbilux-contact-sheet SHEET.png [PAGE_PREFIX]   (pages: PAGE_PREFIX-01.png, ...)
+//   orbilux-contact-sheet [--] SHEET.png [PAGE_PREFIX]   (pages: PAGE_PREFIX-01.png, ...)
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_window/cp1252.h"
@@ -27,6 +29,44 @@ constexpr int NameHeight = 22;
 constexpr int SheetColumns = 8;
 constexpr int PageColumns = 4;
 constexpr int PageRows = 3;
+
+constexpr const char* Usage =
+    "usage: orbilux-contact-sheet [--] SHEET.png [PAGE_PREFIX]\n"
+    "Draws every library curve with its inversion into SHEET.png; with PAGE_PREFIX also\n"
+    "pages of twelve curves, PAGE_PREFIX-01.png, PAGE_PREFIX-02.png, ...\n";
+
+// The file names from the arguments, or the exit code when there is nothing to draw: 0 after
+// the help, 2 for an unknown option or a wrong count (a name starting with "-" follows "--").
+struct Arguments {
+    std::vector<const char*> files;
+    std::optional<int> exitCode;
+};
+
+Arguments parseArguments(int argc, char** argv) {
+    Arguments arguments;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (optionsEnded || a.size() < 2 || a[0] != '-') {
+            arguments.files.push_back(argv[i]);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "-h" || a == "--help") {
+            std::fputs(Usage, stdout);
+            arguments.exitCode = 0;
+            return arguments;
+        } else {
+            std::fprintf(stderr, "orbilux-contact-sheet: unknown option %s\n%s", argv[i], Usage);
+            arguments.exitCode = 2;
+            return arguments;
+        }
+    }
+    if (arguments.files.empty() || arguments.files.size() > 2) {
+        std::fputs(Usage, stderr);
+        arguments.exitCode = 2;
+    }
+    return arguments;
+}
 
 struct Panel {
     QString name;
@@ -57,9 +97,9 @@ QImage grid(const std::vector<Panel>& panels, std::size_t first, std::size_t cou
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: orbilux-contact-sheet SHEET.png [PAGE_PREFIX]\n");
-        return 2;
+    const Arguments arguments = parseArguments(argc, argv);
+    if (arguments.exitCode) {
+        return *arguments.exitCode;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -83,16 +123,16 @@ int main(int argc, char** argv) {
         panels.push_back({name, form.renderPicture(PanelWidth, PanelHeight)});
     }
     if (!grid(panels, 0, panels.size(), SheetColumns)
-             .save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "orbilux-contact-sheet: cannot write %s\n", argv[1]);
+             .save(QString::fromLocal8Bit(arguments.files[0]), "PNG")) {
+        std::fprintf(stderr, "orbilux-contact-sheet: cannot write %s\n", arguments.files[0]);
         return 1;
     }
-    if (argc == 3) {
+    if (arguments.files.size() == 2) {
         const std::size_t perPage = PageColumns * PageRows;
         for (std::size_t first = 0, page = 1; first < panels.size(); first += perPage, ++page) {
             const std::size_t count = std::min(perPage, panels.size() - first);
             const QString file = QStringLiteral("%1-%2.png")
-                                     .arg(QString::fromLocal8Bit(argv[2]))
+                                     .arg(QString::fromLocal8Bit(arguments.files[1]))
                                      .arg(page, 2, 10, QLatin1Char('0'));
             if (!grid(panels, first, count, PageColumns).save(file, "PNG")) return 1;
         }
