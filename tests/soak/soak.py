@@ -26,7 +26,8 @@ import time
 
 TICK_MS = 20.0
 
-# Window geometry at the design size, relative to the client area's top-left corner.
+# Window geometry at the design size, relative to the top-left corner of the client area below
+# the menu bar; Window.move adds the menu bar's height.
 PAINT_BOX = (0, 26, 784, 682)            # left, top, width, height
 INPUT = (784, 26)                         # the input panel's top-left corner
 FIELDS = {                                # centre of each field, relative to the input panel
@@ -90,9 +91,13 @@ class Window:
                                   capture_output=True, text=True, check=True).stdout
         values = dict(line.split("=", 1) for line in geometry.split())
         self.width, self.height = int(values["WIDTH"]), int(values["HEIGHT"])
+        self.menu = self.height - 708  # the design client area is 708 rows high
+
+    def move(self, x, y, *then):
+        xdotool("mousemove", "--window", self.id, x, y + self.menu, *then)
 
     def click(self, x, y, button=1):
-        xdotool("mousemove", "--window", self.id, x, y, "click", button)
+        self.move(x, y, "click", button)
 
     def click_input(self, name):
         x, y = {**FIELDS, **BUTTONS}[name]
@@ -169,12 +174,12 @@ class Soak:
             self.set_field(field, str(value) if moving else f"{value:.2f}".replace(".", ","))
         self.centre = (cx, cy)
         px, py = self.centre_pixel()
-        xdotool("mousemove", "--window", w.id, px, py, "mousedown", 1)
+        w.move(px, py, "mousedown", 1)
         for _ in range(self.rng.randint(3, 12)):
             px = min(max(px + self.rng.randint(-40, 40), 40), PAINT_BOX[2] - 40)
             py = min(max(py + self.rng.randint(-40, 40), PAINT_BOX[1] + 40),
                      PAINT_BOX[1] + PAINT_BOX[3] - 40)
-            xdotool("mousemove", "--window", w.id, px, py)
+            w.move(px, py)
         xdotool("mouseup", 1)
         self.centre = ((px - 392) * 12 / 784, -(py - PAINT_BOX[1] - 341) * 12 / 784)
 
@@ -208,7 +213,7 @@ class Soak:
     def click_curve(self):
         left, top, width, height = LIST
         if self.rng.random() < 0.3:
-            xdotool("mousemove", "--window", self.window.id, left + width // 2, top + height // 2)
+            self.window.move(left + width // 2, top + height // 2)
             xdotool("click", "--repeat", self.rng.randint(1, 15), self.rng.choice([4, 5]))
         row = self.rng.randrange(height // LIST_ITEM_HEIGHT)
         self.note(f"visible list row {row}")
@@ -219,7 +224,7 @@ class Soak:
         if tool == "wheel":
             button = self.rng.choice([4, 5])
             notches = self.rng.randint(1, 5)
-            xdotool("mousemove", "--window", self.window.id, 300, 300)
+            self.window.move(300, 300)
             xdotool("click", "--repeat", notches, button)
             self.zoom_factor *= (1 / 1.1 if button == 4 else 1.1) ** notches
         else:
