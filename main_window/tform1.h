@@ -42,22 +42,22 @@ public:
     // The handlers, named as the controls bind them.
     void FormCreate();
     void FormDestroy();
-    void G3C();   // parametric / polar switch; empties the formula fields
-    void PB5P();  // redraw through an off-screen bitmap
-    void PB5D(int x, int y);
-    void PB5M(int x, int y);
-    void PB5U();
-    void D10C();         // animation on / off
-    void Timer1Timer();  // one animation step
-    void S1Click();      // fine grid on / off
-    void S36C();         // coarse grid on / off
-    void S3Click();      // zoom in
-    void S4Click();      // zoom back to 1
-    void S5Click();      // zoom out
+    void G3C();               // parametric / polar switch; empties the formula fields
+    void PB5P();              // redraw through an off-screen bitmap
+    void PB5D(int x, int y);  // mouse pressed on the picture: dragging starts on the centre
+    void PB5M(int x, int y);  // mouse moved: hand cursor over the centre; while dragging, moves it
+    void PB5U();              // mouse released: dragging ends
+    void D10C();              // animation on / off
+    void Timer1Timer();       // one animation step
+    void S1Click();           // fine grid on / off
+    void S36C();              // coarse grid on / off
+    void S3Click();           // zoom in
+    void S4Click();           // zoom back to 1
+    void S5Click();           // zoom out
 
     // The curve library's part (library_panel.cpp).
     void fillCurveList();
-    void LB5C();
+    void LB5C();  // a click in the list loads that curve and draws it
     bool selectCurveByName(const QString& name);
 
     // The drawing request onto any canvas of the given pixel size.
@@ -71,75 +71,75 @@ public:
     bool savePicture(const QString& fileName, int width, int height);
 
     // Main-window state.
-    bool PolarMode = false;
-    double ZoomFactor = 1;
-    bool Dragging = false;
+    bool PolarMode = false;  // polar form chosen (RadioButton2) instead of the parametric one
+    double ZoomFactor = 1;   // the picture shows x from -6 * ZoomFactor to 6 * ZoomFactor
+    bool Dragging = false;   // the circle's centre is being dragged with the mouse
 
     // The menu bar above the heading panel (menus.cpp) and the entries other code refers to.
-    QMenuBar* MainMenu = nullptr;
-    QMenu* MenuDatei = nullptr;
-    QMenu* MenuBearbeiten = nullptr;
-    QMenu* MenuAnsicht = nullptr;
-    QMenu* MenuKurven = nullptr;
-    QMenu* MenuHilfe = nullptr;
-    QAction* ActionSavePicture = nullptr;
-    QAction* ActionGrid = nullptr;
-    QAction* ActionFineGrid = nullptr;
+    QMenuBar* MainMenu = nullptr;          // the menu bar; holds the menus that have entries
+    QMenu* MenuDatei = nullptr;            // "Datei": files
+    QMenu* MenuBearbeiten = nullptr;       // "Bearbeiten": editing, the clipboard
+    QMenu* MenuAnsicht = nullptr;          // "Ansicht": what the picture shows
+    QMenu* MenuKurven = nullptr;           // "Kurven": curves
+    QMenu* MenuHilfe = nullptr;            // "Hilfe": help
+    QAction* ActionSavePicture = nullptr;  // "Bild speichern …" (Ctrl+S)
+    QAction* ActionGrid = nullptr;         // "Gitternetz", checked while the coarse grid is on
+    QAction* ActionFineGrid = nullptr;     // "Millimeternetz", checked while the fine grid is on
 
     // Heading panel and its tool bar.
-    QFrame* Panel1 = nullptr;
-    QLabel* Panel1Caption = nullptr;
-    QFrame* TB3 = nullptr;
-    QFrame* P3 = nullptr;
-    QToolButton* S1 = nullptr;
-    QToolButton* S2 = nullptr;
-    QToolButton* S3 = nullptr;
-    QToolButton* S4 = nullptr;
-    QToolButton* S5 = nullptr;
-    QToolButton* S6 = nullptr;  // "Bild speichern"
+    QFrame* Panel1 = nullptr;         // heading panel across the top, 26 pixels high
+    QLabel* Panel1Caption = nullptr;  // heading "Orbilux am Kreis", centred
+    QFrame* TB3 = nullptr;            // tool bar at the left of the heading panel
+    QFrame* P3 = nullptr;             // 8-pixel space at the tool bar's left end
+    QToolButton* S1 = nullptr;        // fine grid on / off ("Millimeternetz ein- und ausschalten")
+    QToolButton* S2 = nullptr;        // coarse grid on / off ("Gitternetz ein- und ausschalten")
+    QToolButton* S3 = nullptr;        // zoom in ("Intervall verkleinern")
+    QToolButton* S4 = nullptr;        // zoom back to factor 1
+    QToolButton* S5 = nullptr;        // zoom out ("Intervall vergrößern")
+    QToolButton* S6 = nullptr;        // "Bild speichern"
 
     // Drawing panel.
-    QFrame* DrawingPanel = nullptr;
-    PaintBox* paintbox1 = nullptr;
+    QFrame* DrawingPanel = nullptr;  // white panel left of the side panel, holds the picture
+    PaintBox* paintbox1 = nullptr;   // the picture (784 x 682 at the window's start size)
 
     // Side panel, input panel and library panel.
-    QFrame* P18 = nullptr;
-    QFrame* P26 = nullptr;
-    QFrame* P19 = nullptr;
-    QLabel* Label14 = nullptr;
-    QFrame* P28 = nullptr;
-    QFrame* P30 = nullptr;
-    QListWidget* Listbox1 = nullptr;
+    QFrame* P18 = nullptr;            // side panel at the right, 217 pixels wide
+    QFrame* P26 = nullptr;            // input panel: upper part of the side panel
+    QFrame* P19 = nullptr;            // library panel: lower part of the side panel
+    QLabel* Label14 = nullptr;        // "Kurvenbibliothek", heading of the library panel
+    QFrame* P28 = nullptr;            // 8-pixel margin left of the list
+    QFrame* P30 = nullptr;            // 8-pixel margin right of the list
+    QListWidget* Listbox1 = nullptr;  // names of the library curves, sorted
 
-    QLabel* Label1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* EditP = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* EditA = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* EditE = nullptr;
-    QPushButton* B1 = nullptr;
-    QPushButton* B2 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    IncrementSpinEdit* Rx12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLineEdit* E24 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLineEdit* E23 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLineEdit* E22 = nullptr;
+    QLabel* Label1 = nullptr;              // "Kurve"
+    QRadioButton* RadioButton1 = nullptr;  // "Parameterform"
+    QRadioButton* RadioButton2 = nullptr;  // "Polarkoordinaten"
+    QLabel* Label2 = nullptr;              // "X = f(K) =", or "F(W) =" in polar form
+    QLineEdit* Edit1 = nullptr;            // X formula, or the polar formula F(W)
+    QLabel* Label3 = nullptr;              // "Y = f(K) =", hidden in polar form
+    QLineEdit* Edit2 = nullptr;            // Y formula, hidden in polar form
+    QLabel* Label4 = nullptr;              // "Parameter P"
+    QLineEdit* EditP = nullptr;            // value of P
+    QLabel* Label5 = nullptr;              // "von"
+    QLineEdit* EditA = nullptr;            // start of the range of K or W ("von")
+    QLabel* Label6 = nullptr;              // "bis"
+    QLineEdit* EditE = nullptr;            // end of the range ("bis")
+    QPushButton* B1 = nullptr;             // "Darstellung": draw (the default button, Return)
+    QPushButton* B2 = nullptr;             // "Animation" / "Abbruch": animation on / off
+    QLabel* Label7 = nullptr;              // "Δ", the symbol of the increment
+    QLabel* Label8 = nullptr;              // " =" after Δ
+    IncrementSpinEdit* Rx12 = nullptr;     // increment of one animation step, -1 to 1
+    QLabel* Label13 = nullptr;             // "Animation", caption of the choice
+    QComboBox* ComboBox1 = nullptr;        // what the animation changes (AnimationChoice)
+    QLabel* Label9 = nullptr;              // "Kreisparameter"
+    QLabel* Label10 = nullptr;             // "Mittelpunkt x ="
+    QLineEdit* E24 = nullptr;              // centre x ("Mittelpunkt x =")
+    QLabel* Label11 = nullptr;             // "y ="
+    QLineEdit* E23 = nullptr;              // centre y ("y =")
+    QLabel* Label12 = nullptr;             // "Radius"
+    QLineEdit* E22 = nullptr;              // radius of the circle ("Radius")
 
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr;  // animation tick, every 20 ms while the animation runs
 
 private:
     void buildLayout();

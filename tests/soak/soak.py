@@ -78,7 +78,7 @@ def random_range(rng):
     """Start and end as the range fields get them: the library's suggested ranges, empty,
     reversed, single-point and unreadable ones, and one so wide that the step of 0.01 is lost
     in it. Ranges of thousands of units are left out on purpose: the engine draws up to 100,000
-    samples a pass there, which takes several ticks (see the README's redraw figures)."""
+    samples a pass there, which takes several ticks (see the redraw figures in bench/README.md)."""
     return rng.choice([("-PI", "PI"), ("0", "2*PI"), ("-2*PI", "2*PI"), ("-8*PI", "8*PI"),
                        ("0", "8*PI"), ("0,1", "10"), ("-5*PI", "5*PI"), ("", ""), ("PI", "-PI"),
                        ("1", "1"), ("-1E300", "1E300"), ("abc", "PI")])
