@@ -184,3 +184,53 @@ TEST_F(KoordinatensystemTest, EmptyViewportDrawsNothing) {
 }
 
 }  // namespace
+
+// Each label stops at its margin: an x label while its tick lies more than 26 columns left of
+// the right edge, a y label while its tick lies below row 26, the y labels while the origin
+// lies more than 16 columns right of the left edge, the x labels while the origin lies less
+// than 6 rows above the top. Each row sweeps a view across its margin and checks that the
+// margin itself and its two neighbours were met, so that moving a margin by one fails.
+TEST_F(KoordinatensystemTest, TickLabelsStopAtTheirMargins) {
+    const auto labelAt = [](RecordingCanvas& drawn, const std::string& text, bool xAxis, int at) {
+        for (const RecordedText& t : drawn.texts()) {
+            if (t.text != text) continue;
+            if (xAxis ? t.topLeft.x == at - 10 : t.topLeft.y == at) return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* what;
+        double from, to;  // the sweep of the view's right bound
+        int margin;
+        bool labelBeyondMargin;  // whether the label shows on the side above the margin
+        int (*quantity)();
+        const char* label;
+        bool xAxis;
+        int (*labelPlace)();
+    } cases[] = {
+        {"x label near the right edge", 1.2, 1.6, 784 - 26, false, [] { return toPixelX(1); }, "1",
+         true, [] { return toPixelX(1); }},
+        {"y label near the top", 1.5, 1.7, 26, true, [] { return toPixelY(1); }, "1", false,
+         [] { return toPixelY(1); }},
+        {"y labels with the origin near the left edge", 11.6, 11.9, 16, true,
+         [] { return static_cast<int>(Viewport.originX); }, "1", false, [] { return toPixelY(1); }},
+        {"x labels with the origin above the top", -0.2, 0.05, -6, true,
+         [] { return static_cast<int>(Viewport.originY); }, "-1", true,
+         [] { return toPixelX(-1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::set<int> seen;
+        for (int i = 0; i <= 2000; ++i) {
+            const double right = c.from + (c.to - c.from) * i / 2000;
+            setViewport(784, 682, right, right - 12);
+            RecordingCanvas drawn;
+            koordinatensystem(drawn);
+            const int q = c.quantity();
+            seen.insert(q);
+            const bool expected = c.labelBeyondMargin ? q > c.margin : q < c.margin;
+            ASSERT_EQ(labelAt(drawn, c.label, c.xAxis, c.labelPlace()), expected) << "at " << q;
+        }
+        for (int q : {c.margin - 1, c.margin, c.margin + 1}) EXPECT_TRUE(seen.count(q)) << q;
+    }
+}
