@@ -10,6 +10,7 @@
 
 #include "fktint/interpreter_state.h"
 #include "main_window/number_field.h"
+#include "main_window/scene_file.h"
 #include "main_window/tform1.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/tf_graph.h"
@@ -58,9 +59,18 @@ QString setFile(ExportRequest& request, const QString& value) {
     return QString();
 }
 
+QString setSceneFile(ExportRequest& request, const QString& value) {
+    if (!value.endsWith(QStringLiteral(".orbilux"), Qt::CaseInsensitive))
+        return QStringLiteral("die Szene muss auf .orbilux enden, nicht „%1“").arg(value);
+    request.saveScene = value;
+    return QString();
+}
+
 const std::map<QString, Setter>& options() {
     static const std::map<QString, Setter> table{
         {QStringLiteral("--export"), setFile},
+        {QStringLiteral("--scene"), text(&ExportRequest::scene)},
+        {QStringLiteral("--save-scene"), setSceneFile},
         {QStringLiteral("--curve"), text(&ExportRequest::curve)},
         {QStringLiteral("--x-formula"), text(&ExportRequest::xFormula)},
         {QStringLiteral("--y-formula"), text(&ExportRequest::yFormula)},
@@ -126,9 +136,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     }
     const ExportRequest& request = parsed.request;
     if (parsed.help) return parsed;
-    if (request.file.isEmpty())
-        parsed.error =
-            QStringLiteral("--export DATEI fehlt (die Optionen gelten nur für den Export)");
+    if (request.file.isEmpty() && request.saveScene.isEmpty())
+        parsed.error = QStringLiteral(
+            "--export DATEI fehlt (die Optionen gelten nur für den Export oder --save-scene)");
     else if (request.polarFormula && (request.xFormula || request.yFormula))
         parsed.error = QStringLiteral(
             "--polar-formula lässt sich nicht mit --x-formula oder --y-formula verbinden");
@@ -136,6 +146,11 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 QString applyExportRequest(TForm1& form, const ExportRequest& request) {
+    if (request.scene) {
+        const SceneRead read = readSceneFile(*request.scene);
+        if (!read.error.isEmpty()) return QStringLiteral("--scene: %1").arg(read.error);
+        applyScene(form, read.scene);
+    }
     if (request.curve && !form.selectCurveByName(*request.curve))
         return QStringLiteral("--curve: keine Kurve „%1“ in der Kurvenbibliothek")
             .arg(*request.curve);
@@ -213,7 +228,16 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (const QString problem = applyExportRequest(form, parsed.request); !problem.isEmpty())
         return fail(problem);
     const ExportRequest& request = parsed.request;
-    if (!form.savePicture(request.file, request.size.width(), request.size.height())) {
+    if (!request.saveScene.isEmpty()) {
+        if (const QString fault = writeSceneFile(request.saveScene, gatherScene(form));
+            !fault.isEmpty()) {
+            err << "orbilux: " << fault << "\n";
+            err.flush();
+            return 1;
+        }
+    }
+    if (!request.file.isEmpty() &&
+        !form.savePicture(request.file, request.size.width(), request.size.height())) {
         err << "orbilux: "
             << QStringLiteral("„%1“ konnte nicht geschrieben werden").arg(request.file) << "\n";
         err.flush();

@@ -1,6 +1,7 @@
 #pragma once
 // `orbilux --export FILE.png|FILE.svg [options]`: the start picture written without a screen,
-// with options that set what the window's fields hold.
+// with options that set what the window's fields hold; `--scene FILE.orbilux` starts from a
+// scene instead, `--save-scene FILE.orbilux` writes the scene the options describe.
 
 #include <QSize>
 #include <QString>
@@ -12,6 +13,10 @@ class TForm1;
 
 struct ExportRequest {
     QString file;
+    // A scene file read first (the other options then change what it holds), and the file the
+    // resulting scene is written to.
+    std::optional<QString> scene;
+    QString saveScene;
     QSize size{784, 682};  // the paint box at the window's design size
     std::optional<QString> curve;
     std::optional<QString> xFormula;

@@ -11,6 +11,7 @@
 #include "main_window/paint_box.h"
 #include "main_window/qpainter_canvas.h"
 #include "main_window/redraw_log.h"
+#include "main_window/scene_document.h"
 #include "main_window/sampling_budget.h"
 #include "main_window/tform1.h"
 #include "ugraph/parametric_curve.h"
@@ -48,6 +49,7 @@ void TForm1::PB5P() {
         PaintBox5Paintx(canvas, width, height);
     }
     paintbox1->present(std::move(bitmap));
+    Document->pictureDrawn();
 }
 
 void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {

@@ -10,6 +10,7 @@
 #include "main_window/increment_spin_edit.h"
 #include "main_window/number_field.h"
 #include "main_window/paint_box.h"
+#include "main_window/scene_document.h"
 #include "main_window/tform1.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/viewport.h"
@@ -64,6 +65,7 @@ void TForm1::D10C() {
     else
         Timer1->start();
     B2->setText(Timer1->isActive() ? QStringLiteral("Abbruch") : QStringLiteral("Animation"));
+    if (!Timer1->isActive()) Document->animationStopped();
 }
 
 void TForm1::Timer1Timer() {

@@ -8,24 +8,9 @@
 #include "main_window/animation_choice.h"
 #include "main_window/cp1252.h"
 #include "main_window/curve_library.h"
+#include "main_window/curve_list_item.h"
+#include "main_window/own_curve_shelf.h"
 #include "main_window/tform1.h"
-
-namespace {
-
-// A list entry that sorts by the German order instead of by character codes.
-class CurveNameItem : public QListWidgetItem {
-public:
-    explicit CurveNameItem(const std::string& name)
-        : QListWidgetItem(fromCp1252(name)), name_(name) {}
-    bool operator<(const QListWidgetItem& other) const override {
-        return germanLess(name_, toCp1252(other.text()));
-    }
-
-private:
-    std::string name_;
-};
-
-}  // namespace
 
 void fillCurveNames(QListWidget& list, std::string_view resourceName) {
     list.clear();
@@ -38,7 +23,8 @@ void fillCurveNames(QListWidget& list, std::string_view resourceName) {
         list.addItem(message);
         return;
     }
-    for (std::size_t i = 0; i < lines.size(); i += 3) list.addItem(new CurveNameItem(lines[i]));
+    for (std::size_t i = 0; i < lines.size(); i += 3)
+        list.addItem(new CurveListItem(fromCp1252(lines[i]), CurveGroup::BuiltIn));
     list.sortItems();
     list.setCurrentRow(0);
 }
@@ -50,7 +36,7 @@ void TForm1::LB5C() {
     const QListWidgetItem* chosen = Listbox1->currentItem();
     if (!chosen) return;
     const std::string name = toCp1252(chosen->text());
-    {
+    if (!OwnCurves->takeChosen(*chosen, PolarMode)) {
         std::vector<std::string> lines;
         loadCurveLibrary(lines, CurveLibraryResource);
         // Every entry with this name is loaded in turn; the names are unique.
@@ -86,7 +72,9 @@ void TForm1::LB5C() {
 bool TForm1::selectCurveByName(const QString& name) {
     for (int row = 0; row < Listbox1->count(); ++row) {
         QListWidgetItem* item = Listbox1->item(row);
-        if (item->text() != name || !(item->flags() & Qt::ItemIsEnabled)) continue;
+        if (item->text() != name || !(item->flags() & Qt::ItemIsEnabled) ||
+            curveGroup(*item) != CurveGroup::BuiltIn)
+            continue;
         Listbox1->setCurrentItem(item);
         LB5C();
         return true;

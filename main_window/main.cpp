@@ -1,9 +1,12 @@
 // Program start: the application, the main window, the plot engine object, the event loop.
-// With options of its own (orbilux --export ...) the program draws without a screen instead.
+// With options of its own (orbilux --export ...) the program draws without a screen instead;
+// with a scene file as its argument the window shows that scene.
 #include <QApplication>
 #include <QTextStream>
 
 #include "main_window/command_line.h"
+#include "main_window/own_curve_shelf.h"
+#include "main_window/scene_document.h"
 #include "main_window/tform1.h"
 #include "ugraph/tf_graph.h"
 
@@ -22,5 +25,9 @@ int main(int argc, char** argv) {
     TFGraph FGraph;
     Form1.useGraph(&FGraph);
     Form1.show();
+    // After showing, so that a message about an unreadable file stands over the window.
+    Form1.OwnCurves->load();
+    // `orbilux SCENE.orbilux`: the scene instead of the start values.
+    if (application.arguments().size() > 1) Form1.Document->loadFile(application.arguments()[1]);
     return application.exec();
 }

@@ -20,10 +20,11 @@ void TForm1::buildMenus() {
 
     ActionSavePicture =
         MenuDatei->addAction(QStringLiteral("Bild speichern …"), this, &TForm1::saveWithDialog);
-    ActionSavePicture->setShortcut(QKeySequence::Save);
+    ActionSavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     MenuDatei->addSeparator();
     QAction* quit = MenuDatei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    buildSceneMenus();
 
     // In an edit field Ctrl+C copies the field's text; the field claims the key first.
     QAction* copy =

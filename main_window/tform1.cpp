@@ -25,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connectHandlers();
     centreOnScreen();
     FormCreate();
+    startSceneDocument();
 }
 
 void TForm1::centreOnScreen() {

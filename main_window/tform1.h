@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "main_window/window_dialogs.h"
+
 class Canvas;
 class TFGraph;
 class QComboBox;
@@ -29,6 +31,8 @@ class QTimer;
 class QToolButton;
 class IncrementSpinEdit;
 class PaintBox;
+class SceneDocument;
+class OwnCurveShelf;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -141,9 +145,21 @@ public:
 
     QTimer* Timer1 = nullptr;  // animation tick, every 20 ms while the animation runs
 
+    // Scene files with undo and redo (scene_document.cpp), the teacher's own curves
+    // (own_curve_shelf.cpp), and the dialogs they ask through (window_dialogs.cpp).
+    SceneDocument* Document = nullptr;
+    OwnCurveShelf* OwnCurves = nullptr;
+    WindowDialogs Dialogs;
+
+protected:
+    // Asks before unsaved changes of the scene are lost.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildLayout();
     void buildMenus();
+    void buildSceneMenus();
+    void startSceneDocument();
     int menuBarHeight() const;
     void showMenus();
     void centreOnScreen();

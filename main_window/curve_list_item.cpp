@@ -1,0 +1,26 @@
+#include "main_window/curve_list_item.h"
+
+#include "main_window/cp1252.h"
+#include "main_window/curve_library.h"
+
+CurveListItem::CurveListItem(const QString& text, CurveGroup group)
+    : QListWidgetItem(text), group_(group), sortName_(toCp1252(text)) {
+    if (group == CurveGroup::OwnHeading || group == CurveGroup::LibraryHeading) {
+        setFlags(Qt::NoItemFlags);
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+    }
+}
+
+bool CurveListItem::operator<(const QListWidgetItem& other) const {
+    const CurveGroup otherGroup = curveGroup(other);
+    if (group_ != otherGroup) return group_ < otherGroup;
+    const auto* entry = dynamic_cast<const CurveListItem*>(&other);
+    return germanLess(sortName_, entry ? entry->sortName_ : toCp1252(other.text()));
+}
+
+CurveGroup curveGroup(const QListWidgetItem& item) {
+    const auto* entry = dynamic_cast<const CurveListItem*>(&item);
+    return entry ? entry->group() : CurveGroup::BuiltIn;
+}

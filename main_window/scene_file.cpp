@@ -1,0 +1,109 @@
+#include "main_window/scene_file.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "main_window/animation_choice.h"
+#include "main_window/json_file.h"
+#include "main_window/ui_text.h"
+
+namespace {
+
+const QString FormatName = QStringLiteral("orbilux-szene");
+const QStringList FormWords = {QStringLiteral("parametric"), QStringLiteral("polar")};
+
+// Far beyond what the zoom buttons reach, but a factor whose picture still has a mapping.
+constexpr double ZoomLow = 1e-300;
+constexpr double ZoomHigh = 1e300;
+
+QJsonObject sceneObject(const SceneState& scene) {
+    return QJsonObject{
+        {QStringLiteral("format"), FormatName},
+        {QStringLiteral("version"), SceneFormatVersion},
+        {QStringLiteral("form"), FormWords[scene.polar ? 1 : 0]},
+        {QStringLiteral("fields"), QJsonObject{{QStringLiteral("x"), scene.xFormula},
+                                               {QStringLiteral("y"), scene.yFormula},
+                                               {QStringLiteral("p"), scene.p},
+                                               {QStringLiteral("from"), scene.from},
+                                               {QStringLiteral("to"), scene.to},
+                                               {QStringLiteral("centreX"), scene.centreX},
+                                               {QStringLiteral("centreY"), scene.centreY},
+                                               {QStringLiteral("radius"), scene.radius}}},
+        {QStringLiteral("animation"),
+         QJsonObject{{QStringLiteral("varies"), animationChoiceCaptions().value(scene.animation)},
+                     {QStringLiteral("increment"), scene.increment}}},
+        {QStringLiteral("view"), QJsonObject{{QStringLiteral("zoom"), scene.zoom},
+                                             {QStringLiteral("grid"), scene.grid},
+                                             {QStringLiteral("fineGrid"), scene.fineGrid}}},
+        {QStringLiteral("views"), QJsonObject{}},
+    };
+}
+
+}  // namespace
+
+QByteArray sceneToJson(const SceneState& scene) {
+    return QJsonDocument(sceneObject(scene)).toJson(QJsonDocument::Indented);
+}
+
+namespace {
+
+SceneRead sceneFromObject(const JsonRead& json) {
+    SceneRead read;
+    if (!json.error.isEmpty()) {
+        read.error = json.error;
+        return read;
+    }
+    JsonFields in;
+    const QJsonObject& top = json.object;
+    SceneState& scene = read.scene;
+    scene.polar = in.choice(top, QStringLiteral("form"), FormWords) == 1;
+
+    const QString fields = QStringLiteral("fields");
+    const QJsonObject texts = in.object(top, fields);
+    scene.xFormula = in.fieldText(texts, QStringLiteral("x"), fields);
+    scene.yFormula = in.fieldText(texts, QStringLiteral("y"), fields);
+    scene.p = in.fieldText(texts, QStringLiteral("p"), fields);
+    scene.from = in.fieldText(texts, QStringLiteral("from"), fields);
+    scene.to = in.fieldText(texts, QStringLiteral("to"), fields);
+    scene.centreX = in.fieldText(texts, QStringLiteral("centreX"), fields);
+    scene.centreY = in.fieldText(texts, QStringLiteral("centreY"), fields);
+    scene.radius = in.fieldText(texts, QStringLiteral("radius"), fields);
+
+    const QString animation = QStringLiteral("animation");
+    const QJsonObject animationObject = in.object(top, animation);
+    scene.animation =
+        in.choice(animationObject, QStringLiteral("varies"), animationChoiceCaptions(), animation);
+    scene.increment = in.number(animationObject, QStringLiteral("increment"), -1, 1, animation);
+
+    const QString view = QStringLiteral("view");
+    const QJsonObject viewObject = in.object(top, view);
+    scene.zoom = in.number(viewObject, QStringLiteral("zoom"), ZoomLow, ZoomHigh, view);
+    scene.grid = in.boolean(viewObject, QStringLiteral("grid"), view);
+    scene.fineGrid = in.boolean(viewObject, QStringLiteral("fineGrid"), view);
+
+    // The teaching views came later than the rest: a file without them shows them off.
+    if (top.contains(QStringLiteral("views"))) in.object(top, QStringLiteral("views"));
+
+    if (!in.ok()) read = SceneRead{SceneState{}, in.error()};
+    return read;
+}
+
+}  // namespace
+
+SceneRead sceneFromJson(const QByteArray& bytes) {
+    return sceneFromObject(parseVersionedJson(bytes, FormatName, SceneFormatVersion));
+}
+
+SceneRead readSceneFile(const QString& path) {
+    SceneRead read = sceneFromObject(readVersionedJsonFile(path, FormatName, SceneFormatVersion));
+    if (!read.error.isEmpty()) read.error = fileFault(path, read.error);
+    return read;
+}
+
+QString writeSceneFile(const QString& path, const SceneState& scene) {
+    const QString fault = writeJsonFile(path, sceneObject(scene));
+    if (fault.isEmpty()) return fault;
+    return uiText("Die Szene konnte nicht nach „%1“ geschrieben werden: %2.")
+        .arg(QFileInfo(path).fileName(), fault);
+}

@@ -1,0 +1,89 @@
+#include "main_window/window_dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "main_window/ui_text.h"
+
+namespace {
+
+// Qt's own file dialog, so that every text in it is German.
+QString chooseFile(QWidget& parent, const QString& title, const QString& filter,
+                   const QString& suggestion, bool saving) {
+    QFileDialog dialog(&parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (saving) {
+        dialog.selectFile(suggestion);
+        // The ending of the filter "Name (*.ending)".
+        const qsizetype dot = filter.indexOf(QStringLiteral("*."));
+        if (dot >= 0)
+            dialog.setDefaultSuffix(
+                filter.mid(dot + 2, filter.indexOf(QLatin1Char(')')) - dot - 2));
+    }
+    dialog.setLabelText(QFileDialog::LookIn,
+                        saving ? uiText("Speichern in:") : uiText("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, uiText("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, uiText("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, saving ? uiText("Speichern") : uiText("Öffnen"));
+    dialog.setLabelText(QFileDialog::Reject, uiText("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+WindowDialogs qtDialogs(QWidget& parent) {
+    WindowDialogs dialogs;
+    dialogs.warn = [&parent](const QString& title, const QString& message) {
+        QMessageBox::warning(&parent, title, message);
+    };
+    dialogs.askUnsaved = [&parent](const QString& sceneName) {
+        QMessageBox box(QMessageBox::Question, uiText("Änderungen speichern?"),
+                        uiText("Die Szene „%1“ hat Änderungen, die noch nicht gespeichert sind. "
+                               "Sollen sie gespeichert werden?")
+                            .arg(sceneName),
+                        QMessageBox::NoButton, &parent);
+        QPushButton* save = box.addButton(uiText("Speichern"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(uiText("Verwerfen"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(uiText("Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save) return UnsavedAnswer::Save;
+        if (box.clickedButton() == discard) return UnsavedAnswer::Discard;
+        return UnsavedAnswer::Cancel;
+    };
+    dialogs.openFileName = [&parent](const QString& title, const QString& filter) {
+        return chooseFile(parent, title, filter, QString(), false);
+    };
+    dialogs.saveFileName = [&parent](const QString& title, const QString& filter,
+                                     const QString& suggestion) {
+        return chooseFile(parent, title, filter, suggestion, true);
+    };
+    dialogs.askText = [&parent](const QString& title, const QString& label,
+                                const QString& text) -> std::optional<QString> {
+        QInputDialog dialog(&parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setTextValue(text);
+        dialog.setOkButtonText(uiText("OK"));
+        dialog.setCancelButtonText(uiText("Abbrechen"));
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.textValue();
+    };
+    dialogs.confirm = [&parent](const QString& title, const QString& question) {
+        QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, &parent);
+        QPushButton* yes = box.addButton(uiText("Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(uiText("Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    };
+    return dialogs;
+}
