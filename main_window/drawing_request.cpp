@@ -49,7 +49,7 @@ void TForm1::PB5P() {
         PaintBox5Paintx(canvas, width, height);
     }
     paintbox1->present(std::move(bitmap));
-    Document->pictureDrawn();
+    Document->settle();
 }
 
 void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {

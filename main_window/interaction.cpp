@@ -65,7 +65,7 @@ void TForm1::D10C() {
     else
         Timer1->start();
     B2->setText(Timer1->isActive() ? QStringLiteral("Abbruch") : QStringLiteral("Animation"));
-    if (!Timer1->isActive()) Document->animationStopped();
+    Document->settle();
 }
 
 void TForm1::Timer1Timer() {

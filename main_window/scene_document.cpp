@@ -74,17 +74,18 @@ void SceneDocument::start() {
     updateTitle();
 }
 
-void SceneDocument::pictureDrawn() {
+void SceneDocument::settle() {
+    // A running animation can be undone before it has become a step: undo stops it first.
+    ActionUndo->setEnabled(stack_.canUndo() || form_.Timer1->isActive());
     if (showing_ || form_.Dragging || form_.Timer1->isActive()) return;
     const SceneState now = gatherScene(form_);
     if (now == committed_) return;
     SceneState before = std::exchange(committed_, now);
     const QString name = stepName(before, now);
     stack_.push(new SceneStep(*this, std::move(before), now, name));
+    ActionUndo->setEnabled(true);
     updateTitle();
 }
-
-void SceneDocument::animationStopped() { pictureDrawn(); }
 
 bool SceneDocument::isModified() const { return gatherScene(form_) != saved_; }
 
@@ -182,6 +183,7 @@ bool SceneDocument::saveAs() {
 }
 
 bool SceneDocument::saveTo(const QString& path) {
+    settle();
     const SceneState now = gatherScene(form_);
     if (const QString fault = writeSceneFile(path, now); !fault.isEmpty()) {
         form_.Dialogs.warn(uiText("Szene speichern"), fault);
@@ -235,8 +237,8 @@ void SceneDocument::buildMenus() {
                        QKeySequence(Qt::CTRL | Qt::Key_O));
     MenuRecent = new QMenu(uiText("&Zuletzt geöffnet"), &file);
     file.insertMenu(before, MenuRecent);
+    // Filled when opened: the list may have changed in another window of the program.
     connect(MenuRecent, &QMenu::aboutToShow, this, &SceneDocument::fillRecentMenu);
-    fillRecentMenu();
     ActionSave =
         entry(uiText("&Speichern"), &SceneDocument::save, QKeySequence(Qt::CTRL | Qt::Key_S));
     ActionSaveAs = entry(uiText("Speichern &unter …"), &SceneDocument::saveAs,
@@ -256,7 +258,8 @@ void SceneDocument::buildMenus() {
     edit.insertSeparator(first);
     connect(ActionUndo, &QAction::triggered, this, &SceneDocument::undo);
     connect(ActionRedo, &QAction::triggered, this, &SceneDocument::redo);
-    connect(&stack_, &QUndoStack::canUndoChanged, ActionUndo, &QAction::setEnabled);
+    connect(&stack_, &QUndoStack::canUndoChanged, ActionUndo,
+            [this](bool can) { ActionUndo->setEnabled(can || form_.Timer1->isActive()); });
     connect(&stack_, &QUndoStack::canRedoChanged, ActionRedo, &QAction::setEnabled);
     connect(&stack_, &QUndoStack::undoTextChanged, ActionUndo, [this](const QString& text) {
         ActionUndo->setText(text.isEmpty() ? uiText("&Rückgängig")

@@ -2,11 +2,12 @@
 // The scene the window shows as a document: its file, whether it has unsaved changes (shown
 // in the title), the last five files, and undo and redo on Qt's undo stack.
 //
-// A step is the difference between two settled states of the window. The window reports
-// every finished drawing (pictureDrawn); outside a drag of the centre and a running
-// animation, a drawing that shows other settings than the last step ends a step. So a
-// drawn change of the fields, a library choice, a zoom or grid click are one step each, a
-// drag is one step at its release and an animation one step at its stop.
+// A step is the difference between two settled states of the window. The window settles
+// after every finished drawing and when the animation stops; outside a drag of the centre
+// and a running animation, settings that differ from those after the last step end a step.
+// So a drawn change of the fields, a library choice, a zoom or grid click are one step each,
+// a drag is one step at its release and an animation one step from start to stop. Saving
+// settles too, so that undo comes back to what the file holds.
 
 #include <QObject>
 #include <QString>
@@ -26,8 +27,8 @@ public:
 
     // The window's settings now are those of a new, unchanged scene.
     void start();
-    void pictureDrawn();
-    void animationStopped();
+    // Ends a step if the window's settings differ from those after the last one.
+    void settle();
 
     bool isModified() const;
     const QString& fileName() const { return file_; }

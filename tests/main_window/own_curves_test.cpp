@@ -1,0 +1,216 @@
+// The teacher's own curves: the file format, and in the window saving, choosing, renaming,
+// deleting, passing on and surviving a restart, beside the unchanged built-in library.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "main_window/curve_list_item.h"
+#include "main_window/own_curves.h"
+#include "scene_fixture.h"
+
+namespace {
+
+constexpr int BuiltInCurves = 203;
+
+std::vector<OwnCurve> twoCurves() {
+    return {{QStringLiteral("Herz ♥"), false, QStringLiteral("16*SIN(K)^3"),
+             QStringLiteral("13*COS(K)-5*COS(2*K)")},
+            {QStringLiteral("Rosette"), true, QStringLiteral("COS(4*W)"), QString()}};
+}
+
+TEST(OwnCurvesFile, CurvesReadBackAndBadFilesSayWhy) {
+    const OwnCurvesRead read = ownCurvesFromJson(ownCurvesToJson(twoCurves()));
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_EQ(read.curves, twoCurves());
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* fault;
+    } cases[] = {
+        {"empty", "", "sie ist leer"},
+        {"cut off", ownCurvesToJson(twoCurves()).left(60), "bricht mitten im Inhalt ab"},
+        {"not UTF-8", "{\"curves\": \"\xfc\"}", "kein UTF-8-Text"},
+        {"a scene", "{\"format\": \"orbilux-szene\", \"version\": 1}", "nicht das Format"},
+        {"newer", "{\"format\": \"orbilux-kurven\", \"version\": 3, \"curves\": []}",
+         "neueren Version"},
+        {"no list", "{\"format\": \"orbilux-kurven\", \"version\": 1}", "„curves“ fehlt"},
+        {"entry a number", "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [1]}",
+         "„curves[0]“ ist kein Objekt"},
+        {"polar without r",
+         "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [{\"name\": \"A\", "
+         "\"form\": \"polar\"}]}",
+         "„curves[0].r“ fehlt"},
+        {"name twice",
+         "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [{\"name\": \"A\", "
+         "\"form\": \"polar\", \"r\": \"W\"}, {\"name\": \"A\", \"form\": \"polar\", \"r\": "
+         "\"W\"}]}",
+         "es gibt schon eine eigene Kurve „A“"},
+        {"empty name",
+         "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [{\"name\": \" \", "
+         "\"form\": \"polar\", \"r\": \"W\"}]}",
+         "der Name ist leer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OwnCurvesRead bad = ownCurvesFromJson(c.bytes);
+        EXPECT_TRUE(bad.error.contains(QString::fromUtf8(c.fault))) << bad.error.toStdString();
+        EXPECT_TRUE(bad.curves.empty());
+    }
+    QJsonObject huge{{QStringLiteral("format"), QStringLiteral("orbilux-kurven")},
+                     {QStringLiteral("version"), 1},
+                     {QStringLiteral("curves"),
+                      QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Lang")},
+                                             {QStringLiteral("form"), QStringLiteral("polar")},
+                                             {QStringLiteral("r"), QString(100000, 'W')}}}}};
+    EXPECT_TRUE(ownCurvesFromJson(QJsonDocument(huge).toJson())
+                    .error.contains(QStringLiteral("mit 100000 Zeichen")));
+}
+
+class OwnCurvesTest : public SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        file = path("eigene.orbilux-kurven");
+        form->OwnCurves->load(file);
+    }
+
+    QListWidgetItem* ownItem(const QString& name) const {
+        for (QListWidgetItem* item : form->Listbox1->findItems(name, Qt::MatchExactly))
+            if (curveGroup(*item) == CurveGroup::Own) return item;
+        return nullptr;
+    }
+
+    QString file;
+};
+
+TEST_F(OwnCurvesTest, SavedCurveIsListedApartAndChosenLikeABuiltInOne) {
+    EXPECT_EQ(form->Listbox1->count(), BuiltInCurves) << "no own curves: the list as it was";
+    form->RadioButton2->click();
+    type(form->Edit1, "2+COS(3*W)");
+    script.texts.push_back(QStringLiteral("Kleeblatt"));  // also a built-in name
+    ASSERT_TRUE(form->OwnCurves->saveCurrent());
+    EXPECT_TRUE(QFile::exists(file));
+
+    EXPECT_EQ(form->Listbox1->count(), BuiltInCurves + 3);
+    EXPECT_EQ(form->Listbox1->item(0)->text(), "Eigene Kurven");
+    EXPECT_EQ(form->Listbox1->item(1)->text(), "Kleeblatt");
+    EXPECT_EQ(form->Listbox1->item(2)->text(), "Mitgelieferte Kurven");
+    EXPECT_EQ(form->Listbox1->item(3)->text(), "Abdank-Abakanowicz-Quadratrix");
+    EXPECT_FALSE(form->Listbox1->item(0)->flags() & Qt::ItemIsEnabled);
+
+    form->RadioButton1->click();
+    form->PB5P();
+    form->Listbox1->setCurrentItem(ownItem(QStringLiteral("Kleeblatt")));
+    form->LB5C();
+    EXPECT_TRUE(form->PolarMode);
+    EXPECT_EQ(form->Edit1->text(), "2+COS(3*W)");
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 1) << "no P: the radius is animated";
+
+    choose(QStringLiteral("Kleeblatt"));  // the built-in one of the same name
+    EXPECT_NE(form->Edit1->text(), "2+COS(3*W)");
+}
+
+TEST_F(OwnCurvesTest, RenameDeleteExportImportAndARestart) {
+    const char* const saves[][3] = {
+        {"K", "", "Abdank-Abakanowicz-Quadratrix"},  // empty: refused; a built-in name is fine
+        {"-K", "Abdank-Abakanowicz-Quadratrix", "Fallende"},  // taken: asked again
+        {"2*K", "Gerade Linie", nullptr},
+    };
+    for (const auto& save : saves) {
+        type(form->Edit1, save[0]);
+        for (const char* name : {save[1], save[2]})
+            if (name) script.texts.push_back(QString::fromUtf8(name));
+        ASSERT_TRUE(form->OwnCurves->saveCurrent());
+    }
+    ASSERT_EQ(script.warnings.size(), 2);
+    EXPECT_TRUE(script.warnings[0].contains("der Name ist leer"));
+    EXPECT_TRUE(script.warnings[1].contains(
+        "es gibt schon eine eigene Kurve „Abdank-Abakanowicz-Quadratrix“"));
+    ASSERT_EQ(form->OwnCurves->curves().size(), 3u);
+
+    form->Listbox1->setCurrentItem(ownItem(QStringLiteral("Fallende")));
+    EXPECT_TRUE(form->OwnCurves->ActionRename->isEnabled());
+    script.texts.push_back(QStringLiteral("Fallende Gerade"));
+    ASSERT_TRUE(form->OwnCurves->renameChosen());
+    EXPECT_NE(ownItem(QStringLiteral("Fallende Gerade")), nullptr);
+    EXPECT_EQ(ownItem(QStringLiteral("Fallende")), nullptr);
+
+    script.files.push_back(path("weitergeben.orbilux-kurven"));
+    ASSERT_TRUE(form->OwnCurves->exportAll());
+
+    form->Listbox1->setCurrentItem(ownItem(QStringLiteral("Gerade Linie")));
+    script.confirms.push_back(false);
+    EXPECT_FALSE(form->OwnCurves->deleteChosen());
+    script.confirms.push_back(true);
+    ASSERT_TRUE(form->OwnCurves->deleteChosen());
+    ASSERT_EQ(form->OwnCurves->curves().size(), 2u);
+
+    // A restart: a new window reads what the first one kept.
+    const std::vector<OwnCurve> kept = form->OwnCurves->curves();
+    form.reset();
+    form = std::make_unique<TForm1>();
+    form->useGraph(graph.get());
+    script.install(*form);
+    form->OwnCurves->load(file);
+    EXPECT_EQ(form->OwnCurves->curves(), kept);
+    EXPECT_EQ(form->Listbox1->count(), BuiltInCurves + 2 + 2);
+
+    // Importing the exported collection brings the deleted curve back; the others are there.
+    ASSERT_TRUE(form->OwnCurves->importFrom(path("weitergeben.orbilux-kurven")));
+    EXPECT_EQ(form->OwnCurves->curves().size(), 3u);
+    EXPECT_NE(ownItem(QStringLiteral("Gerade Linie")), nullptr);
+    // The same names with other formulas arrive numbered.
+    ASSERT_TRUE(writeOwnCurvesFile(path("andere.orbilux-kurven"),
+                                   {{QStringLiteral("Gerade Linie"), true, "W", ""}})
+                    .isEmpty());
+    ASSERT_TRUE(form->OwnCurves->importFrom(path("andere.orbilux-kurven")));
+    EXPECT_NE(ownItem(QStringLiteral("Gerade Linie (2)")), nullptr);
+    EXPECT_TRUE(script.warnings.size() == 2);
+}
+
+TEST_F(OwnCurvesTest, AnUnreadableFileIsSetAsideNeverOverwrittenAndReportedOnce) {
+    const QByteArray damaged = "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [";
+    {
+        QFile broken(file);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(damaged);
+    }
+    form->OwnCurves->load(file);
+    ASSERT_EQ(script.warnings.size(), 1);
+    EXPECT_TRUE(script.warnings[0].contains("„eigene.orbilux-kurven“ kann nicht gelesen werden"));
+    EXPECT_TRUE(script.warnings[0].contains("beiseitegelegt"));
+    EXPECT_TRUE(script.warnings[0].contains("eingebauten Kurvenbibliothek"));
+    EXPECT_EQ(form->Listbox1->count(), BuiltInCurves);
+    EXPECT_FALSE(QFile::exists(file));
+    const QStringList aside =
+        QDir(dir.path()).entryList({QStringLiteral("eigene.orbilux-kurven.unlesbar-*")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(dir.filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+
+    // A new curve starts a new file; the one set aside stays as it is.
+    script.texts.push_back(QStringLiteral("Neu"));
+    ASSERT_TRUE(form->OwnCurves->saveCurrent());
+    EXPECT_EQ(script.warnings.size(), 1);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.unlesbar-*")}).size(), 1);
+
+    // Damaged again: set aside under another name, the first one untouched.
+    {
+        QFile broken(file);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("kaputt");
+    }
+    form->OwnCurves->load(file);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.unlesbar-*")}).size(), 2);
+    EXPECT_EQ(kept.size(), damaged.size());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Undo and redo: each kind of change is one step whose undo gives the picture before it and
+// whose redo gives the picture after it.
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "main_window/increment_spin_edit.h"
+#include "scene_fixture.h"
+
+namespace {
+
+class UndoTest : public SceneWindowTest {
+protected:
+    struct Kind {
+        const char* what;
+        std::function<void()> change;
+    };
+};
+
+TEST_F(UndoTest, EachKindOfChangeIsOneStepBackAndForth) {
+    const Kind kinds[] = {
+        {"typed fields, then Darstellung",
+         [&] {
+             type(form->EditP, "3");
+             type(form->E22, "1,5");
+             form->B1->click();
+         }},
+        {"a library curve", [&] { choose(QStringLiteral("Kardioide")); }},
+        {"a drag of the centre",
+         [&] {
+             form->PB5D(392, 341);
+             for (int x = 400; x <= 460; x += 20) form->PB5M(x, 300);
+             form->PB5U();
+         }},
+        {"zoom in", [&] { form->S3Click(); }},
+        {"zoom out", [&] { form->S5Click(); }},
+        {"zoom back to 1", [&] { form->S4Click(); }},
+        {"coarse grid", [&] { form->S36C(); }},
+        {"fine grid from the menu", [&] { form->ActionFineGrid->trigger(); }},
+        {"an animation from start to stop",
+         [&] {
+             form->ComboBox1->setCurrentIndex(1);
+             form->D10C();
+             for (int tick = 0; tick < 5; ++tick) form->Timer1Timer();
+             type(form->EditP, "2");  // typed while it runs: part of the same step
+             form->Timer1Timer();
+             form->D10C();
+         }},
+    };
+    // Zoom back to 1 needs a zoom to undo.
+    form->S3Click();
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const QImage before = form->picture();
+        const SceneState sceneBefore = gatherScene(*form);
+        const int steps = form->Document->undoStack().count();
+        kind.change();
+        const QImage after = form->picture();
+        const SceneState sceneAfter = gatherScene(*form);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(form->Document->undoStack().count(), steps + 1) << "exactly one step";
+
+        form->Document->ActionUndo->trigger();
+        EXPECT_EQ(form->picture(), before);
+        EXPECT_EQ(gatherScene(*form), sceneBefore);
+        form->Document->ActionRedo->trigger();
+        EXPECT_EQ(form->picture(), after);
+        EXPECT_EQ(gatherScene(*form), sceneAfter);
+    }
+}
+
+TEST_F(UndoTest, DrawingWithoutAChangeMakesNoStepAndUndoStopsTheAnimation) {
+    form->PB5P();
+    form->B1->click();
+    form->PB5D(392, 341);
+    form->PB5U();
+    EXPECT_EQ(form->Document->undoStack().count(), 0);
+    EXPECT_FALSE(form->Document->ActionUndo->isEnabled());
+
+    const QImage start = form->picture();
+    form->D10C();
+    form->Timer1Timer();
+    form->Timer1Timer();
+    ASSERT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Document->undoStack().count(), 0) << "no step while the animation runs";
+    form->Document->ActionUndo->trigger();
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->B2->text(), "Animation");
+    EXPECT_EQ(form->picture(), start);
+    EXPECT_EQ(form->Document->undoStack().count(), 1) << "the animation remains to redo";
+    EXPECT_TRUE(form->Document->ActionRedo->isEnabled());
+}
+
+TEST_F(UndoTest, MenuNamesWhatIsUndone) {
+    form->S3Click();
+    EXPECT_EQ(form->Document->ActionUndo->text(), "&Rückgängig: Zoom");
+    form->S36C();
+    EXPECT_EQ(form->Document->ActionUndo->text(), "&Rückgängig: Gitter");
+    form->Document->undo();
+    EXPECT_EQ(form->Document->ActionRedo->text(), "&Wiederherstellen: Gitter");
+}
+
+}  // namespace
