@@ -1,0 +1,64 @@
+// A scene file survives the program being killed while it saves: whenever the saving process
+// dies, the file holds one complete scene, the old one or the new one.
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "main_window/scene_file.h"
+
+namespace {
+
+// Large scenes, so that a save (written, flushed to disk, renamed: about 10 ms here) takes
+// long enough for most kills to land in the middle of one.
+SceneState bigScene(QChar letter, int animation) {
+    SceneState scene;
+    for (QString* field : {&scene.xFormula, &scene.yFormula, &scene.p, &scene.from, &scene.to,
+                           &scene.centreX, &scene.centreY, &scene.radius})
+        *field = QString(32767, letter);
+    scene.animation = animation;
+    return scene;
+}
+
+TEST(SceneKill, KilledWhileSavingLeavesTheOldOrTheNewSceneWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unterricht.orbilux"));
+    const SceneState scenes[] = {bigScene(QLatin1Char('A'), 1), bigScene(QLatin1Char('B'), 2)};
+    ASSERT_TRUE(writeSceneFile(path, scenes[0]).isEmpty());
+
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 60000);
+    int seen[2] = {0, 0};
+    constexpr int Kills = 100;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (unsigned i = 0;; ++i) writeSceneFile(path, scenes[i % 2]);
+        }
+        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const SceneRead read = readSceneFile(path);
+        ASSERT_TRUE(read.error.isEmpty()) << "kill " << kill << ": " << read.error.toStdString();
+        ASSERT_TRUE(read.scene == scenes[0] || read.scene == scenes[1]) << "kill " << kill;
+        ++seen[read.scene == scenes[0] ? 0 : 1];
+    }
+    // The child does nothing but save, so nearly every kill lands in the middle of a save;
+    // both scenes turning up shows that the saves went on between the kills.
+    RecordProperty("old_scene", seen[0]);
+    RecordProperty("new_scene", seen[1]);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("unterricht.orbilux")})
+        << "no half-written file is left beside it";
+}
+
+}  // namespace
