@@ -66,8 +66,9 @@ TEST(CommandLineScene, BadSceneFilesAndNamesAreRefused) {
     file.close();
     QString err;
     EXPECT_EQ(run({"--export", dir.filePath("x.png"), "--scene", broken}, &err), 2);
-    EXPECT_TRUE(err.contains("--scene: Die Datei „kaputt.orbilux“ kann nicht gelesen werden: "
-                             "sie stammt aus einer neueren Version"))
+    EXPECT_TRUE(
+        err.contains("--scene: Die Datei „kaputt.orbilux“ kann nicht gelesen werden: "
+                     "sie stammt aus einer neueren Version"))
         << err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
     EXPECT_EQ(run({"--save-scene", dir.filePath("szene.json")}, &err), 2);
