@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
@@ -11,6 +10,7 @@
 #include "main_window/paint_box.h"
 #include "main_window/qpainter_canvas.h"
 #include "main_window/tform1.h"
+#include "main_window/window_dialogs.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -51,27 +51,13 @@ bool TForm1::savePicture(const QString& fileName, int width, int height) {
 }
 
 void TForm1::saveWithDialog() {
-    QFileDialog dialog(this, QStringLiteral("Bild speichern"));
-    // Qt's own dialog, so that every text in it can be German.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({PngFilter, SvgFilter});
-    dialog.selectFile(QStringLiteral("orbilux.png"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == SvgFilter ? QStringLiteral("svg")
-                                                    : QStringLiteral("png"));
-    });
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString fileName = dialog.selectedFiles().constFirst();
+    const ChosenFile chosen =
+        chooseFile(*this, QStringLiteral("Bild speichern"), {PngFilter, SvgFilter},
+                   QStringLiteral("orbilux.png"), true);
+    if (chosen.path.isEmpty()) return;
+    QString fileName = chosen.path;
     if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && !isSvgName(fileName))
-        fileName += dialog.selectedNameFilter() == SvgFilter ? QStringLiteral(".svg")
-                                                             : QStringLiteral(".png");
+        fileName += chosen.filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!savePicture(fileName, paintbox1->width(), paintbox1->height()))
         QMessageBox::warning(
             this, QStringLiteral("Bild speichern"),

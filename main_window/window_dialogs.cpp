@@ -9,21 +9,28 @@
 
 namespace {
 
-// Qt's own file dialog, so that every text in it is German.
-QString chooseFile(QWidget& parent, const QString& title, const QString& filter,
-                   const QString& suggestion, bool saving) {
+// The ending in "Name (*.ending)".
+QString endingOf(const QString& filter) {
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    const qsizetype close = filter.indexOf(QLatin1Char(')'), star);
+    return star < 0 || close < 0 ? QString() : filter.mid(star + 2, close - star - 2);
+}
+
+}  // namespace
+
+ChosenFile chooseFile(QWidget& parent, const QString& title, const QStringList& filters,
+                      const QString& suggestion, bool saving) {
     QFileDialog dialog(&parent, title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(filter);
+    dialog.setNameFilters(filters);
     if (saving) {
         dialog.selectFile(suggestion);
-        // The ending of the filter "Name (*.ending)".
-        const qsizetype dot = filter.indexOf(QStringLiteral("*."));
-        if (dot >= 0)
-            dialog.setDefaultSuffix(
-                filter.mid(dot + 2, filter.indexOf(QLatin1Char(')')) - dot - 2));
+        dialog.setDefaultSuffix(endingOf(filters.value(0)));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(endingOf(filter)); });
     }
     dialog.setLabelText(QFileDialog::LookIn,
                         saving ? uiText("Speichern in:") : uiText("Suchen in:"));
@@ -31,11 +38,9 @@ QString chooseFile(QWidget& parent, const QString& title, const QString& filter,
     dialog.setLabelText(QFileDialog::FileType, uiText("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, saving ? uiText("Speichern") : uiText("Öffnen"));
     dialog.setLabelText(QFileDialog::Reject, uiText("Abbrechen"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().constFirst();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
-
-}  // namespace
 
 WindowDialogs qtDialogs(QWidget& parent) {
     WindowDialogs dialogs;
@@ -59,11 +64,11 @@ WindowDialogs qtDialogs(QWidget& parent) {
         return UnsavedAnswer::Cancel;
     };
     dialogs.openFileName = [&parent](const QString& title, const QString& filter) {
-        return chooseFile(parent, title, filter, QString(), false);
+        return chooseFile(parent, title, {filter}, QString(), false).path;
     };
     dialogs.saveFileName = [&parent](const QString& title, const QString& filter,
                                      const QString& suggestion) {
-        return chooseFile(parent, title, filter, suggestion, true);
+        return chooseFile(parent, title, {filter}, suggestion, true).path;
     };
     dialogs.askText = [&parent](const QString& title, const QString& label,
                                 const QString& text) -> std::optional<QString> {

@@ -3,6 +3,7 @@
 // so that tests can answer them; the window starts with Qt's dialogs in German.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -26,3 +27,13 @@ struct WindowDialogs {
 };
 
 WindowDialogs qtDialogs(QWidget& parent);
+
+struct ChosenFile {
+    QString path;  // empty when the user cancelled
+    QString filter;
+};
+
+// Qt's own file dialog, so that every text in it is German. Filters read "Name (*.ending)";
+// when saving, a name typed without an ending gets the chosen filter's.
+ChosenFile chooseFile(QWidget& parent, const QString& title, const QStringList& filters,
+                      const QString& suggestion, bool saving);
