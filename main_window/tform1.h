@@ -86,7 +86,7 @@ public:
     QMenu* MenuAnsicht = nullptr;          // "Ansicht": what the picture shows
     QMenu* MenuKurven = nullptr;           // "Kurven": curves
     QMenu* MenuHilfe = nullptr;            // "Hilfe": help
-    QAction* ActionSavePicture = nullptr;  // "Bild speichern …" (Ctrl+S)
+    QAction* ActionSavePicture = nullptr;  // "Bild speichern …" (Ctrl+E)
     QAction* ActionGrid = nullptr;         // "Gitternetz", checked while the coarse grid is on
     QAction* ActionFineGrid = nullptr;     // "Millimeternetz", checked while the fine grid is on
 
