@@ -15,7 +15,8 @@ namespace {
 
 bool isUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
+    // Decoded only to learn whether any byte sequence was invalid.
+    static_cast<void>(QString(decoder.decode(bytes)));
     return !decoder.hasError();
 }
 
