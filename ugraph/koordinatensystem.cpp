@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ugraph/axis.h"
-#include "ugraph/axis_walk.h"
 #include "ugraph/fine_grid.h"
+#include "ugraph/grid_lines.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/viewport.h"
 
@@ -87,35 +87,6 @@ void drawOriginLabel(Canvas& canvas) {
     }
 }
 
-// Ticks walk outwards from one step either side of 0, so 0 itself never gets one.
-void drawXTicks(Canvas& canvas) {
-    const int width = Viewport.pixelWidth;
-    const double sx = tickStep(Viewport.spanX, 80, toPixelX);
-    const auto tick = [&](double x) { drawXTick(canvas, x); };
-    double x = -sx;
-    skipAlongAxis(x, -sx, [&](double v) { return toPixelX(v) > width; });
-    walkAxis(
-        x, -sx, [](double v) { return toPixelX(v) > 0; }, tick);
-    x = sx;
-    skipAlongAxis(x, sx, [](double v) { return toPixelX(v) < 0; });
-    walkAxis(
-        x, sx, [&](double v) { return toPixelX(v) < width; }, tick);
-}
-
-void drawYTicks(Canvas& canvas) {
-    const int height = Viewport.pixelHeight;
-    const double sy = tickStep(Viewport.spanY, 75, toPixelY);
-    const auto tick = [&](double y) { drawYTick(canvas, y); };
-    double y = sy;
-    skipAlongAxis(y, sy, [&](double v) { return toPixelY(v) > height; });
-    walkAxis(
-        y, sy, [](double v) { return toPixelY(v) > 0; }, tick);
-    y = -sy;
-    skipAlongAxis(y, -sy, [](double v) { return toPixelY(v) < 0; });
-    walkAxis(
-        y, -sy, [&](double v) { return toPixelY(v) < height; }, tick);
-}
-
 }  // namespace
 
 void koordinatensystem(Canvas& canvas) {
@@ -127,8 +98,9 @@ void koordinatensystem(Canvas& canvas) {
         drawAxes(canvas);
         canvas.setPenWidth(1);
         drawOriginLabel(canvas);
-        drawXTicks(canvas);
-        drawYTicks(canvas);
+        // Ticks walk outwards from one step either side of 0, so 0 itself never gets one.
+        forEachGridColumn([&](double x) { drawXTick(canvas, x); });
+        forEachGridRow([&](double y) { drawYTick(canvas, y); });
     }
     canvas.setPenColor(colors::Black);
     canvas.setPenStyle(PenStyle::Solid);

@@ -2,41 +2,12 @@
 
 #include <cmath>
 
-#include "fktint/evaluate.h"
 #include "fktint/interpreter_state.h"
+#include "ugraph/curve_pass.h"
 #include "ugraph/curve_points.h"
-#include "ugraph/parameter_walk.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/scoped_slot_rewrite.h"
 #include "ugraph/viewport.h"
-
-namespace {
-
-WorldPoint polarPoint(const std::string& formula, double w) {
-    const double radius = evaluate(formula, w);
-    return {std::cos(w) * radius, std::sin(w) * radius};
-}
-
-// One pass: the first sample starts the curve whatever its status; its world point decides,
-// and it is placed with the truncating mapping.
-template <typename Sampler>
-void polarPass(Canvas& canvas, const CurveContext& context, Sampler toWorld) {
-    ParameterWalk walk(context.start, context.end, context.step);
-    if (!walk.valid()) return;
-    const WorldPoint first = toWorld(walk.value());
-    if (isFiniteValue(first.x) && isFiniteValue(first.y)) {
-        canvas.moveTo(toPixelX(first.x), toPixelY(first.y));
-    } else {
-        canvas.moveTo(-20, -20);
-    }
-    do {
-        const WorldPoint p = toWorld(walk.value());
-        plotCurvePoint(canvas, toPixelXReal(p.x), toPixelYReal(p.y));
-        walk.advance();
-    } while (walk.more());
-}
-
-}  // namespace
 
 std::string withAngleAsX(std::string text) {
     replaceText(text, "W", "(X)");
@@ -62,7 +33,7 @@ void replaceText(std::string& text, std::string_view from, std::string_view to) 
 
 void drawPolarCurve(CurveContext& context, const std::string& formula) {
     const std::string rewritten = withAngleAsX(formula);
-    polarPass(context.canvas, context, [&](double w) { return polarPoint(rewritten, w); });
+    polarPass(context.canvas, context, [&](double w) { return polarCurvePoint(rewritten, w); });
     writeLegend(context.canvas, context.curveNumber, "F(P,W) = " + formula);
 }
 
@@ -73,7 +44,7 @@ void drawInversePolarCurve(CurveContext& context) {
     circle.radius = PlotJob.readReal();
     const ScopedSlotRewrite rewrite({PolarFormulaSlot}, withAngleAsX);
     polarPass(context.canvas, context, [&](double w) {
-        const WorldPoint p = polarPoint(FormulaSlots[PolarFormulaSlot], w);
+        const WorldPoint p = polarCurvePoint(FormulaSlots[PolarFormulaSlot], w);
         return invertAtCircle(p.x, p.y, circle, PolarCentreImage);
     });
     drawInversionCircle(context.canvas, circle);

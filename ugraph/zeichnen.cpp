@@ -5,9 +5,12 @@
 #include "fktint/interpreter_state.h"
 #include "ugraph/curve_style.h"
 #include "ugraph/function_graph.h"
+#include "ugraph/grid_image.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/plot_job.h"
+#include "ugraph/point_pair.h"
 #include "ugraph/polar_curve.h"
+#include "ugraph/transition_curve.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -56,6 +59,13 @@ void zeichnen(Canvas& canvas) {
             drawFunctionGraph(context, second);
         } else if (letter == 'i' || letter == 'p') {
             drawCurveAndImage(context, letter == 'p');
+        } else if (letter == 'S') {
+            beginCurve(context);
+            drawTransitionCurve(context);
+        } else if (letter == 'G') {
+            drawGridImage(context);
+        } else if (letter == 'A') {
+            drawPointPair(context);
         }
     } while (!PlotJob.atEnd());
     canvas.flush();

@@ -1,0 +1,201 @@
+#include "ugraph/point_pair.h"
+
+#include <cmath>
+#include <limits>
+
+#include "fktint/interpreter_state.h"
+#include "ugraph/curve_pass.h"
+#include "ugraph/decimal_comma.h"
+#include "ugraph/parametric_curve.h"
+#include "ugraph/pixel_line.h"
+#include "ugraph/plot_job.h"
+#include "ugraph/polar_curve.h"
+#include "ugraph/scoped_slot_rewrite.h"
+#include "ugraph/viewport.h"
+
+namespace {
+
+// The curve's point at k with the renderers' own rewriting of the formulas; rejected when
+// either evaluation rejects it.
+LocatedPoint curvePointAt(bool polar, double k) {
+    if (polar) {
+        const ScopedSlotRewrite rewrite({PolarFormulaSlot}, withAngleAsX);
+        const WorldPoint p = polarCurvePoint(FormulaSlots[PolarFormulaSlot], k);
+        return {p, !pointRejected()};
+    }
+    const ScopedSlotRewrite rewrite({XFormulaSlot, YFormulaSlot}, withParameterAsX);
+    const double x = evaluate(FormulaSlots[XFormulaSlot], k);
+    const bool xRejected = pointRejected();
+    const double y = evaluate(FormulaSlots[YFormulaSlot], k);
+    return {{x, y}, !xRejected && !pointRejected()};
+}
+
+long double distanceToCentre(WorldPoint a, const InversionCircle& circle) {
+    return std::hypot(static_cast<long double>(a.x) - circle.centreX,
+                      static_cast<long double>(a.y) - circle.centreY);
+}
+
+std::string primed(const char* text) { return std::string(text) + Prime; }
+
+// Marks are boxes of a few pixels around the point; a point whose box would leave the 32-bit
+// range is not marked.
+bool markFits(double px, double py) {
+    constexpr double margin = 32;
+    return isFiniteValue(std::fabs(px) + margin) && isFiniteValue(std::fabs(py) + margin);
+}
+
+void markAndLabel(Canvas& canvas, double px, double py, Rgb fill, const std::string& label) {
+    if (!markFits(px, py)) return;
+    const int x = roundToInt(px), y = roundToInt(py);
+    canvas.setPenColor(colors::Black);
+    canvas.setBrushColor(fill);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.ellipse(x - 3, y - 3, x + 4, y + 4);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.textOut(x + 5, y - 17, label);
+}
+
+void drawRay(Canvas& canvas, WorldPoint a, const InversionCircle& circle) {
+    const PixelVector m{toPixelXReal(circle.centreX), toPixelYReal(circle.centreY)};
+    const PixelVector direction{
+        (static_cast<long double>(a.x) - circle.centreX) * Viewport.scaleX,
+        -(static_cast<long double>(a.y) - circle.centreY) * Viewport.scaleY};
+    if (direction.x == 0 && direction.y == 0) return;
+    canvas.setPenColor(RayColor);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(1);
+    drawClippedLine(canvas, m, direction, 0, std::numeric_limits<long double>::infinity());
+}
+
+void drawMarks(Canvas& canvas, const PointPairSpec& spec, const LocatedPoint& a,
+               const InversionCircle& circle) {
+    canvas.setFontColor(colors::Black);
+    const PointPairPlace place = classifyPointA(a, circle);
+    if (place == PointPairPlace::Elsewhere) {
+        const WorldPoint image = invertAtCircle(a.at.x, a.at.y, circle);
+        markAndLabel(canvas, toPixelXReal(image.x), toPixelYReal(image.y), colors::Red,
+                     primed("A"));
+    }
+    if (place != PointPairPlace::Undefined) {
+        markAndLabel(canvas, toPixelXReal(a.at.x), toPixelYReal(a.at.y), colors::Blue,
+                     place == PointPairPlace::OnCircle ? primed("A = A") : "A");
+    }
+    const double mx = toPixelXReal(circle.centreX), my = toPixelYReal(circle.centreY);
+    if (markFits(mx, my)) canvas.textOut(roundToInt(mx) + 6, roundToInt(my) + 2, "M");
+    canvas.setFontColor(ReadoutColor);
+    const PixelPoint at = readoutPosition();
+    canvas.textOut(at.x, at.y, pointPairReadout(spec, a, circle));
+}
+
+}  // namespace
+
+LocatedPoint locatePointA(const PointPairSpec& spec) {
+    switch (spec.kind) {
+        case PointPairKind::Free:
+            return {spec.free, std::isfinite(spec.free.x) && std::isfinite(spec.free.y)};
+        case PointPairKind::OnParametricCurve:
+        case PointPairKind::OnPolarCurve:
+            if (!std::isfinite(spec.parameter)) return {};
+            return curvePointAt(spec.kind == PointPairKind::OnPolarCurve, spec.parameter);
+    }
+    return {};
+}
+
+PointPairPlace classifyPointA(const LocatedPoint& a, const InversionCircle& circle) {
+    if (!a.defined) return PointPairPlace::Undefined;
+    const long double distance = distanceToCentre(a.at, circle);
+    if (distance == 0) return PointPairPlace::OnCentre;
+    const long double radius = std::fabs(static_cast<long double>(circle.radius));
+    long double tolerance = 1e-9L * radius;
+    if (Viewport.scaleX > 0 && std::isfinite(Viewport.scaleX))
+        tolerance = std::max(tolerance, 0.5L / Viewport.scaleX);
+    if (std::fabs(distance - radius) <= tolerance) return PointPairPlace::OnCircle;
+    return PointPairPlace::Elsewhere;
+}
+
+std::string pointPairReadout(const PointPairSpec& spec, const LocatedPoint& a,
+                             const InversionCircle& circle) {
+    const long double radius = circle.radius;
+    switch (classifyPointA(a, circle)) {
+        case PointPairPlace::Undefined:
+            if (spec.kind == PointPairKind::Free) return "A ist kein Punkt der Ebene";
+            return std::string("Die Kurve ist bei ") +
+                   (spec.kind == PointPairKind::OnPolarCurve ? "W" : "K") + " = " +
+                   formatDecimalComma(spec.parameter, 2) + " nicht definiert";
+        case PointPairPlace::OnCentre: return primed("A liegt auf M: kein Bildpunkt A");
+        case PointPairPlace::OnCircle:
+            return primed("A liegt auf dem Kreis: A") +
+                   " = A, |MA| = r = " + formatDecimalComma(std::fabs(radius), 2);
+        case PointPairPlace::Elsewhere: break;
+    }
+    const long double distance = distanceToCentre(a.at, circle);
+    const long double imageDistance = radius * radius / distance;
+    return "|MA| = " + formatDecimalComma(distance, 2) + "   " + primed("|MA") +
+           "| = " + formatDecimalComma(imageDistance, 2) + "   |MA| \xB7 " + primed("|MA") +
+           "| = " + formatDecimalComma(distance * imageDistance, 2) + " = r\xB2";
+}
+
+void addPointPairCommand(PointPairLayer layer, const PointPairSpec& spec,
+                         const InversionCircle& circle) {
+    PlotJob.addText("#A");
+    PlotJob.addText(" ");
+    PlotJob.addInt(static_cast<std::int32_t>(layer));
+    PlotJob.addInt(static_cast<std::int32_t>(spec.kind));
+    PlotJob.addReal(spec.parameter);
+    PlotJob.addReal(spec.free.x);
+    PlotJob.addReal(spec.free.y);
+    PlotJob.addReal(circle.centreX);
+    PlotJob.addReal(circle.centreY);
+    PlotJob.addReal(circle.radius);
+}
+
+void drawPointPair(CurveContext& context) {
+    const std::int32_t layer = PlotJob.readInt();
+    const std::int32_t kind = PlotJob.readInt();
+    PointPairSpec spec;
+    spec.parameter = PlotJob.readReal();
+    spec.free.x = PlotJob.readReal();
+    spec.free.y = PlotJob.readReal();
+    InversionCircle circle;
+    circle.centreX = PlotJob.readReal();
+    circle.centreY = PlotJob.readReal();
+    circle.radius = PlotJob.readReal();
+    // A job this engine did not write may carry anything: what is not a known layer or kind,
+    // or a circle that is no circle, draws nothing.
+    if (kind < 0 || kind > 2 || !viewportIsDrawable() || !std::isfinite(circle.centreX) ||
+        !std::isfinite(circle.centreY) || !std::isfinite(circle.radius)) {
+        return;
+    }
+    spec.kind = static_cast<PointPairKind>(kind);
+    const LocatedPoint a = locatePointA(spec);
+    Canvas& canvas = context.canvas;
+    if (layer == static_cast<std::int32_t>(PointPairLayer::Ray)) {
+        const PointPairPlace place = classifyPointA(a, circle);
+        if (place != PointPairPlace::Undefined && place != PointPairPlace::OnCentre)
+            drawRay(canvas, a.at, circle);
+    } else if (layer == static_cast<std::int32_t>(PointPairLayer::Marks)) {
+        drawMarks(canvas, spec, a, circle);
+    }
+    canvas.flush();
+}
+
+PixelPoint readoutPosition() { return {10, Viewport.pixelHeight - 22}; }
+
+NearestSample nearestCurveSample(bool polar, double start, double end, double step, double px,
+                                 double py) {
+    NearestSample nearest;
+    ParameterWalk walk(start, end, step);
+    if (!walk.valid()) return nearest;
+    double best = std::numeric_limits<double>::infinity();
+    do {
+        const LocatedPoint p = curvePointAt(polar, walk.value());
+        const double dx = toPixelXReal(p.at.x) - px, dy = toPixelYReal(p.at.y) - py;
+        const double distance = dx * dx + dy * dy;
+        if (p.defined && distance < best) {
+            best = distance;
+            nearest = {walk.value(), true};
+        }
+        walk.advance();
+    } while (walk.more());
+    return nearest;
+}
