@@ -13,6 +13,7 @@
 #include "main_window/redraw_log.h"
 #include "main_window/scene_document.h"
 #include "main_window/sampling_budget.h"
+#include "main_window/teaching_job.h"
 #include "main_window/tform1.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/polar_curve.h"
@@ -50,13 +51,11 @@ void TForm1::PB5P() {
     }
     paintbox1->present(std::move(bitmap));
     Document->settle();
+    showTeachingViews();
 }
 
 void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
     FormulaVars.P = readNumberField(*EditP);
-    PlotJob.clear();
-    PlotJob.addText("#F");
-    PlotJob.addText(" ");
     if (!PolarMode) {
         FormulaSlots[XFormulaSlot] = toCp1252(Edit1->text());
         FormulaSlots[YFormulaSlot] = toCp1252(Edit2->text());
@@ -68,15 +67,21 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
     CurveCommandItems items{};
     items.start = readNumberField(*EditA);
     items.end = readNumberField(*EditE);
-    items.step = samplingStep(items.start, items.end,
-                              sampleWork(curveFormulasInX(PolarMode), items.start, items.end));
+    items.step = curveStep(items.start, items.end);
     items.inverseStart = readNumberField(*EditA);
     items.inverseEnd = readNumberField(*EditE);
     items.centreX = readNumberField(*E24);
     items.centreY = readNumberField(*E23);
     const double radius = readNumberField(*E22);
     items.radius = radius > 0 ? radius : 1.0;
+    const TeachingJob teaching = teachingJob(items);
+
+    PlotJob.clear();
+    teaching.addUnderCurves();
+    PlotJob.addText("#F");
+    PlotJob.addText(" ");
     addCurveCommand(PolarMode ? "#p" : "#i", items);
+    teaching.addOverCurves();
 
     canvas.setFont("Verdana", 9);
     setViewport(width, height, 6 * ZoomFactor, -6 * ZoomFactor);
@@ -85,6 +90,10 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
     graph_->koordinatensystem(canvas);
     graph_->zeichnen(canvas);
     canvas.flush();
+}
+
+double TForm1::curveStep(double start, double end) const {
+    return samplingStep(start, end, sampleWork(curveFormulasInX(PolarMode), start, end));
 }
 
 QImage TForm1::picture() const { return paintbox1->picture(); }

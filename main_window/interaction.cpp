@@ -39,14 +39,18 @@ bool TForm1::onCentre(int x, int y) const {
 }
 
 void TForm1::PB5D(int x, int y) {
-    if (onCentre(x, y)) Dragging = true;
+    if (onCentre(x, y))
+        Dragging = true;
+    else if (onPointA(x, y))
+        DraggingA = true;
 }
 
 void TForm1::PB5M(int x, int y) {
-    if (onCentre(x, y))
+    if (onCentre(x, y) || onPointA(x, y))
         paintbox1->setCursor(Qt::PointingHandCursor);
     else
         paintbox1->unsetCursor();
+    if (DraggingA) dragPointA(x, y);
     if (!Dragging) return;
     E24->setText(formatNumber(toWorldX(x), 1, 5));
     E23->setText(formatNumber(toWorldY(y), 1, 5));
@@ -54,8 +58,9 @@ void TForm1::PB5M(int x, int y) {
 }
 
 void TForm1::PB5U() {
-    if (!Dragging) return;
+    if (!Dragging && !DraggingA) return;
     Dragging = false;
+    DraggingA = false;
     PB5P();
 }
 
@@ -94,6 +99,8 @@ void TForm1::Timer1Timer() {
             E23->setText(formatNumber(y, 1, 2));
             break;
         }
+        case AnimatePoint: animatePointA(d); break;
+        case AnimateTransition: animateTransition(d); break;
         default: {  // AnimateParameter
             const double p = FormulaVars.P + d;
             if (std::abs(p) > 10) reverse();

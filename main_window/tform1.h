@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "main_window/window_dialogs.h"
+#include "main_window/teaching_views.h"
 
 class Canvas;
 class TFGraph;
@@ -33,6 +34,10 @@ class IncrementSpinEdit;
 class PaintBox;
 class SceneDocument;
 class OwnCurveShelf;
+class QBoxLayout;
+class TeachingPanel;
+struct CurveCommandItems;
+struct TeachingJob;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -151,6 +156,19 @@ public:
     OwnCurveShelf* OwnCurves = nullptr;
     WindowDialogs Dialogs;
 
+    // The teaching views (teaching_*.cpp, point_drag.cpp): the point pair A, A′, the image of
+    // the grid and the inversion in slow motion. Views is their whole state; the panel below
+    // the picture and the entries of "Ansicht" show it.
+    TeachingViews Views;
+    TeachingPanel* Teaching = nullptr;
+    QAction* ActionPointPair = nullptr;
+    QAction* ActionFreePoint = nullptr;
+    QAction* ActionGridImage = nullptr;
+    QAction* ActionSlowMotion = nullptr;
+    bool DraggingA = false;  // a mouse button went down on A and has not been released
+    // Takes the views over, shows them and redraws.
+    void setTeachingViews(const TeachingViews& views);
+
 protected:
     // Asks before unsaved changes of the scene are lost.
     void closeEvent(QCloseEvent* event) override;
@@ -171,6 +189,17 @@ private:
     void saveWithDialog();
     void copyToClipboard();
     void wheelZoom(int notches);
+
+    void buildTeachingMenu();
+    void buildTeachingPanel(QBoxLayout* drawingLayout);
+    void showTeachingViews();
+    void changeTeachingViews(const TeachingViews& views);
+    TeachingJob teachingJob(const CurveCommandItems& items) const;
+    double curveStep(double start, double end) const;
+    bool onPointA(int x, int y) const;
+    void dragPointA(int x, int y);
+    void animatePointA(double d);
+    void animateTransition(double d);
 
     TFGraph* graph_ = nullptr;
 };

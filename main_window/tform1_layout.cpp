@@ -111,6 +111,7 @@ void TForm1::buildLayout() {
     drawingLayout->setContentsMargins(0, 0, 0, 0);
     paintbox1 = new PaintBox(DrawingPanel);
     drawingLayout->addWidget(paintbox1);
+    buildTeachingPanel(drawingLayout);
     columns->addWidget(DrawingPanel, 1);
 
     P18 = panel(this, LightGrey);

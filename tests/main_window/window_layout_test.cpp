@@ -179,7 +179,9 @@ TEST_F(WindowTest, AnimationControlsStartAsDesigned) {
     QTest::keyClick(form->Rx12, Qt::Key_Up);
     EXPECT_DOUBLE_EQ(form->Rx12->value(), 0.02) << "the arrows step it";
 
-    const QStringList items{"Parameter", "Kreisradius", "M waagerecht", "M senkrecht"};
+    // The four designed choices first, then those of the point pair and the slow motion.
+    const QStringList items{"Parameter",   "Kreisradius", "M waagerecht",
+                            "M senkrecht", "Punkt A",     "Zeitlupe"};
     ASSERT_EQ(form->ComboBox1->count(), items.size());
     for (int i = 0; i < items.size(); ++i) EXPECT_EQ(form->ComboBox1->itemText(i), items[i]);
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);

@@ -1,0 +1,20 @@
+#pragma once
+// What the teaching views add to the plot job: the commands under the curves (the image of the
+// grid, the ray of the point pair) and over them (the transition curve, the point pair's marks
+// and readout). A view that is off adds nothing, so the job of the start picture is unchanged.
+
+#include "ugraph/curve_points.h"
+#include "ugraph/point_pair.h"
+#include "ugraph/transition_curve.h"
+
+struct TeachingJob {
+    bool gridImage = false;
+    bool pointPair = false;
+    bool slowMotion = false;
+    InversionCircle circle;
+    PointPairSpec point;
+    TransitionItems transition;
+
+    void addUnderCurves() const;
+    void addOverCurves() const;
+};

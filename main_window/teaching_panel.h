@@ -1,0 +1,31 @@
+#pragma once
+// The panel below the picture that shows the teaching views: hidden while every view is off,
+// so the start window is as it always was. It holds no state of its own; TForm1::Views does.
+
+#include <QFrame>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+class TeachingPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TeachingPanel(QWidget* parent);
+
+    static constexpr int PanelHeight = 54;
+    // The sliders' steps: A over the range "von" … "bis", s over 0 … 1.
+    static constexpr int PointSteps = 1000;
+    static constexpr int TransitionSteps = 100;
+
+    QCheckBox* PointPairBox = nullptr;    // "Punktepaar"
+    QCheckBox* FreePointBox = nullptr;    // "A frei"
+    QLabel* ParameterLabel = nullptr;     // "K =" or, in polar form, "W ="
+    QLineEdit* ParameterEdit = nullptr;   // k
+    QSlider* ParameterSlider = nullptr;   // k over the range
+    QCheckBox* GridImageBox = nullptr;    // "Gitterbild"
+    QCheckBox* SlowMotionBox = nullptr;   // "Zeitlupe"
+    QSlider* TransitionSlider = nullptr;  // s
+    QLabel* TransitionLabel = nullptr;    // "s = 0,50"
+};
