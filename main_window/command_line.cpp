@@ -1,5 +1,6 @@
 #include "main_window/command_line.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -66,6 +67,19 @@ QString setSceneFile(ExportRequest& request, const QString& value) {
     return QString();
 }
 
+// "--free-point X Y" takes the two arguments that follow (joined by a line break here), or
+// "--free-point=X Y" one with both values.
+QString setFreePoint(ExportRequest& request, const QString& value) {
+    const QStringList values = value.contains(QLatin1Char('\n'))
+                                   ? value.split(QLatin1Char('\n'))
+                                   : value.simplified().split(QLatin1Char(' '));
+    if (values.size() != 2)
+        return QCoreApplication::translate("Orbilux", "erwartet zwei Werte X Y, nicht „%1“")
+            .arg(value);
+    request.freePoint = values;
+    return QString();
+}
+
 const std::map<QString, Setter>& options() {
     static const std::map<QString, Setter> table{
         {QStringLiteral("--export"), setFile},
@@ -85,6 +99,10 @@ const std::map<QString, Setter>& options() {
         {QStringLiteral("--size"), setSize},
         {QStringLiteral("--grid"), switchValue(&ExportRequest::grid)},
         {QStringLiteral("--fine-grid"), switchValue(&ExportRequest::fineGrid)},
+        {QStringLiteral("--point"), text(&ExportRequest::point)},
+        {QStringLiteral("--free-point"), setFreePoint},
+        {QStringLiteral("--inverted-grid"), switchValue(&ExportRequest::invertedGrid)},
+        {QStringLiteral("--morph"), text(&ExportRequest::morph)},
     };
     return table;
 }
@@ -95,6 +113,46 @@ std::optional<double> fieldValue(const QString& value) {
     const double number = readNumberText(value);
     if (EvalStatus != StatusFine) return std::nullopt;
     return number;
+}
+
+// The teaching views' options, after every field: K may use P, and the drawing reads the range.
+QString applyTeachingOptions(TForm1& form, const ExportRequest& request) {
+    const auto bad = [](const char* option, const QString& value) {
+        return QCoreApplication::translate("Orbilux", "%1: „%2“ ist kein gültiger Wert")
+            .arg(QLatin1String(option), value);
+    };
+    TeachingViews views = form.Views;
+    if (request.point && request.freePoint)
+        return QCoreApplication::translate("Orbilux",
+                                           "--point lässt sich nicht mit --free-point verbinden");
+    if (request.point) {
+        if (!fieldValue(*request.point)) return bad("--point", *request.point);
+        views.pointPair = true;
+        views.freePoint = false;
+        views.parameter = *request.point;
+    }
+    if (request.freePoint) {
+        const auto x = fieldValue(request.freePoint->at(0));
+        const auto y = fieldValue(request.freePoint->at(1));
+        if (!x) return bad("--free-point", request.freePoint->at(0));
+        if (!y) return bad("--free-point", request.freePoint->at(1));
+        views.pointPair = true;
+        views.freePoint = true;
+        views.freeX = *x;
+        views.freeY = *y;
+    }
+    if (request.invertedGrid) views.gridImage = *request.invertedGrid;
+    if (request.morph) {
+        const auto s = fieldValue(*request.morph);
+        if (!s || !(*s >= 0 && *s <= 1))
+            return QCoreApplication::translate(
+                       "Orbilux", "--morph: erwartet einen Wert von 0 bis 1, nicht „%1“")
+                .arg(*request.morph);
+        views.slowMotion = true;
+        views.transition = *s;
+    }
+    if (!(views == form.Views)) form.setTeachingViews(views);
+    return QString();
 }
 
 }  // namespace
@@ -123,6 +181,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         QString value;
         if (equals >= 0) {
             value = argument.mid(equals + 1);
+        } else if (name == QStringLiteral("--free-point") && i + 2 < arguments.size()) {
+            value = arguments[i + 1] + QLatin1Char('\n') + arguments[i + 2];
+            i += 2;
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
@@ -204,7 +265,7 @@ QString applyExportRequest(TForm1& form, const ExportRequest& request) {
     }
     if (request.grid) GridOn = *request.grid;
     if (request.fineGrid) MillimetreGridOn = *request.fineGrid;
-    return QString();
+    return applyTeachingOptions(form, request);
 }
 
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {

@@ -31,6 +31,12 @@ struct ExportRequest {
     std::optional<QString> zoom;
     std::optional<bool> grid;
     std::optional<bool> fineGrid;
+    // The teaching views: A on the curve at K (or W), A free at X Y, the image of the grid, the
+    // slow motion at s. Each one given turns its view on (the grid image: on or off).
+    std::optional<QString> point;
+    std::optional<QStringList> freePoint;
+    std::optional<bool> invertedGrid;
+    std::optional<QString> morph;
 };
 
 struct ParsedCommandLine {
