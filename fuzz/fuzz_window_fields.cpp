@@ -1,6 +1,8 @@
 // Random field contents through the drawing request, the animation and the mouse handlers.
 // Input: one byte of switches, then the eight field texts separated by newlines
-// (X formula, Y formula, P, von, bis, centre x, centre y, radius), in code page 1252.
+// (X formula, Y formula, P, von, bis, centre x, centre y, radius), in code page 1252; then,
+// for the teaching views, a line whose first byte switches them and picks their animation,
+// and the texts of K, of the free point's x and y and of s (read as a number field reads).
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,13 +12,18 @@
 #include <string_view>
 
 #include "fktint/interpreter_state.h"
+#include "main_window/animation_choice.h"
 #include "main_window/cp1252.h"
 #include "main_window/increment_spin_edit.h"
+#include "main_window/number_field.h"
+#include "main_window/teaching_job.h"
 #include "main_window/paint_box.h"
 #include "main_window/tform1.h"
 #include "ugraph/engine_state.h"
 #include "ugraph/grid_switches.h"
+#include "ugraph/plot_job.h"
 #include "ugraph/tf_graph.h"
+#include "ugraph/viewport.h"
 
 namespace {
 
@@ -49,18 +56,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QLineEdit* const fields[] = {form->Edit1, form->Edit2, form->EditP, form->EditA,
                                  form->EditE, form->E24,   form->E23,   form->E22};
-    for (QLineEdit* field : fields) {
+    const auto nextLine = [&rest] {
         const std::size_t end = rest.find('\n');
-        field->setText(fromCp1252(rest.substr(0, end)));
+        const std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
+        return line;
+    };
+    for (QLineEdit* field : fields) field->setText(fromCp1252(nextLine()));
+    const std::string_view viewLine = nextLine();
+    const std::uint8_t viewSwitches = viewLine.empty() ? 0 : std::uint8_t(viewLine[0]);
+    TeachingViews views;
+    views.pointPair = viewSwitches & 1;
+    views.freePoint = viewSwitches & 2;
+    views.gridImage = viewSwitches & 4;
+    views.slowMotion = viewSwitches & 8;
+    views.parameter = fromCp1252(nextLine());
+    views.freeX = readNumberText(fromCp1252(nextLine()));
+    views.freeY = readNumberText(fromCp1252(nextLine()));
+    // Any number, also outside 0 to 1: the window's sliders cannot, a restored scene might.
+    views.transition = readNumberText(fromCp1252(nextLine()));
+    form->Views = views;
     (switches & 1 ? form->RadioButton2 : form->RadioButton1)->setChecked(true);
     form->PolarMode = switches & 1;
     GridOn = switches & 2;
     MillimetreGridOn = switches & 4;
     form->ZoomFactor = 1;
     for (int clicks = (switches >> 3) & 3; clicks > 0; --clicks) form->S3Click();
-    form->ComboBox1->setCurrentIndex((switches >> 5) & 3);
+    form->ComboBox1->setCurrentIndex(viewSwitches & 16 ? AnimatePoint + ((viewSwitches >> 5) & 1)
+                                                       : (switches >> 5) & 3);
     form->Rx12->setValue(switches & 0x80 ? -0.5 : 0.37);
 
     form->PB5P();
@@ -69,5 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form->PB5D(98, 85);
     form->PB5M(120, 60);
     form->PB5U();
+    // The same on A, where the last drawing put it, and a second tick.
+    CurveCommandItems range{};
+    range.start = readNumberField(*form->EditA);
+    range.end = readNumberField(*form->EditE);
+    const LocatedPoint a = locatePointA(form->teachingJob(range).point);
+    const int ax = toPixelX(a.at.x), ay = toPixelY(a.at.y);
+    form->PB5D(ax, ay);
+    form->PB5M(ax + 17, ay - 9);
+    form->PB5U();
+    form->Timer1Timer();
     return 0;
 }

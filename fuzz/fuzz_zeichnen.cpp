@@ -1,5 +1,5 @@
-// Random plot jobs, formulas, viewports and grid switches through the coordinate system and
-// the dispatcher onto a canvas that only checks: nothing may crash, hang, read out of bounds
+// Random plot jobs (the teaching views' commands among them), formulas, viewports and grid
+// switches through the coordinate system and the dispatcher onto a canvas that only checks: nothing may crash, hang, read out of bounds
 // or reach undefined behaviour, and every drawn run starts where the pen stood.
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -15,9 +15,12 @@
 #include "fktint/interpreter_state.h"
 #include "ugraph/canvas.h"
 #include "ugraph/engine_state.h"
+#include "ugraph/grid_image.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/plot_job.h"
+#include "ugraph/point_pair.h"
 #include "ugraph/tf_graph.h"
+#include "ugraph/transition_curve.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -109,11 +112,42 @@ void addCurveCommand(FuzzedDataProvider& data, const char* command) {
     for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
 }
 
+// The teaching views' commands: the image of the grid, the point pair in either layer and of
+// any kind (also kinds and layers no window writes), the transition curve at any s.
+void addTeachingCommand(FuzzedDataProvider& data) {
+    InversionCircle circle{real(data), real(data), real(data)};
+    switch (data.ConsumeIntegralInRange(0, 2)) {
+        case 0: addGridImageCommand(circle); break;
+        case 1: {
+            PlotJob.addText("#A");
+            PlotJob.addText(" ");
+            PlotJob.addInt(data.ConsumeIntegralInRange(-1, 2));
+            PlotJob.addInt(data.ConsumeIntegralInRange(-1, 3));
+            for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
+            PlotJob.addReal(circle.centreX);
+            PlotJob.addReal(circle.centreY);
+            PlotJob.addReal(circle.radius);
+            break;
+        }
+        default: {
+            TransitionItems items;
+            items.polar = data.ConsumeBool();
+            items.s = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0, 1.0) : real(data);
+            items.start = real(data);
+            items.step = real(data);
+            items.end = boundedEnd(items.start, real(data), items.step);
+            items.circle = circle;
+            addTransitionCommand(items);
+            break;
+        }
+    }
+}
+
 void writeJob(FuzzedDataProvider& data) {
     PlotJob.clear();
     const int commands = data.ConsumeIntegralInRange(0, 4);
     for (int i = 0; i < commands; ++i) {
-        switch (data.ConsumeIntegralInRange(0, 4)) {
+        switch (data.ConsumeIntegralInRange(0, 5)) {
             case 0:
                 PlotJob.addText("#F");
                 PlotJob.addText(formula(data));
@@ -121,6 +155,7 @@ void writeJob(FuzzedDataProvider& data) {
             case 1: addCurveCommand(data, "#i"); break;
             case 2: addCurveCommand(data, "#p"); break;
             case 3: PlotJob.addText(data.ConsumeRandomLengthString(4)); break;
+            case 4: addTeachingCommand(data); break;
             default: PlotJob.addReal(real(data)); break;
         }
     }

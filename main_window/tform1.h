@@ -168,6 +168,8 @@ public:
     bool DraggingA = false;  // a mouse button went down on A and has not been released
     // Takes the views over, shows them and redraws.
     void setTeachingViews(const TeachingViews& views);
+    // What the views add to the plot job for the curve's items (reads the field of K).
+    TeachingJob teachingJob(const CurveCommandItems& items) const;
 
 protected:
     // Asks before unsaved changes of the scene are lost.
@@ -194,7 +196,6 @@ private:
     void buildTeachingPanel(QBoxLayout* drawingLayout);
     void showTeachingViews();
     void changeTeachingViews(const TeachingViews& views);
-    TeachingJob teachingJob(const CurveCommandItems& items) const;
     double curveStep(double start, double end) const;
     bool onPointA(int x, int y) const;
     void dragPointA(int x, int y);
