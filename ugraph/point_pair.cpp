@@ -15,20 +15,30 @@
 
 namespace {
 
-// The curve's point at k with the renderers' own rewriting of the formulas; rejected when
-// either evaluation rejects it.
-LocatedPoint curvePointAt(bool polar, double k) {
-    if (polar) {
-        const ScopedSlotRewrite rewrite({PolarFormulaSlot}, withAngleAsX);
-        const WorldPoint p = polarCurvePoint(FormulaSlots[PolarFormulaSlot], k);
-        return {p, !pointRejected()};
+// The curve's formulas as the renderers evaluate them, for the time of one look-up.
+class CurveFormulas {
+public:
+    explicit CurveFormulas(bool polar)
+        : polar_(polar),
+          rewrite_(polar ? ScopedSlotRewrite({PolarFormulaSlot}, withAngleAsX)
+                         : ScopedSlotRewrite({XFormulaSlot, YFormulaSlot}, withParameterAsX)) {}
+
+    // The curve's point at k; rejected when either evaluation rejects it.
+    LocatedPoint at(double k) const {
+        if (polar_) {
+            const WorldPoint p = polarCurvePoint(FormulaSlots[PolarFormulaSlot], k);
+            return {p, !pointRejected()};
+        }
+        const double x = evaluate(FormulaSlots[XFormulaSlot], k);
+        const bool xRejected = pointRejected();
+        const double y = evaluate(FormulaSlots[YFormulaSlot], k);
+        return {{x, y}, !xRejected && !pointRejected()};
     }
-    const ScopedSlotRewrite rewrite({XFormulaSlot, YFormulaSlot}, withParameterAsX);
-    const double x = evaluate(FormulaSlots[XFormulaSlot], k);
-    const bool xRejected = pointRejected();
-    const double y = evaluate(FormulaSlots[YFormulaSlot], k);
-    return {{x, y}, !xRejected && !pointRejected()};
-}
+
+private:
+    bool polar_;
+    ScopedSlotRewrite rewrite_;
+};
 
 long double distanceToCentre(WorldPoint a, const InversionCircle& circle) {
     return std::hypot(static_cast<long double>(a.x) - circle.centreX,
@@ -96,7 +106,7 @@ LocatedPoint locatePointA(const PointPairSpec& spec) {
         case PointPairKind::OnParametricCurve:
         case PointPairKind::OnPolarCurve:
             if (!std::isfinite(spec.parameter)) return {};
-            return curvePointAt(spec.kind == PointPairKind::OnPolarCurve, spec.parameter);
+            return CurveFormulas(spec.kind == PointPairKind::OnPolarCurve).at(spec.parameter);
     }
     return {};
 }
@@ -187,8 +197,9 @@ NearestSample nearestCurveSample(bool polar, double start, double end, double st
     ParameterWalk walk(start, end, step);
     if (!walk.valid()) return nearest;
     double best = std::numeric_limits<double>::infinity();
+    const CurveFormulas formulas(polar);
     do {
-        const LocatedPoint p = curvePointAt(polar, walk.value());
+        const LocatedPoint p = formulas.at(walk.value());
         const double dx = toPixelXReal(p.at.x) - px, dy = toPixelYReal(p.at.y) - py;
         const double distance = dx * dx + dy * dy;
         if (p.defined && distance < best) {
