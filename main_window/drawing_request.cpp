@@ -93,7 +93,9 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
 }
 
 double TForm1::curveStep(double start, double end) const {
-    return samplingStep(start, end, sampleWork(curveFormulasInX(PolarMode), start, end));
+    // The slow motion samples the curve a third time: each sample costs half as much again.
+    const double passes = Views.slowMotion ? 1.5 : 1.0;
+    return samplingStep(start, end, passes * sampleWork(curveFormulasInX(PolarMode), start, end));
 }
 
 QImage TForm1::picture() const { return paintbox1->picture(); }
