@@ -72,6 +72,8 @@ TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
 void TForm1::buildTeachingPanel(QBoxLayout* drawingLayout) {
     Teaching = new TeachingPanel(DrawingPanel);
     Teaching->hide();
+    // Only the picture gives up the panel's height.
+    drawingLayout->setSpacing(0);
     drawingLayout->addWidget(Teaching);
     const auto change = [this](auto edit) {
         return [this, edit](auto value) {

@@ -56,6 +56,17 @@ TEST(CommandLine, BadOptionsAndValuesWriteNothingAndExitWithTwo) {
          "--polar-formula lässt sich nicht"},
         {{"--export", png, "--curve", "Keine solche Kurve"},
          "--curve: keine Kurve „Keine solche Kurve“"},
+        {{"--export", png, "--point", "SQRT(-1)"}, "--point: „SQRT(-1)“ ist kein gültiger Wert"},
+        {{"--export", png, "--free-point", "1"}, "--free-point: erwartet zwei Werte X Y"},
+        {{"--export", png, "--free-point=1 2 3"}, "--free-point: erwartet zwei Werte X Y"},
+        {{"--export", png, "--free-point", "1", "LN(0)"},
+         "--free-point: „LN(0)“ ist kein gültiger Wert"},
+        {{"--export", png, "--point", "1", "--free-point", "1", "2"},
+         "--point lässt sich nicht mit --free-point verbinden"},
+        {{"--export", png, "--inverted-grid", "ja"}, "--inverted-grid: erwartet on oder off"},
+        {{"--export", png, "--morph", "1,5"}, "--morph: erwartet einen Wert von 0 bis 1"},
+        {{"--export", png, "--morph", "-0.01"}, "--morph: erwartet einen Wert von 0 bis 1"},
+        {{"--export", png, "--morph", "abc"}, "--morph: erwartet einen Wert von 0 bis 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -74,9 +85,11 @@ TEST(CommandLine, HelpExplainsEveryOptionInGerman) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.isEmpty());
     EXPECT_TRUE(run.out.startsWith("Aufruf: orbilux"));
-    for (const char* option : {"--export", "--x-formula", "--y-formula", "--polar-formula", "--p ",
-                               "--from", "--to", "--centre-x", "--centre-y", "--radius", "--zoom",
-                               "--size", "--grid", "--fine-grid", "--curve", "Rückgabewert"}) {
+    for (const char* option :
+         {"--export", "--x-formula",  "--y-formula",     "--polar-formula", "--p ",
+          "--from",   "--to",         "--centre-x",      "--centre-y",      "--radius",
+          "--zoom",   "--size",       "--grid",          "--fine-grid",     "--curve",
+          "--point",  "--free-point", "--inverted-grid", "--morph",         "Rückgabewert"}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(option)));
     }
