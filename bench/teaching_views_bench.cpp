@@ -1,0 +1,97 @@
+// The teaching views' cost, beside the start picture as the baseline in the same program: the
+// default picture redrawn through PB5P with the image of the grid, the point pair and the slow
+// motion all on; and 500 ticks of each of their two animations, each tick timed (the value
+// moved, the whole picture redrawn) against the 20 ms the timer allows.
+#include <QApplication>
+#include <QComboBox>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+#include "fktint/interpreter_state.h"
+#include "main_window/animation_choice.h"
+#include "main_window/paint_box.h"
+#include "main_window/tform1.h"
+#include "ugraph/engine_state.h"
+#include "ugraph/tf_graph.h"
+
+namespace {
+
+constexpr double TickMs = 20;
+
+const TeachingViews AllOn{.pointPair = true, .gridImage = true, .slowMotion = true};
+
+// The window at its design size on the offscreen platform, all state as after start-up. The
+// panel of the views takes its height from the picture: the baseline is drawn at that size
+// too, so that both pictures have the same number of pixels.
+struct Window {
+    explicit Window(const TeachingViews& views) {
+        resetInterpreterState();
+        resetPlotEngineState();
+        form.useGraph(&graph);
+        form.show();
+        form.setTeachingViews(AllOn);
+        QApplication::processEvents();
+        form.setTeachingViews(views);
+        form.paintbox1->setFixedSize(form.paintbox1->size());
+        QApplication::processEvents();
+    }
+    TFGraph graph;
+    TForm1 form;
+};
+
+void BM_DefaultPicture(benchmark::State& state) {
+    Window window(TeachingViews{});
+    for (auto _ : state) window.form.PB5P();
+}
+
+void BM_AllThreeViews(benchmark::State& state) {
+    Window window(AllOn);
+    for (auto _ : state) window.form.PB5P();
+}
+
+void BM_AnimationTicks(benchmark::State& state) {
+    Window window(AllOn);
+    window.form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+    std::vector<double> ticks;
+    ticks.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.form.Timer1Timer();
+        ticks.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(ticks.begin(), ticks.end());
+    state.counters["median_ms"] = ticks[ticks.size() / 2];
+    state.counters["max_ms"] = ticks.back();
+    state.counters["over_tick"] =
+        static_cast<double>(ticks.end() - std::upper_bound(ticks.begin(), ticks.end(), TickMs));
+}
+
+}  // namespace
+
+BENCHMARK(BM_DefaultPicture)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllThreeViews)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimationTicks)
+    ->ArgName("choice")
+    ->Arg(AnimatePoint)
+    ->Arg(AnimateTransition)
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
