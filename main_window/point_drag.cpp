@@ -38,7 +38,7 @@ void TForm1::dragPointA(int x, int y) {
         if (!nearest.found) return;
         views.parameter = formatNumber(nearest.parameter, 1, 5);
     }
-    changeTeachingViews(views);
+    setTeachingViews(views);
 }
 
 void TForm1::animatePointA(double d) {

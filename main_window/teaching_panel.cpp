@@ -79,7 +79,7 @@ void TForm1::buildTeachingPanel(QBoxLayout* drawingLayout) {
         return [this, edit](auto value) {
             TeachingViews views = Views;
             edit(views, value);
-            changeTeachingViews(views);
+            setTeachingViews(views);
         };
     };
     connect(Teaching->PointPairBox, &QCheckBox::clicked, this,
@@ -105,7 +105,7 @@ void TForm1::buildTeachingPanel(QBoxLayout* drawingLayout) {
             formatNumber(start + (end - start) * step / TeachingPanel::PointSteps, 1, 5);
         views.pointPair = true;
         views.freePoint = false;
-        changeTeachingViews(views);
+        setTeachingViews(views);
     });
 }
 
@@ -117,7 +117,7 @@ void TForm1::buildTeachingMenu() {
         connect(action, &QAction::triggered, this, [this, view](bool on) {
             TeachingViews views = Views;
             views.*view = on;
-            changeTeachingViews(views);
+            setTeachingViews(views);
         });
         return action;
     };
@@ -127,9 +127,7 @@ void TForm1::buildTeachingMenu() {
     ActionSlowMotion = entry(tr("Zeitlupe"), &TeachingViews::slowMotion);
 }
 
-void TForm1::setTeachingViews(const TeachingViews& views) { changeTeachingViews(views); }
-
-void TForm1::changeTeachingViews(const TeachingViews& views) {
+void TForm1::setTeachingViews(const TeachingViews& views) {
     Views = views;
     showTeachingViews();
     PB5P();

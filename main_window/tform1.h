@@ -195,7 +195,6 @@ private:
     void buildTeachingMenu();
     void buildTeachingPanel(QBoxLayout* drawingLayout);
     void showTeachingViews();
-    void changeTeachingViews(const TeachingViews& views);
     double curveStep(double start, double end) const;
     bool onPointA(int x, int y) const;
     void dragPointA(int x, int y);

@@ -66,6 +66,7 @@ TEST_F(TeachingViewsTest, EverythingIsOffAtStartAndTheStartJobIsUnchanged) {
 
 TEST_F(TeachingViewsTest, EachViewAddsItsCommandsAroundTheCurvesAndOpensThePanel) {
     const QImage start = form->picture();
+    const QRect sidePanel = form->P18->geometry();
     form->ActionGridImage->trigger();
     EXPECT_TRUE(form->Views.gridImage);
     EXPECT_TRUE(form->Teaching->isVisible());
@@ -78,7 +79,7 @@ TEST_F(TeachingViewsTest, EachViewAddsItsCommandsAroundTheCurvesAndOpensThePanel
               (std::vector<std::string>{"#G", "#A", "#F", "#i", "#S", "#A"}));
     // The panel takes its height from the picture; the controls beside it stay where they are.
     EXPECT_EQ(form->paintbox1->height(), 682 - TeachingPanel::PanelHeight);
-    EXPECT_EQ(form->P26->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(form->P18->geometry(), sidePanel);
     // Turning everything off again gives the start picture back.
     QTest::mouseClick(form->Teaching->GridImageBox, Qt::LeftButton);
     QTest::mouseClick(form->Teaching->PointPairBox, Qt::LeftButton);
