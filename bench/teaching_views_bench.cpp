@@ -51,6 +51,13 @@ void BM_AllThreeViews(benchmark::State& state) {
     for (auto _ : state) window.form.PB5P();
 }
 
+// Each view alone: 0 the point pair, 1 the image of the grid, 2 the slow motion.
+void BM_OneView(benchmark::State& state) {
+    const TeachingViews views[] = {{.pointPair = true}, {.gridImage = true}, {.slowMotion = true}};
+    Window window(views[state.range(0)]);
+    for (auto _ : state) window.form.PB5P();
+}
+
 void BM_AnimationTicks(benchmark::State& state) {
     Window window(AllOn);
     window.form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
@@ -77,6 +84,12 @@ BENCHMARK(BM_DefaultPicture)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllThreeViews)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneView)
+    ->ArgName("view")
+    ->DenseRange(0, 2)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
