@@ -12,7 +12,7 @@ struct TeachingJob {
     bool pointPair = false;
     bool slowMotion = false;
     InversionCircle circle;
-    PointPairSpec point;
+    PointPairRequest point;
     TransitionItems transition;
 
     void addUnderCurves() const;

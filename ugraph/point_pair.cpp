@@ -77,7 +77,7 @@ void drawRay(Canvas& canvas, WorldPoint a, const InversionCircle& circle) {
     drawClippedLine(canvas, m, direction, 0, std::numeric_limits<long double>::infinity());
 }
 
-void drawMarks(Canvas& canvas, const PointPairSpec& spec, const LocatedPoint& a,
+void drawMarks(Canvas& canvas, const PointPairRequest& request, const LocatedPoint& a,
                const InversionCircle& circle) {
     canvas.setFontColor(colors::Black);
     const PointPairPlace place = classifyPointA(a, circle);
@@ -94,19 +94,19 @@ void drawMarks(Canvas& canvas, const PointPairSpec& spec, const LocatedPoint& a,
     if (markFits(mx, my)) canvas.textOut(roundToInt(mx) + 6, roundToInt(my) + 2, "M");
     canvas.setFontColor(ReadoutColor);
     const PixelPoint at = readoutPosition();
-    canvas.textOut(at.x, at.y, pointPairReadout(spec, a, circle));
+    canvas.textOut(at.x, at.y, pointPairReadout(request, a, circle));
 }
 
 }  // namespace
 
-LocatedPoint locatePointA(const PointPairSpec& spec) {
-    switch (spec.kind) {
+LocatedPoint locatePointA(const PointPairRequest& request) {
+    switch (request.kind) {
         case PointPairKind::Free:
-            return {spec.free, std::isfinite(spec.free.x) && std::isfinite(spec.free.y)};
+            return {request.free, std::isfinite(request.free.x) && std::isfinite(request.free.y)};
         case PointPairKind::OnParametricCurve:
         case PointPairKind::OnPolarCurve:
-            if (!std::isfinite(spec.parameter)) return {};
-            return CurveFormulas(spec.kind == PointPairKind::OnPolarCurve).at(spec.parameter);
+            if (!std::isfinite(request.parameter)) return {};
+            return CurveFormulas(request.kind == PointPairKind::OnPolarCurve).at(request.parameter);
     }
     return {};
 }
@@ -123,15 +123,15 @@ PointPairPlace classifyPointA(const LocatedPoint& a, const InversionCircle& circ
     return PointPairPlace::Elsewhere;
 }
 
-std::string pointPairReadout(const PointPairSpec& spec, const LocatedPoint& a,
+std::string pointPairReadout(const PointPairRequest& request, const LocatedPoint& a,
                              const InversionCircle& circle) {
     const long double radius = circle.radius;
     switch (classifyPointA(a, circle)) {
         case PointPairPlace::Undefined:
-            if (spec.kind == PointPairKind::Free) return "A ist kein Punkt der Ebene";
+            if (request.kind == PointPairKind::Free) return "A ist kein Punkt der Ebene";
             return std::string("Die Kurve ist bei ") +
-                   (spec.kind == PointPairKind::OnPolarCurve ? "W" : "K") + " = " +
-                   formatDecimalComma(spec.parameter, 2) + " nicht definiert";
+                   (request.kind == PointPairKind::OnPolarCurve ? "W" : "K") + " = " +
+                   formatDecimalComma(request.parameter, 2) + " nicht definiert";
         case PointPairPlace::OnCentre: return primed("A liegt auf M: kein Bildpunkt A");
         case PointPairPlace::OnCircle:
             return primed("A liegt auf dem Kreis: A") +
@@ -145,15 +145,15 @@ std::string pointPairReadout(const PointPairSpec& spec, const LocatedPoint& a,
            "| = " + formatDecimalComma(distance * imageDistance, 2) + " = r\xB2";
 }
 
-void addPointPairCommand(PointPairLayer layer, const PointPairSpec& spec,
+void addPointPairCommand(PointPairLayer layer, const PointPairRequest& request,
                          const InversionCircle& circle) {
     PlotJob.addText("#A");
     PlotJob.addText(" ");
     PlotJob.addInt(static_cast<std::int32_t>(layer));
-    PlotJob.addInt(static_cast<std::int32_t>(spec.kind));
-    PlotJob.addReal(spec.parameter);
-    PlotJob.addReal(spec.free.x);
-    PlotJob.addReal(spec.free.y);
+    PlotJob.addInt(static_cast<std::int32_t>(request.kind));
+    PlotJob.addReal(request.parameter);
+    PlotJob.addReal(request.free.x);
+    PlotJob.addReal(request.free.y);
     PlotJob.addReal(circle.centreX);
     PlotJob.addReal(circle.centreY);
     PlotJob.addReal(circle.radius);
@@ -162,10 +162,10 @@ void addPointPairCommand(PointPairLayer layer, const PointPairSpec& spec,
 void drawPointPair(CurveContext& context) {
     const std::int32_t layer = PlotJob.readInt();
     const std::int32_t kind = PlotJob.readInt();
-    PointPairSpec spec;
-    spec.parameter = PlotJob.readReal();
-    spec.free.x = PlotJob.readReal();
-    spec.free.y = PlotJob.readReal();
+    PointPairRequest request;
+    request.parameter = PlotJob.readReal();
+    request.free.x = PlotJob.readReal();
+    request.free.y = PlotJob.readReal();
     InversionCircle circle;
     circle.centreX = PlotJob.readReal();
     circle.centreY = PlotJob.readReal();
@@ -176,15 +176,15 @@ void drawPointPair(CurveContext& context) {
         !std::isfinite(circle.centreY) || !std::isfinite(circle.radius)) {
         return;
     }
-    spec.kind = static_cast<PointPairKind>(kind);
-    const LocatedPoint a = locatePointA(spec);
+    request.kind = static_cast<PointPairKind>(kind);
+    const LocatedPoint a = locatePointA(request);
     Canvas& canvas = context.canvas;
     if (layer == static_cast<std::int32_t>(PointPairLayer::Ray)) {
         const PointPairPlace place = classifyPointA(a, circle);
         if (place != PointPairPlace::Undefined && place != PointPairPlace::OnCentre)
             drawRay(canvas, a.at, circle);
     } else if (layer == static_cast<std::int32_t>(PointPairLayer::Marks)) {
-        drawMarks(canvas, spec, a, circle);
+        drawMarks(canvas, request, a, circle);
     }
     canvas.flush();
 }

@@ -18,7 +18,7 @@ enum class PointPairKind : std::int32_t {
     OnPolarCurve = 2,       // A at the angle k and radius F(k) from slot 8
 };
 
-struct PointPairSpec {
+struct PointPairRequest {
     PointPairKind kind = PointPairKind::Free;
     double parameter = 0;  // k, for A on the curve
     WorldPoint free;       // A, for a free point
@@ -36,7 +36,7 @@ struct LocatedPoint {
     WorldPoint at;
     bool defined = false;
 };
-LocatedPoint locatePointA(const PointPairSpec& spec);
+LocatedPoint locatePointA(const PointPairRequest& request);
 
 // Where A stands with respect to the circle: each place has its own readout.
 enum class PointPairPlace { Undefined, OnCentre, OnCircle, Elsewhere };
@@ -46,11 +46,11 @@ PointPairPlace classifyPointA(const LocatedPoint& a, const InversionCircle& circ
 
 // The readout line, e.g. "|MA| = 1,25   |MA'| = 3,20   |MA| · |MA'| = 4,00 = r²" (with the
 // primes and signs of code page 1252), or the text of a special place.
-std::string pointPairReadout(const PointPairSpec& spec, const LocatedPoint& a,
+std::string pointPairReadout(const PointPairRequest& request, const LocatedPoint& a,
                              const InversionCircle& circle);
 
 // Appends "#A", a blank, the layer, the kind, k, A's x and y for a free point, and the circle.
-void addPointPairCommand(PointPairLayer layer, const PointPairSpec& spec,
+void addPointPairCommand(PointPairLayer layer, const PointPairRequest& request,
                          const InversionCircle& circle);
 
 // Reads the items after the command pair and draws the layer they ask for.

@@ -45,10 +45,10 @@ protected:
     }
 
     // Both layers of the pair, as the drawing request writes them around the curves.
-    void draw(const PointPairSpec& spec, const InversionCircle& circle) {
+    void draw(const PointPairRequest& request, const InversionCircle& circle) {
         PlotJob.clear();
-        addPointPairCommand(PointPairLayer::Ray, spec, circle);
-        addPointPairCommand(PointPairLayer::Marks, spec, circle);
+        addPointPairCommand(PointPairLayer::Ray, request, circle);
+        addPointPairCommand(PointPairLayer::Marks, request, circle);
         zeichnen(*canvas);
     }
 
@@ -68,18 +68,18 @@ protected:
         return "(no readout)";
     }
 
-    static PointPairSpec free(double x, double y) {
-        PointPairSpec spec;
-        spec.kind = PointPairKind::Free;
-        spec.free = {x, y};
-        return spec;
+    static PointPairRequest free(double x, double y) {
+        PointPairRequest request;
+        request.kind = PointPairKind::Free;
+        request.free = {x, y};
+        return request;
     }
 
-    static PointPairSpec onCurve(double k, bool polar = false) {
-        PointPairSpec spec;
-        spec.kind = polar ? PointPairKind::OnPolarCurve : PointPairKind::OnParametricCurve;
-        spec.parameter = k;
-        return spec;
+    static PointPairRequest onCurve(double k, bool polar = false) {
+        PointPairRequest request;
+        request.kind = polar ? PointPairKind::OnPolarCurve : PointPairKind::OnParametricCurve;
+        request.parameter = k;
+        return request;
     }
 
     void freshCanvas() { canvas = std::make_unique<RecordingCanvas>(); }
@@ -168,7 +168,7 @@ TEST_F(PointPairTest, SpecialPlacesHaveTheirOwnTextsInsteadOfNumbers) {
     FormulaSlots[PolarFormulaSlot] = "LN(W)";
     const struct {
         const char* where;
-        PointPairSpec spec;
+        PointPairRequest request;
         InversionCircle circle;
         const char* text;
         bool marksA, marksImage, ray;
@@ -212,7 +212,7 @@ TEST_F(PointPairTest, SpecialPlacesHaveTheirOwnTextsInsteadOfNumbers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         freshCanvas();
-        draw(c.spec, c.circle);
+        draw(c.request, c.circle);
         EXPECT_EQ(readout(), cp1252(c.text));
         int blue = 0, red = 0;
         for (const RecordedEllipse& e : canvas->ellipses()) {
@@ -228,11 +228,11 @@ TEST_F(PointPairTest, SpecialPlacesHaveTheirOwnTextsInsteadOfNumbers) {
 TEST_F(PointPairTest, ValuesThatAreNoNumbersLocateNoPoint) {
     // The plot job carries them as 0; a caller of the engine may still hand them over.
     const InversionCircle circle{0, 0, 2};
-    const PointPairSpec notANumber = onCurve(std::nan(""));
+    const PointPairRequest notANumber = onCurve(std::nan(""));
     EXPECT_FALSE(locatePointA(notANumber).defined);
     EXPECT_EQ(pointPairReadout(notANumber, locatePointA(notANumber), circle),
               "Die Kurve ist bei K = ? nicht definiert");
-    const PointPairSpec atInfinity = free(INFINITY, 0);
+    const PointPairRequest atInfinity = free(INFINITY, 0);
     EXPECT_FALSE(locatePointA(atInfinity).defined);
     EXPECT_EQ(pointPairReadout(atInfinity, locatePointA(atInfinity), circle),
               "A ist kein Punkt der Ebene");
@@ -241,7 +241,7 @@ TEST_F(PointPairTest, ValuesThatAreNoNumbersLocateNoPoint) {
 TEST_F(PointPairTest, CirclesFarOffTinyOrHugeAndForeignItemsNeverBreakTheDrawing) {
     const struct {
         const char* what;
-        PointPairSpec spec;
+        PointPairRequest request;
         InversionCircle circle;
     } cases[] = {
         {"radius 1e-300", free(1, 1), {0, 0, 1e-300}},
@@ -253,7 +253,7 @@ TEST_F(PointPairTest, CirclesFarOffTinyOrHugeAndForeignItemsNeverBreakTheDrawing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         freshCanvas();
-        draw(c.spec, c.circle);
+        draw(c.request, c.circle);
         EXPECT_NE(readout(), "(no readout)");
         for (const RecordedEllipse& e : canvas->ellipses()) {
             EXPECT_LT(std::abs(static_cast<long long>(e.left)), 2147483000LL);
