@@ -234,9 +234,10 @@ TEST_F(TeachingViewsTest, TheTimerRunsBothAnimations) {
         form->ComboBox1->setCurrentIndex(choice);
         const QImage before = form->picture();
         QTest::mouseClick(form->B2, Qt::LeftButton);
-        QTest::qWait(120);
+        // A few ticks; on a busy machine the first one may take a while to come.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->Views != TeachingViews{}; }, 5000));
+        QTest::qWait(60);
         QTest::mouseClick(form->B2, Qt::LeftButton);
-        EXPECT_NE(form->Views, TeachingViews{});
         EXPECT_NE(form->picture(), before);
     }
 }
