@@ -16,6 +16,8 @@ const QStringList FormWords = {QStringLiteral("parametric"), QStringLiteral("pol
 // Far beyond what the zoom buttons reach, but a factor whose picture still has a mapping.
 constexpr double ZoomLow = 1e-300;
 constexpr double ZoomHigh = 1e300;
+// The free point A may lie anywhere the picture can still map.
+constexpr double CoordinateLimit = 1e300;
 
 QJsonObject sceneObject(const SceneState& scene) {
     return QJsonObject{
@@ -36,7 +38,15 @@ QJsonObject sceneObject(const SceneState& scene) {
         {QStringLiteral("view"), QJsonObject{{QStringLiteral("zoom"), scene.zoom},
                                              {QStringLiteral("grid"), scene.grid},
                                              {QStringLiteral("fineGrid"), scene.fineGrid}}},
-        {QStringLiteral("views"), QJsonObject{}},
+        {QStringLiteral("views"),
+         QJsonObject{{QStringLiteral("pointPair"), scene.views.pointPair},
+                     {QStringLiteral("freePoint"), scene.views.freePoint},
+                     {QStringLiteral("point"), scene.views.parameter},
+                     {QStringLiteral("freeX"), scene.views.freeX},
+                     {QStringLiteral("freeY"), scene.views.freeY},
+                     {QStringLiteral("gridImage"), scene.views.gridImage},
+                     {QStringLiteral("slowMotion"), scene.views.slowMotion},
+                     {QStringLiteral("transition"), scene.views.transition}}},
     };
 }
 
@@ -83,7 +93,20 @@ SceneRead sceneFromObject(const JsonRead& json) {
     scene.fineGrid = in.boolean(viewObject, QStringLiteral("fineGrid"), view);
 
     // The teaching views came later than the rest: a file without them shows them off.
-    if (top.contains(QStringLiteral("views"))) in.object(top, QStringLiteral("views"));
+    if (const QString views = QStringLiteral("views"); top.contains(views)) {
+        const QJsonObject viewsObject = in.object(top, views);
+        TeachingViews& v = scene.views;
+        v.pointPair = in.boolean(viewsObject, QStringLiteral("pointPair"), views);
+        v.freePoint = in.boolean(viewsObject, QStringLiteral("freePoint"), views);
+        v.parameter = in.fieldText(viewsObject, QStringLiteral("point"), views);
+        v.freeX = in.number(viewsObject, QStringLiteral("freeX"), -CoordinateLimit, CoordinateLimit,
+                            views);
+        v.freeY = in.number(viewsObject, QStringLiteral("freeY"), -CoordinateLimit, CoordinateLimit,
+                            views);
+        v.gridImage = in.boolean(viewsObject, QStringLiteral("gridImage"), views);
+        v.slowMotion = in.boolean(viewsObject, QStringLiteral("slowMotion"), views);
+        v.transition = in.number(viewsObject, QStringLiteral("transition"), 0, 1, views);
+    }
 
     if (!in.ok()) read = SceneRead{SceneState{}, in.error()};
     return read;

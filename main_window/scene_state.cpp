@@ -25,6 +25,7 @@ SceneState gatherScene(const TForm1& form) {
     scene.zoom = form.ZoomFactor;
     scene.grid = GridOn;
     scene.fineGrid = MillimetreGridOn;
+    scene.views = form.Views;
     return scene;
 }
 
@@ -47,4 +48,6 @@ void applyScene(TForm1& form, const SceneState& scene) {
     form.ZoomFactor = scene.zoom;
     GridOn = scene.grid;
     MillimetreGridOn = scene.fineGrid;
+    form.Views = scene.views;
+    form.showTeachingViews();
 }

@@ -5,13 +5,9 @@
 
 #include <QString>
 
-class TForm1;
+#include "main_window/teaching_views.h"
 
-// The settings of the teaching views (point pair, image of the grid, slow motion) belong
-// here; the scene file keeps them under the key "views".
-struct SceneViews {
-    bool operator==(const SceneViews&) const = default;
-};
+class TForm1;
 
 struct SceneState {
     bool polar = false;
@@ -29,7 +25,7 @@ struct SceneState {
     double zoom = 1;
     bool grid = true;
     bool fineGrid = false;
-    SceneViews views;
+    TeachingViews views;  // the file keeps them under the key "views"
 
     bool operator==(const SceneState&) const = default;
 };

@@ -159,5 +159,9 @@ void TForm1::showTeachingViews() {
     Teaching->TransitionSlider->setValue(
         static_cast<int>(std::lround(Views.transition * TeachingPanel::TransitionSteps)));
     Teaching->TransitionLabel->setText(transitionText(Views.transition));
-    if (Teaching->isHidden() == shown) Teaching->setVisible(shown);
+    if (Teaching->isHidden() != shown) return;
+    Teaching->setVisible(shown);
+    // The picture gives up or takes back the panel's rows now, not at the next layout pass, so
+    // that the redraw which follows (an undo, an opened scene) has the size it will show.
+    DrawingPanel->layout()->activate();
 }

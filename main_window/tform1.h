@@ -168,6 +168,8 @@ public:
     bool DraggingA = false;  // a mouse button went down on A and has not been released
     // Takes the views over, shows them and redraws.
     void setTeachingViews(const TeachingViews& views);
+    // Shows Views in the panel and the menu entries; draws nothing.
+    void showTeachingViews();
     // What the views add to the plot job for the curve's items (reads the field of K).
     TeachingJob teachingJob(const CurveCommandItems& items) const;
 
@@ -194,7 +196,6 @@ private:
 
     void buildTeachingMenu();
     void buildTeachingPanel(QBoxLayout* drawingLayout);
-    void showTeachingViews();
     double curveStep(double start, double end) const;
     bool onPointA(int x, int y) const;
     void dragPointA(int x, int y);

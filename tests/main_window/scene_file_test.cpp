@@ -28,6 +28,14 @@ SceneState unusualScene() {
     scene.zoom = std::pow(1.1, -7);
     scene.grid = false;
     scene.fineGrid = true;
+    scene.views.pointPair = true;
+    scene.views.freePoint = true;
+    scene.views.parameter = QStringLiteral("PI/3");
+    scene.views.freeX = -1.25;
+    scene.views.freeY = 1e-7;
+    scene.views.gridImage = true;
+    scene.views.slowMotion = true;
+    scene.views.transition = 0.3;
     return scene;
 }
 
@@ -67,7 +75,9 @@ TEST(SceneFile, UnknownKeysAreIgnoredAndTeachingViewsMayBeMissing) {
     top.remove(QStringLiteral("views"));
     const SceneRead read = sceneFromJson(QJsonDocument(top).toJson());
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-    EXPECT_EQ(read.scene, unusualScene());
+    SceneState withoutViews = unusualScene();
+    withoutViews.views = TeachingViews{};
+    EXPECT_EQ(read.scene, withoutViews);
 }
 
 TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
@@ -109,6 +119,11 @@ TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
         {"zoom as text", withValue("view", QStringLiteral("1"), "zoom"), "„view.zoom“"},
         {"grid as number", withValue("view", 1, "grid"), "„view.grid“ ist nicht true oder false"},
         {"views a text", withValue("views", QStringLiteral("aus")), "„views“ ist kein Objekt"},
+        {"s beyond 1", withValue("views", 1.5, "transition"), "„views.transition“"},
+        {"point pair as text", withValue("views", QStringLiteral("an"), "pointPair"),
+         "„views.pointPair“ ist nicht true oder false"},
+        {"no point of A", withValue("views", QJsonValue::Undefined, "point"),
+         "„views.point“ fehlt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,9 +56,14 @@ TEST(SceneKill, KilledWhileSavingLeavesTheOldOrTheNewSceneWhole) {
     RecordProperty("new_scene", seen[1]);
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              QStringList{QStringLiteral("unterricht.orbilux")})
-        << "no half-written file is left beside it";
+    // Qt writes into an unnamed file and gives it a name only to rename it over the scene; a
+    // kill between those two steps leaves that temporary beside the scene (nothing can clean
+    // up after SIGKILL). Anything else beside the scene would be a fault.
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+        if (name == QStringLiteral("unterricht.orbilux")) continue;
+        EXPECT_TRUE(name.startsWith(QStringLiteral("unterricht.orbilux.")))
+            << name.toStdString() << " is no temporary of the save";
+    }
 }
 
 }  // namespace

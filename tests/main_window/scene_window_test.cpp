@@ -46,6 +46,32 @@ const Change changes[] = {
     {"zoom", [](auto&, TForm1& f) { f.S3Click(), f.S3Click(), f.S3Click(); }, true},
     {"coarse grid", [](auto&, TForm1& f) { f.S36C(); }, true},
     {"fine grid", [](auto&, TForm1& f) { f.S1Click(); }, true},
+    {"point pair at K = 2",
+     [](auto&, TForm1& f) {
+         TeachingViews views;
+         views.pointPair = true;
+         views.parameter = QStringLiteral("2");
+         f.setTeachingViews(views);
+     },
+     true},
+    {"free point A",
+     [](auto&, TForm1& f) {
+         TeachingViews views;
+         views.pointPair = views.freePoint = true;
+         views.freeX = 0.75;
+         views.freeY = -1.5;
+         f.setTeachingViews(views);
+     },
+     true},
+    {"image of the grid", [](auto&, TForm1& f) { f.ActionGridImage->trigger(); }, true},
+    {"slow motion at s = 0,3",
+     [](auto&, TForm1& f) {
+         TeachingViews views;
+         views.slowMotion = true;
+         views.transition = 0.3;
+         f.setTeachingViews(views);
+     },
+     true},
     {"library curve",
      [](auto& test, TForm1&) {
          static_cast<SceneRoundTrip&>(test).choose(QStringLiteral("Archimedische Spirale"));

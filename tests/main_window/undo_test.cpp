@@ -39,6 +39,8 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepBackAndForth) {
         {"zoom back to 1", [&] { form->S4Click(); }},
         {"coarse grid", [&] { form->S36C(); }},
         {"fine grid from the menu", [&] { form->ActionFineGrid->trigger(); }},
+        {"the image of the grid switched on", [&] { form->ActionGridImage->trigger(); }},
+        {"the point pair switched on", [&] { form->ActionPointPair->trigger(); }},
         {"an animation from start to stop",
          [&] {
              form->ComboBox1->setCurrentIndex(1);
