@@ -31,6 +31,8 @@ struct ExportRequest {
     std::optional<QString> zoom;
     std::optional<bool> grid;
     std::optional<bool> fineGrid;
+    bool presentation = false;  // the classroom picture (not full screen: there is no window)
+    bool antialias = false;
 };
 
 struct ParsedCommandLine {
@@ -51,5 +53,6 @@ QString applyExportRequest(TForm1& form, const ExportRequest& request);
 QString commandLineHelp();
 
 // Runs the command line (program name not included); the exit code: 0 done, 2 bad option or
-// value (nothing written), 1 the file could not be written.
+// value (nothing written), 1 the file could not be written. What the window would say about
+// its formula fields goes to err as well; the picture is written all the same.
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -14,6 +14,7 @@
 #include "main_window/scene_document.h"
 #include "main_window/sampling_budget.h"
 #include "main_window/tform1.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/polar_curve.h"
 #include "ugraph/plot_job.h"
@@ -45,11 +46,12 @@ void TForm1::PB5P() {
     if (width <= 0 || height <= 0) return;
     QImage bitmap = whiteBitmap(width, height);
     {
-        QPainterCanvas canvas(bitmap);
+        QPainterCanvas canvas(bitmap, smoothLines(View));
         PaintBox5Paintx(canvas, width, height);
     }
     paintbox1->present(std::move(bitmap));
     Document->settle();
+    showFormulaFeedback();
 }
 
 void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
@@ -78,8 +80,10 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
     items.radius = radius > 0 ? radius : 1.0;
     addCurveCommand(PolarMode ? "#p" : "#i", items);
 
-    canvas.setFont("Verdana", 9);
+    CurrentDrawingStyle = View.presentation ? PresentationStyle : DrawingStyle{};
+    canvas.setFont("Verdana", 9 * CurrentDrawingStyle.textScale);
     setViewport(width, height, 6 * ZoomFactor, -6 * ZoomFactor);
+    shiftViewport(View.centreX, View.centreY);
     canvas.setTransparentText(true);
     if (graph_ == nullptr) return;
     graph_->koordinatensystem(canvas);
@@ -94,7 +98,7 @@ QImage TForm1::renderPicture(int width, int height) {
     // The mouse and the animation map through the picture on the screen: keep its mapping.
     const ScopedViewport screenMapping;
     {
-        QPainterCanvas canvas(bitmap);
+        QPainterCanvas canvas(bitmap, smoothLines(View));
         PaintBox5Paintx(canvas, width, height);
     }
     return bitmap;

@@ -111,6 +111,7 @@ void TForm1::buildLayout() {
     drawingLayout->setContentsMargins(0, 0, 0, 0);
     paintbox1 = new PaintBox(DrawingPanel);
     drawingLayout->addWidget(paintbox1);
+    buildFeedbackLine();
     columns->addWidget(DrawingPanel, 1);
 
     P18 = panel(this, LightGrey);
@@ -124,10 +125,12 @@ void TForm1::buildLayout() {
     side->addWidget(P19, 1);
     columns->addWidget(P18);
     showMenus();
+    setAccessibleNames();
     // The client area that gives the paint box its 784 x 682 beside the 217-pixel side panel,
     // below the menu bar; with the usual window frame the outer size comes to 1017 x 744
     // and the menu bar's height.
     resize(1001, 708 + menuBarHeight());
+    setMinimumWindowSize();
 }
 
 int TForm1::menuBarHeight() const { return MainMenu->sizeHint().height(); }
@@ -246,4 +249,5 @@ void TForm1::buildLibraryPanel() {
     columns->addWidget(Listbox1, 1);
     columns->addWidget(P30);
     rows->addLayout(columns, 1);
+    buildLibrarySearch();
 }
