@@ -1,6 +1,8 @@
-// Random field contents through the drawing request, the animation and the mouse handlers.
-// Input: one byte of switches, then the eight field texts separated by newlines
-// (X formula, Y formula, P, von, bis, centre x, centre y, radius), in code page 1252.
+// Random field contents through the drawing request (with its formula feedback), the
+// animation, the mouse handlers, the picture's keys and panning, and the library's search.
+// Input: one byte of switches, then the nine field texts separated by newlines
+// (X formula, Y formula, P, von, bis, centre x, centre y, radius, library search), in code
+// page 1252.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t switches = data[0];
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    QLineEdit* const fields[] = {form->Edit1, form->Edit2, form->EditP, form->EditA,
-                                 form->EditE, form->E24,   form->E23,   form->E22};
+    QLineEdit* const fields[] = {form->Edit1, form->Edit2, form->EditP,
+                                 form->EditA, form->EditE, form->E24,
+                                 form->E23,   form->E22,   form->LibrarySearch};
     for (QLineEdit* field : fields) {
         const std::size_t end = rest.find('\n');
         field->setText(fromCp1252(rest.substr(0, end)));
@@ -69,5 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form->PB5D(98, 85);
     form->PB5M(120, 60);
     form->PB5U();
+    // The view's own ways: a key on the picture, a pan, a wheel notch about a point.
+    form->pictureKey(switches & 0x40 ? Qt::Key_Left : Qt::Key_Down, Qt::ShiftModifier);
+    form->panBy(static_cast<int>(switches) - 128, 7);
+    form->zoomAt(switches & 0x10 ? 1 : -1, QPoint(switches % 196, 33));
+    form->View = ViewSettings{};
+    form->ZoomFactor = 1;
     return 0;
 }

@@ -44,8 +44,6 @@ void TForm1::setAccessibleNames() {
         {Listbox1, QT_TR_NOOP("Kurvenbibliothek")},
     };
     for (const auto& entry : names) entry.control->setAccessibleName(tr(entry.name));
-    // The zoom reset button had no hint; it now brings back the whole start view.
-    S4->setToolTip(tr("Ansicht zurücksetzen"));
 }
 
 void TForm1::setMinimumWindowSize() {

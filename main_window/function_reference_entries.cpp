@@ -117,6 +117,7 @@ struct Fixed {
     const char* description;
     const char* example;
     const char* inserted;
+    bool polarExample = false;
 };
 
 // Constants, variables and brackets the parser reads by their characters.
@@ -125,12 +126,15 @@ const Fixed FixedEntries[] = {
     {"PHI", T("Konstante"), T("goldener Schnitt (1 + √5)/2"), "PHI*K", "PHI"},
     {"\xC9", T("Konstante"), T("Eulersche Zahl e = 2,71828…"), "\xC9^K", "\xC9"},
     {"K", T("Variable"), T("Kurvenparameter in der Parameterform"), "SIN(K)", "K"},
-    {"W", T("Variable"), T("Winkel in Polarkoordinaten"), "2*COS(W)", "W"},
+    {"W", T("Variable"), T("Winkel in Polarkoordinaten"), "2*COS(W)", "W", true},
     {"X", T("Variable"), T("Variable der Formel (K und W werden zu X)"), "X^2", "X"},
     {"P", T("Variable"), T("Parameter P aus dem Feld „Parameter P“"), "SIN(K+P)", "P"},
     {"Q", T("Variable"), T("Modul Q der elliptischen Funktionen (hier 0)"), "Q+K", "Q"},
     {"R", T("Variable"), T("Variable R (hier 0)"), "R+K", "R"},
-    {"K1", T("Variable"), T("Variablen K1 bis K5 (hier 0)"), "K1+K", "K1"},
+    {"K1", T("Variable"),
+     T("Variablen K1 bis K5 (hier 0); nur in Polarkoordinaten, in der Parameterform ist jedes K "
+       "der Kurvenparameter"),
+     "K1+W", "K1", true},
     {"( )", T("Klammer"), T("runde Klammern"), "2*(K+1)", "()"},
     {"[ ]", T("Klammer"), T("abrunden auf die nächste ganze Zahl"), "[K]", "[]"},
     {"| |", T("Klammer"), T("Betrag"), "|K|", "||"},
@@ -142,17 +146,18 @@ const Fixed FixedEntries[] = {
 QList<ReferenceEntry> referenceEntries() {
     QList<ReferenceEntry> entries;
     for (const Fixed& fixed : FixedEntries)
-        entries.append({fromCp1252(fixed.name), tr(fixed.kind), tr(fixed.description),
-                        fromCp1252(fixed.example), fromCp1252(fixed.inserted)});
+        entries.append(ReferenceEntry{fromCp1252(fixed.name), tr(fixed.kind), tr(fixed.description),
+                                      fromCp1252(fixed.example), fromCp1252(fixed.inserted),
+                                      fixed.polarExample});
     for (int c = 0; c < 256; ++c) {
         if (OperatorPriority[static_cast<std::size_t>(c)] <= 0) continue;
         const char op = static_cast<char>(c);
         const auto found = operatorTexts().find(op);
         const QString name = fromCp1252(std::string_view(&op, 1));
-        entries.append(
-            {name, tr("Operator"),
-             found != operatorTexts().end() ? tr(found->second.description) : QString(),
-             found != operatorTexts().end() ? fromCp1252(found->second.example) : QString(), name});
+        entries.append(ReferenceEntry{
+            name, tr("Operator"),
+            found != operatorTexts().end() ? tr(found->second.description) : QString(),
+            found != operatorTexts().end() ? fromCp1252(found->second.example) : QString(), name});
     }
     // Every word of the interpreter's name list, in its order.
     std::string_view names = FunctionNames;
@@ -162,11 +167,11 @@ QList<ReferenceEntry> referenceEntries() {
         names = blank == std::string_view::npos ? std::string_view() : names.substr(blank + 1);
         const auto found = functionTexts().find(word);
         const QString name = fromCp1252(word);
-        entries.append(
-            {name, tr("Funktion"),
-             found != functionTexts().end() ? tr(found->second.description) : QString(),
-             found != functionTexts().end() ? fromCp1252(found->second.example) : QString(),
-             name + QStringLiteral("()")});
+        entries.append(ReferenceEntry{
+            name, tr("Funktion"),
+            found != functionTexts().end() ? tr(found->second.description) : QString(),
+            found != functionTexts().end() ? fromCp1252(found->second.example) : QString(),
+            name + QStringLiteral("()")});
     }
     return entries;
 }

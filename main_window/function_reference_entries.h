@@ -11,8 +11,9 @@ struct ReferenceEntry {
     QString name;         // as typed in a formula: "SIN", "PI", "^"
     QString kind;         // "Funktion", "Operator", "Konstante", "Variable", "Klammer"
     QString description;  // empty when none is written (a test forbids that)
-    QString example;      // a formula in K, as the curve fields take it
+    QString example;      // a formula in K (in W where polarExample), as the curve fields take it
     QString inserted;     // what a double-click puts into the formula field: "SIN()", "PI"
+    bool polarExample = false;
 };
 
 QList<ReferenceEntry> referenceEntries();
