@@ -44,9 +44,11 @@ TEST(FunctionReference, EveryNameOfTheInterpreterHasADescriptionAndAnExample) {
         EXPECT_TRUE(listed.count(word)) << word;
         names = blank == names.npos ? std::string_view() : names.substr(blank + 1);
     }
-    for (int c = 0; c < 256; ++c)
-        if (OperatorPriority[static_cast<std::size_t>(c)] > 0)
+    for (int c = 0; c < 256; ++c) {
+        if (OperatorPriority[static_cast<std::size_t>(c)] > 0) {
             EXPECT_TRUE(listed.count(std::string(1, static_cast<char>(c)))) << c;
+        }
+    }
     for (const char* fixed : {"PI", "PHI", "\xC9", "K", "W", "X", "P"})
         EXPECT_TRUE(listed.count(fixed)) << fixed;
 }
