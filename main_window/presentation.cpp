@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScreen>
 
 #include "main_window/tform1.h"
 
@@ -50,8 +51,17 @@ void TForm1::restoreViewSettings() {
 void TForm1::applyView() {
     ActionPresentation->setChecked(View.presentation);
     ActionAntialias->setChecked(View.antialias);
-    const Qt::WindowStates state = windowState();
-    setWindowState(View.presentation ? state | Qt::WindowFullScreen
-                                     : state & ~Qt::WindowFullScreen);
-    PB5P();
+    const bool fullScreen = windowState() & Qt::WindowFullScreen;
+    if (View.presentation && !fullScreen) {
+        normalGeometry_ = geometry();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        // Without a window manager nothing acts on the state: the window covers the screen
+        // itself (with one, this is the geometry it gives a full-screen window anyway).
+        if (isVisible()) setGeometry(screen()->geometry());
+    } else if (!View.presentation && fullScreen) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
+    }
+    // Before the window is shown its paint box has no size yet: the first paint draws.
+    if (isVisible()) PB5P();
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -215,5 +216,6 @@ private:
     bool panning_ = false;
     QPoint panFrom_;
     QLineEdit* lastFormulaField_ = nullptr;
+    QRect normalGeometry_;  // where the window was before presentation mode
     QWidget* functionReference_ = nullptr;
 };
