@@ -54,10 +54,11 @@ void TForm1::applyView() {
     const bool fullScreen = windowState() & Qt::WindowFullScreen;
     if (View.presentation && !fullScreen) {
         normalGeometry_ = geometry();
-        setWindowState(windowState() | Qt::WindowFullScreen);
         // Without a window manager nothing acts on the state: the window covers the screen
-        // itself (with one, this is the geometry it gives a full-screen window anyway).
+        // itself (with one, this is the geometry it gives a full-screen window anyway). The
+        // geometry goes first: setting it clears the state.
         if (isVisible()) setGeometry(screen()->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
     } else if (!View.presentation && fullScreen) {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
