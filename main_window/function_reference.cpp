@@ -71,7 +71,6 @@ void TForm1::showFunctionReference() {
         search->setObjectName(QStringLiteral("FunctionSearch"));
         search->setPlaceholderText(tr("Suchen …"));
         search->setAccessibleName(tr("Funktionen durchsuchen"));
-        search->setClearButtonEnabled(true);
         auto* table = new QTableWidget(0, 4, dialog);
         table->setObjectName(QStringLiteral("FunctionTable"));
         table->setAccessibleName(tr("Funktionen, Operatoren, Konstanten und Variablen"));

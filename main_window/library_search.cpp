@@ -50,7 +50,6 @@ void TForm1::buildLibrarySearch() {
     LibrarySearch = new QLineEdit(P19);
     LibrarySearch->setObjectName(QStringLiteral("LibrarySearch"));
     LibrarySearch->setPlaceholderText(tr("Kurve suchen …"));
-    LibrarySearch->setClearButtonEnabled(true);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 0, 8, 4);
     row->addWidget(LibrarySearch);
