@@ -1,11 +1,13 @@
 #include "fktint/call_function.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fktint/elementary_functions.h"
 #include "fktint/evaluate.h"
 #include "fktint/function_names.h"
 #include "fktint/interpreter_state.h"
+#include "fktint/parse_report.h"
 #include "fktint/parser.h"
 #include "fktint/special_functions.h"
 
@@ -34,6 +36,12 @@ double userFunction(int slot, double t) {
     const double value = evaluate(FormulaSlots[static_cast<std::size_t>(slot)], t);
     --NestedUserFunctions;
     return value;
+}
+
+bool isUserFunction(int number) {
+    namespace f = function_number;
+    return number == f::F1 || number == f::F2 || number == f::F3 || number == f::F4 ||
+           number == f::F5;
 }
 
 double functionValue(int number, double t) {
@@ -112,13 +120,34 @@ double functionValue(int number, double t) {
 
 }  // namespace
 
-double callFunction(ParserState& state) {
+template <ParseMode Mode>
+double callFunctionIn(ParserState& state) {
+    [[maybe_unused]] const std::size_t start = state.position;
     const int number = findFunction(state);
     if (!selectsFunction(number)) {
         // The argument stays unparsed; the caller reads what follows the "(" as an operator.
         EvalStatus = StatusSyntaxError;
+        if constexpr (Mode == ParseMode::Report)
+            CurrentParseReport.note(FormulaProblem::UnknownName, start,
+                                    std::min(state.position - 1, state.length));
         return 0;
     }
-    const double t = parseExpression(state);
-    return functionValue(number, t);
+    if constexpr (Mode == ParseMode::Evaluate) {
+        const double t = parseExpression(state);
+        return functionValue(number, t);
+    } else {
+        // A name without "(" swallows the rest of the text: then there is no bracket to close.
+        const std::size_t argument = state.position;
+        const double t = parseExpressionIn<Mode>(state);
+        if (argument <= state.length) CurrentParseReport.bracketEnded(start, argument);
+        const double value = functionValue(number, t);
+        if (isUserFunction(number) && EvalStatus == StatusSyntaxError)
+            CurrentParseReport.note(FormulaProblem::UserFunctionFailed, start, argument - 1);
+        return value;
+    }
 }
+
+template double callFunctionIn<ParseMode::Evaluate>(ParserState&);
+template double callFunctionIn<ParseMode::Report>(ParserState&);
+
+double callFunction(ParserState& state) { return callFunctionIn<ParseMode::Evaluate>(state); }

@@ -7,3 +7,6 @@
 // argument and returns the function's value with the position behind the argument.
 // An unknown name gives 0 with StatusSyntaxError and leaves its argument unparsed.
 double callFunction(ParserState& state);
+// The same in either mode (callFunction is the Evaluate one).
+template <ParseMode Mode>
+double callFunctionIn(ParserState& state);

@@ -8,6 +8,7 @@
 #include "fktint/interpreter_state.h"
 #include "fktint/operator_priority.h"
 #include "fktint/operators.h"
+#include "fktint/parse_report.h"
 
 namespace {
 
@@ -52,22 +53,29 @@ double formulaVariableK(char digit) {
     }
 }
 
+// A bracket's expression; the reporting parse counts a bracket that the end of the text closed.
+template <ParseMode Mode>
+double parseBracketed(ParserState& state) {
+    [[maybe_unused]] const std::size_t opener = state.position++;
+    const double v = parseExpressionIn<Mode>(state);
+    if constexpr (Mode == ParseMode::Report) CurrentParseReport.bracketEnded(opener, opener + 1);
+    return v;
+}
+
 // Operands that open a nesting level: brackets and function calls.
+template <ParseMode Mode>
 double parseNestedOperand(ParserState& state, char first) {
     const NestingLevel level;
     if (first == '(') {
-        ++state.position;
-        return parseExpression(state);
+        return parseBracketed<Mode>(state);
     }
     if (first == '[') {
-        ++state.position;
-        return std::floor(parseExpression(state));
+        return std::floor(parseBracketed<Mode>(state));
     }
     if (first == '|') {
-        ++state.position;
-        return std::fabs(parseExpression(state));
+        return std::fabs(parseBracketed<Mode>(state));
     }
-    return callFunction(state);
+    return callFunctionIn<Mode>(state);
 }
 
 // Where one expression reads, and the operator it read last. Held apart from the state
@@ -85,24 +93,31 @@ struct Cursor {
 
 // The operator behind an operand: its character and priority go to lastOperator and
 // lastPriority.
+template <ParseMode Mode>
 [[gnu::always_inline]] inline void readOperator(Cursor& cursor) {
     // The last character of a text is never read as an operator (X+ is X, 2X is 2).
     if (cursor.position + 1 >= cursor.length) {
         cursor.lastPriority = 0;
+        if constexpr (Mode == ParseMode::Report) CurrentParseReport.stoppedAtEnd = true;
         return;
     }
+    if constexpr (Mode == ParseMode::Report) CurrentParseReport.stoppedAtEnd = false;
     const char c = cursor.text[cursor.position++];
     cursor.lastOperator = c;
     const int priority = OperatorPriority[static_cast<unsigned char>(c)];
     if (priority < 0) {
         EvalStatus = StatusSyntaxError;
         cursor.lastPriority = 0;
+        if constexpr (Mode == ParseMode::Report)
+            CurrentParseReport.note(FormulaProblem::UnexpectedCharacter, cursor.position - 1,
+                                    cursor.position);
     } else {
         cursor.lastPriority = priority;
     }
 }
 
 // An operand with an optional unary minus, and the operator behind it.
+template <ParseMode Mode>
 [[gnu::always_inline]] inline double parseSignedOperand(ParserState& state, Cursor& cursor) {
     const bool negative = cursor.at(cursor.position) == '-';
     cursor.position += negative ? 1 : 0;
@@ -117,10 +132,10 @@ struct Cursor {
         v = c - '0';
     } else {
         state.position = cursor.position;
-        v = parseOperand(state);
+        v = parseOperandIn<Mode>(state);
         cursor.position = state.position;
     }
-    readOperator(cursor);
+    readOperator<Mode>(cursor);
     return negative ? -v : v;
 }
 
@@ -138,12 +153,14 @@ struct Cursor {
 
 }  // namespace
 
-double parseExpression(ParserState& state) {
+template <ParseMode Mode>
+double parseExpressionIn(ParserState& state) {
     Cursor cursor{state.text, state.length, state.position};
     PendingLevel pending[MostPendingLevels];
     int count = 0;
     for (;;) {
-        const double v = continueLevel(cursor, pending, count, parseSignedOperand(state, cursor));
+        const double v =
+            continueLevel(cursor, pending, count, parseSignedOperand<Mode>(state, cursor));
         if (cursor.lastPriority == 0) {
             state.position = cursor.position;
             return v;
@@ -152,7 +169,8 @@ double parseExpression(ParserState& state) {
     }
 }
 
-double parseOperand(ParserState& state) {
+template <ParseMode Mode>
+double parseOperandIn(ParserState& state) {
     const char c = state.at(state.position);
     if ((c >= '0' && c <= '9') || c == '.') {
         return scanNumber(state);
@@ -167,9 +185,12 @@ double parseOperand(ParserState& state) {
             // Left unconsumed: readOperator takes it as an unknown character and every
             // open level ends there.
             EvalStatus = StatusSyntaxError;
+            if constexpr (Mode == ParseMode::Report)
+                CurrentParseReport.note(FormulaProblem::TooDeep, state.position,
+                                        state.position + 1);
             return 0;
         }
-        return parseNestedOperand(state, c);
+        return parseNestedOperand<Mode>(state, c);
     }
     switch (c) {
         case 'P':
@@ -191,6 +212,22 @@ double parseOperand(ParserState& state) {
             return value;
         }
         case '\xC9': ++state.position; return Euler;
-        default: EvalStatus = StatusSyntaxError; return 0;
+        default:
+            EvalStatus = StatusSyntaxError;
+            if constexpr (Mode == ParseMode::Report) {
+                const bool atEnd = state.position >= state.length;
+                CurrentParseReport.note(
+                    atEnd ? FormulaProblem::UnexpectedEnd : FormulaProblem::MissingOperand,
+                    atEnd ? state.length : state.position,
+                    atEnd ? state.length : state.position + 1);
+            }
+            return 0;
     }
 }
+
+template double parseExpressionIn<ParseMode::Evaluate>(ParserState&);
+template double parseExpressionIn<ParseMode::Report>(ParserState&);
+
+double parseExpression(ParserState& state) { return parseExpressionIn<ParseMode::Evaluate>(state); }
+
+double parseOperand(ParserState& state) { return parseOperandIn<ParseMode::Evaluate>(state); }

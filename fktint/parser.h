@@ -9,6 +9,12 @@
 double parseExpression(ParserState& state);
 // A bracket, number, variable, constant or function call.
 double parseOperand(ParserState& state);
+
+// The same in either mode (parseExpression is the Evaluate one).
+template <ParseMode Mode>
+double parseExpressionIn(ParserState& state);
+template <ParseMode Mode>
+double parseOperandIn(ParserState& state);
 // The number literal at the position.
 double scanNumber(ParserState& state);
 

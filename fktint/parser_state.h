@@ -4,6 +4,11 @@
 
 #include <cstddef>
 
+// The parser comes in two instantiations of the same code: the one evaluate runs, and one
+// that also notes in CurrentParseReport (parse_report.h) where and why the text is not read as
+// written, for diagnoseFormula. The evaluating one has no trace of the notes.
+enum class ParseMode { Evaluate, Report };
+
 // An operator read but not yet applied, with its left operand. An expression keeps
 // these on a stack whose priorities rise from the bottom; an operator is applied as
 // soon as one of the same or a lower priority follows it, so all are left-associative.

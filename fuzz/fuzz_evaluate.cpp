@@ -1,12 +1,20 @@
 // Any bytes as a formula, evaluated for a few values of X and P: nothing may crash,
-// hang, read out of bounds or reach undefined behaviour.
+// hang, read out of bounds or reach undefined behaviour. The diagnosis of the same text must
+// give evaluate's value and status exactly, and a place inside the text; its map of the
+// normalised text must be the text evaluate reads.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
 #include "fktint/evaluate.h"
+#include "fktint/formula_diagnosis.h"
+#include "fktint/normalisation_map.h"
+#include "fktint/normalised_formula.h"
+#include "fktint/random_generator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool prepared = [] {
@@ -25,7 +33,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const double x : values) {
         FormulaVars.P = -x;
         FormulaVars.Q = x / 7;
-        evaluate(text, x);
+        // Both start from the same place in MCARLO's sequence.
+        double value;
+        unsigned char status;
+        {
+            const PreservedRandomSequence sameDraws;
+            value = evaluate(text, x);
+            status = EvalStatus;
+        }
+        const FormulaDiagnosis d = diagnoseFormula(text, x);
+        if (std::bit_cast<std::uint64_t>(d.value) != std::bit_cast<std::uint64_t>(value) ||
+            d.status != status || EvalStatus != status)
+            std::abort();
+        if (d.begin > d.end || d.end > text.size()) std::abort();
+        if ((d.problem == FormulaProblem::None) != (d.begin == 0 && d.end == 0) &&
+            d.problem != FormulaProblem::EmptyFormula && d.problem != FormulaProblem::UnexpectedEnd)
+            std::abort();
+    }
+    if (!text.empty()) {
+        const NormalisedFormula formula(text);
+        if (normalisationMap(text).text != std::string_view(formula.data(), formula.size()))
+            std::abort();
     }
     return 0;
 }

@@ -1,8 +1,10 @@
-// Random field contents through the drawing request, the animation and the mouse handlers.
-// Input: one byte of switches, then the eight field texts separated by newlines
-// (X formula, Y formula, P, von, bis, centre x, centre y, radius), in code page 1252; then,
-// for the teaching views, a line whose first byte switches them and picks their animation,
-// and the texts of K, of the free point's x and y and of s (read as a number field reads).
+// Random field contents through the drawing request (with its formula feedback), the
+// animation, the mouse handlers, the picture's keys and panning, and the library's search.
+// Input: one byte of switches, then the nine field texts separated by newlines
+// (X formula, Y formula, P, von, bis, centre x, centre y, radius, library search), in code
+// page 1252; then, for the teaching views, a line whose first byte switches them and picks
+// their animation, and the texts of K, of the free point's x and y and of s (read as a number
+// field reads).
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t switches = data[0];
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    QLineEdit* const fields[] = {form->Edit1, form->Edit2, form->EditP, form->EditA,
-                                 form->EditE, form->E24,   form->E23,   form->E22};
+    QLineEdit* const fields[] = {form->Edit1, form->Edit2, form->EditP,
+                                 form->EditA, form->EditE, form->E24,
+                                 form->E23,   form->E22,   form->LibrarySearch};
     const auto nextLine = [&rest] {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
@@ -102,5 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form->PB5M(ax + 17, ay - 9);
     form->PB5U();
     form->Timer1Timer();
+    // The view's own ways: a key on the picture, a pan, a wheel notch about a point.
+    form->pictureKey(switches & 0x40 ? Qt::Key_Left : Qt::Key_Down, Qt::ShiftModifier);
+    form->panBy(static_cast<int>(switches) - 128, 7);
+    form->zoomAt(switches & 0x10 ? 1 : -1, QPoint(switches % 196, 33));
+    form->View = ViewSettings{};
+    form->ZoomFactor = 1;
     return 0;
 }

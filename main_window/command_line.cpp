@@ -10,6 +10,7 @@
 #include <map>
 
 #include "fktint/interpreter_state.h"
+#include "main_window/formula_feedback.h"
 #include "main_window/number_field.h"
 #include "main_window/scene_file.h"
 #include "main_window/tform1.h"
@@ -155,6 +156,15 @@ QString applyTeachingOptions(TForm1& form, const ExportRequest& request) {
     return QString();
 }
 
+// Switches that take no value: naming one turns it on.
+const std::map<QString, bool ExportRequest::*>& flags() {
+    static const std::map<QString, bool ExportRequest::*> table{
+        {QStringLiteral("--presentation"), &ExportRequest::presentation},
+        {QStringLiteral("--antialias"), &ExportRequest::antialias},
+    };
+    return table;
+}
+
 }  // namespace
 
 bool wantsCommandLine(int argc, char** argv) {
@@ -169,6 +179,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         const QString& argument = arguments[i];
         if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
             parsed.help = true;
+            continue;
+        }
+        if (const auto flag = flags().find(argument); flag != flags().end()) {
+            parsed.request.*(flag->second) = true;
             continue;
         }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -263,6 +277,8 @@ QString applyExportRequest(TForm1& form, const ExportRequest& request) {
                 .arg(*request.zoom);
         form.ZoomFactor = *zoom;
     }
+    form.View.presentation = request.presentation;
+    form.View.antialias = request.antialias;
     if (request.grid) GridOn = *request.grid;
     if (request.fineGrid) MillimetreGridOn = *request.fineGrid;
     return applyTeachingOptions(form, request);
@@ -288,6 +304,9 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     form.useGraph(&graph);
     if (const QString problem = applyExportRequest(form, parsed.request); !problem.isEmpty())
         return fail(problem);
+    for (const FieldFeedback& feedback : formFeedback(form))
+        err << "orbilux: " << feedback.message << "\n";
+    err.flush();
     const ExportRequest& request = parsed.request;
     if (!request.saveScene.isEmpty()) {
         if (const QString fault = writeSceneFile(request.saveScene, gatherScene(form));

@@ -37,6 +37,8 @@ struct ExportRequest {
     std::optional<QStringList> freePoint;
     std::optional<bool> invertedGrid;
     std::optional<QString> morph;
+    bool presentation = false;  // the classroom picture (not full screen: there is no window)
+    bool antialias = false;
 };
 
 struct ParsedCommandLine {
@@ -57,5 +59,6 @@ QString applyExportRequest(TForm1& form, const ExportRequest& request);
 QString commandLineHelp();
 
 // Runs the command line (program name not included); the exit code: 0 done, 2 bad option or
-// value (nothing written), 1 the file could not be written.
+// value (nothing written), 1 the file could not be written. What the window would say about
+// its formula fields goes to err as well; the picture is written all the same.
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -152,6 +152,22 @@ std::vector<int> sortKey(std::string_view text) {
 
 }  // namespace
 
+std::string germanSearchKey(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0xDF) {
+            key += "ss";
+        } else if (const int letter = baseLetter(c)) {
+            key.push_back(static_cast<char>(letter));
+        } else {
+            key.push_back(ch);
+        }
+    }
+    return key;
+}
+
 bool germanLess(std::string_view a, std::string_view b) {
     const std::vector<int> ka = sortKey(a);
     const std::vector<int> kb = sortKey(b);

@@ -27,6 +27,10 @@ bool loadCurveLibrary(std::vector<std::string>& lines, std::string_view resource
 // digits before letters. Texts are code page 1252.
 bool germanLess(std::string_view a, std::string_view b);
 
+// The text folded as that order compares letters: lower case, umlauts and accented letters as
+// their base letters, "ß" as "ss". A name matches a search when its key contains the search's.
+std::string germanSearchKey(std::string_view text);
+
 // Fills the list with the library's names, or with a message when the library cannot
 // be read; the first name is highlighted.
 void fillCurveNames(QListWidget& list, std::string_view resourceName);

@@ -5,6 +5,8 @@
 
 CurveListItem::CurveListItem(const QString& text, CurveGroup group)
     : QListWidgetItem(text), group_(group), sortName_(toCp1252(text)) {
+    // The list may elide a long name; the tooltip shows it whole.
+    setToolTip(text);
     if (group == CurveGroup::OwnHeading || group == CurveGroup::LibraryHeading) {
         setFlags(Qt::NoItemFlags);
         QFont bold = font();

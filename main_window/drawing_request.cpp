@@ -15,6 +15,7 @@
 #include "main_window/sampling_budget.h"
 #include "main_window/teaching_job.h"
 #include "main_window/tform1.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/polar_curve.h"
 #include "ugraph/plot_job.h"
@@ -46,12 +47,13 @@ void TForm1::PB5P() {
     if (width <= 0 || height <= 0) return;
     QImage bitmap = whiteBitmap(width, height);
     {
-        QPainterCanvas canvas(bitmap);
+        QPainterCanvas canvas(bitmap, smoothLines(View));
         PaintBox5Paintx(canvas, width, height);
     }
     paintbox1->present(std::move(bitmap));
     Document->settle();
     showTeachingViews();
+    showFormulaFeedback();
 }
 
 void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
@@ -83,8 +85,10 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
     addCurveCommand(PolarMode ? "#p" : "#i", items);
     teaching.addOverCurves();
 
-    canvas.setFont("Verdana", 9);
+    CurrentDrawingStyle = View.presentation ? PresentationStyle : DrawingStyle{};
+    canvas.setFont("Verdana", 9 * CurrentDrawingStyle.textScale);
     setViewport(width, height, 6 * ZoomFactor, -6 * ZoomFactor);
+    shiftViewport(View.centreX, View.centreY);
     canvas.setTransparentText(true);
     if (graph_ == nullptr) return;
     graph_->koordinatensystem(canvas);
@@ -105,7 +109,7 @@ QImage TForm1::renderPicture(int width, int height) {
     // The mouse and the animation map through the picture on the screen: keep its mapping.
     const ScopedViewport screenMapping;
     {
-        QPainterCanvas canvas(bitmap);
+        QPainterCanvas canvas(bitmap, smoothLines(View));
         PaintBox5Paintx(canvas, width, height);
     }
     return bitmap;

@@ -123,10 +123,7 @@ void TForm1::S36C() {
 
 void TForm1::S3Click() { wheelZoom(1); }
 
-void TForm1::S4Click() {
-    ZoomFactor = 1;
-    PB5P();
-}
+void TForm1::S4Click() { resetView(); }
 
 void TForm1::S5Click() { wheelZoom(-1); }
 

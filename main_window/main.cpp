@@ -7,6 +7,7 @@
 #include "main_window/command_line.h"
 #include "main_window/own_curve_shelf.h"
 #include "main_window/scene_document.h"
+#include "main_window/qt_translations.h"
 #include "main_window/tform1.h"
 #include "ugraph/tf_graph.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     if (commandLine) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbilux"));
+    installGermanQtTranslations(application);
     if (commandLine) {
         QTextStream out(stdout);
         QTextStream err(stderr);
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     TForm1 Form1;
     TFGraph FGraph;
     Form1.useGraph(&FGraph);
+    Form1.restoreViewSettings();
     Form1.show();
     // After showing, so that a message about an unreadable file stands over the window.
     Form1.OwnCurves->load();

@@ -45,7 +45,9 @@ void TForm1::buildMenus() {
     MenuAnsicht->addAction(QStringLiteral("Intervall zurücksetzen"), this, &TForm1::S4Click);
     MenuAnsicht->addAction(QStringLiteral("Intervall vergrößern"), this, &TForm1::S5Click);
     buildTeachingMenu();
+    buildViewMenu();
 
+    buildHelpMenu();
     MenuHilfe->addAction(QStringLiteral("Über Orbilux"), this, [this] {
         QMessageBox::about(this, QStringLiteral("Über Orbilux"),
                            QStringLiteral("<b>Orbilux</b><br>Kurven und ihr Bild bei der "

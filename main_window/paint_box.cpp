@@ -1,5 +1,6 @@
 #include "main_window/paint_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -7,6 +8,8 @@
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);  // the hand cursor over the centre needs moves without a button
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The keys of the picture (animation, moving M, zoom) need the focus: a click or Tab gives it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PaintBox::present(QImage picture) {
@@ -30,6 +33,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
 void PaintBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit mouseDown(at.x(), at.y());
+    if (event->button() == Qt::RightButton) emit rightButtonDown(at.x(), at.y());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
@@ -45,6 +49,12 @@ void PaintBox::wheelEvent(QWheelEvent* event) {
     wheelRest_ += event->angleDelta().y();
     const int notches = wheelRest_ / NotchDelta;
     wheelRest_ -= notches * NotchDelta;
-    if (notches != 0) emit wheelTurned(notches);
+    const QPoint at = event->position().toPoint();
+    if (notches != 0) emit wheelTurned(notches, at.x(), at.y());
+    event->accept();
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(event->key(), event->modifiers());
     event->accept();
 }

@@ -18,10 +18,14 @@ signals:
     // The system wants the area painted and no fresh picture is waiting.
     void paintRequested();
     void mouseDown(int x, int y);
+    // The right button went down (after mouseDown): where a drag of the background pans.
+    void rightButtonDown(int x, int y);
     void mouseMoved(int x, int y);
     void mouseUp();
-    // Wheel turned by this many notches (positive away from the user).
-    void wheelTurned(int notches);
+    // Wheel turned by this many notches (positive away from the user) with the mouse at x, y.
+    void wheelTurned(int notches, int x, int y);
+    // A key pressed while the picture has the keyboard focus.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage picture_;

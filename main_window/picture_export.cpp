@@ -43,7 +43,7 @@ bool TForm1::savePicture(const QString& fileName, int width, int height) {
     generator.setDescription(QStringLiteral("Kurve und ihr Bild bei der Inversion am Kreis"));
     {
         const ScopedViewport screenMapping;
-        QPainterCanvas canvas(generator);
+        QPainterCanvas canvas(generator, smoothLines(View));
         canvas.painter().fillRect(QRect(0, 0, width, height), Qt::white);
         PaintBox5Paintx(canvas, width, height);
     }

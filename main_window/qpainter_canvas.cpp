@@ -84,7 +84,8 @@ double halfWidth(double a, double b, double d) {
 
 }  // namespace
 
-QPainterCanvas::QPainterCanvas(QPaintDevice& device) : metrics_(qfont_) {
+QPainterCanvas::QPainterCanvas(QPaintDevice& device, bool smooth)
+    : smooth_(smooth), metrics_(qfont_) {
     if (isThirtyTwoBitImage(device)) {
         image_ = static_cast<QImage*>(&device);
         // Detaches now, before the painter holds the image; the painter then draws into the
@@ -104,8 +105,9 @@ QPainterCanvas::QPainterCanvas(QPaintDevice& device) : metrics_(qfont_) {
         // blending, several times slower. Clipping to the whole image changes no pixel.
         painter_.setClipRect(image_->rect());
     }
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setRenderHint(QPainter::Antialiasing, smooth_);
+    painter_.setRenderHint(QPainter::TextAntialiasing, smooth_);
+    if (smooth_) painter_.translate(0.5, 0.5);
     painter_.setBackgroundMode(Qt::TransparentMode);
     appliedPen_.width = -1;  // forces the first applyPen
     appliedBrush_.style = BrushStyle::Clear;
@@ -124,7 +126,11 @@ void QPainterCanvas::applyPen() {
     QPen qpen(toQColor(appliedPen_.color));
     qpen.setWidth(appliedPen_.width > 1 ? appliedPen_.width : 1);
     qpen.setCosmetic(true);
-    qpen.setStyle(appliedPen_.style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    switch (appliedPen_.style) {
+        case PenStyle::Solid: qpen.setStyle(Qt::SolidLine); break;
+        case PenStyle::Dotted: qpen.setStyle(Qt::DotLine); break;
+        case PenStyle::Dashed: qpen.setStyle(Qt::DashLine); break;
+    }
     qpen.setCapStyle(Qt::FlatCap);
     painter_.setPen(qpen);
 }
@@ -145,7 +151,7 @@ void QPainterCanvas::applyFont() {
     appliedFont_ = wanted;
     qfont_ = QFont(fromCp1252(wanted.name));
     qfont_.setPixelSize(pixelSizeOf(wanted.pointSize));
-    qfont_.setStyleStrategy(QFont::NoAntialias);
+    qfont_.setStyleStrategy(smooth_ ? QFont::PreferAntialias : QFont::NoAntialias);
     painter_.setFont(qfont_);
     metrics_ = QFontMetrics(qfont_);
 }
@@ -161,7 +167,7 @@ bool QPainterCanvas::writesPolylineDirectly() const {
 }
 
 bool QPainterCanvas::writesDirectly(std::span<const PixelPoint> points) const {
-    return points.size() == 2 && pen().width <= 1 &&
+    return points.size() == 2 && pen().width <= 1 && pen().style != PenStyle::Dashed &&
            (points[0].x == points[1].x || points[0].y == points[1].y) && canWriteImage();
 }
 
@@ -222,7 +228,12 @@ void QPainterCanvas::drawPolyline(std::span<const PixelPoint> points) {
 
 void QPainterCanvas::drawPixel(PixelPoint at, Rgb color) {
     if (!canWriteImage()) {
-        painter_.fillRect(QRect(at.x, at.y, 1, 1), toQColor(color));
+        if (smooth_) {
+            // A smooth canvas is shifted by half a pixel: the square is put back on the pixel.
+            painter_.fillRect(QRectF(at.x - 0.5, at.y - 0.5, 1, 1), toQColor(color));
+        } else {
+            painter_.fillRect(QRect(at.x, at.y, 1, 1), toQColor(color));
+        }
         return;
     }
     if (at.x >= 0 && at.x < image_->width() && at.y >= 0 && at.y < image_->height()) {

@@ -4,6 +4,7 @@
 // antialiasing, 1-pixel pens, a dotted pen (one pixel on, two off) where the engine wants
 // one; point sizes are taken at 96 dots per inch on every device, so 9 points are 12 pixels
 // everywhere. Like the classic desktop line drawing, a line stops one pixel short of its end.
+// A dashed pen dashes in proportion to its width. Asked to be smooth, it antialiases instead.
 //
 // On a 32-bit QImage, single horizontal and vertical lines (the grids, axes and ticks) and
 // solid polylines (the curves) are written straight into the image, with the pixels Qt would
@@ -26,7 +27,9 @@ class QPaintDevice;
 class QPainterCanvas final : public Canvas {
 public:
     // Begins painting on the device; the destructor hands over what is pending and ends.
-    explicit QPainterCanvas(QPaintDevice& device);
+    // Smooth: lines, ellipses and texts antialiased, everything through QPainter, drawn half
+    // a pixel down and right so that a 1-pixel line covers its own pixels, not two halves.
+    explicit QPainterCanvas(QPaintDevice& device, bool smooth = false);
     ~QPainterCanvas() override;
 
     QPainter& painter() { return painter_; }
@@ -61,6 +64,7 @@ private:
     void applyFont();
 
     QImage* image_ = nullptr;  // set when the device is a 32-bit image
+    bool smooth_ = false;
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
     ImagePixels polylinePixels_;  // no bits when no image, too large, or another Qt's rules

@@ -1,6 +1,8 @@
 // Creating and destroying the main window, the form switch, and binding the handlers.
 #include "main_window/tform1.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "main_window/increment_spin_edit.h"
 #include "main_window/paint_box.h"
@@ -81,11 +84,31 @@ void TForm1::connectHandlers() {
     connect(paintbox1, &PaintBox::mouseDown, this, &TForm1::PB5D);
     connect(paintbox1, &PaintBox::mouseMoved, this, &TForm1::PB5M);
     connect(paintbox1, &PaintBox::mouseUp, this, &TForm1::PB5U);
-    connect(paintbox1, &PaintBox::wheelTurned, this, &TForm1::wheelZoom);
+    connect(paintbox1, &PaintBox::rightButtonDown, this, &TForm1::startPan);
+    connect(paintbox1, &PaintBox::mouseMoved, this, [this](int x, int y) {
+        if (!panning_) return;
+        const QPoint from = std::exchange(panFrom_, QPoint(x, y));
+        panBy(x - from.x(), y - from.y());
+    });
+    connect(paintbox1, &PaintBox::mouseUp, this, [this] { panning_ = false; });
+    connect(paintbox1, &PaintBox::wheelTurned, this,
+            [this](int notches, int x, int y) { zoomAt(notches, QPoint(x, y)); });
+    connect(paintbox1, &PaintBox::keyPressed, this, &TForm1::pictureKey);
 
-    // "Darstellung" is the default button: Return anywhere in the window draws.
+    // "Darstellung" is the default button: Return anywhere in the window draws, except on a
+    // button that has the focus, which it presses, and in the curve list, where it loads the
+    // highlighted curve.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* draw = new QShortcut(key, this);
-        connect(draw, &QShortcut::activated, B1, &QPushButton::click);
+        connect(draw, &QShortcut::activated, this, [this] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == Listbox1) {
+                LB5C();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+                button->click();
+            } else {
+                B1->click();
+            }
+        });
     }
 }

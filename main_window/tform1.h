@@ -10,11 +10,15 @@
 // savePicture() draw the current fields at any size without touching the screen's mapping.
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include "main_window/window_dialogs.h"
 #include "main_window/teaching_views.h"
+#include "main_window/view_settings.h"
 
 class Canvas;
 class TFGraph;
@@ -172,6 +176,33 @@ public:
     void showTeachingViews();
     // What the views add to the plot job for the curve's items (reads the field of K).
     TeachingJob teachingJob(const CurveCommandItems& items) const;
+    // Formula feedback (feedback_line.cpp): a line over the picture's bottom edge while a field
+    // is not read as written; such fields are tinted.
+    QLabel* FeedbackLine = nullptr;
+    void showFormulaFeedback();
+    QList<QLineEdit*> formulaAndNumberFields() const;
+
+    // View settings (presentation.cpp, view_navigation.cpp), off at start.
+    ViewSettings View;
+    QAction* ActionPresentation = nullptr;
+    QAction* ActionAntialias = nullptr;
+    QAction* ActionResetView = nullptr;
+    void setPresentation(bool on);
+    void setAntialias(bool on);
+    // Takes the remembered presentation and smooth-lines switches (the program's start only).
+    void restoreViewSettings();
+    // Zoom 1 and no panning: the view the program starts with.
+    void resetView();
+    void panBy(int dx, int dy);           // the picture follows the mouse by dx, dy pixels
+    void zoomAt(int notches, QPoint at);  // wheel notches, about the picture point at
+    void pictureKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // Curve library search (library_search.cpp) and the function reference (Hilfe).
+    QLineEdit* LibrarySearch = nullptr;
+    void filterCurveList(const QString& text);
+    void showFunctionReference();
+    // The formula field that had the focus last; the reference inserts there.
+    QLineEdit* lastFormulaField() const;
 
 protected:
     // Asks before unsaved changes of the scene are lost.
@@ -193,6 +224,14 @@ private:
     void saveWithDialog();
     void copyToClipboard();
     void wheelZoom(int notches);
+    void buildFeedbackLine();
+    void buildViewMenu();
+    void buildHelpMenu();
+    void buildLibrarySearch();
+    void setAccessibleNames();
+    void setMinimumWindowSize();
+    void startPan(int x, int y);
+    void applyView();  // the window's frame and the engine's style follow View
 
     void buildTeachingMenu();
     void buildTeachingPanel(QBoxLayout* drawingLayout);
@@ -203,4 +242,9 @@ private:
     void animateTransition(double d);
 
     TFGraph* graph_ = nullptr;
+    bool panning_ = false;
+    QPoint panFrom_;
+    QLineEdit* lastFormulaField_ = nullptr;
+    QRect normalGeometry_;  // where the window was before presentation mode
+    QWidget* functionReference_ = nullptr;
 };

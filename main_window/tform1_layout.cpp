@@ -112,6 +112,7 @@ void TForm1::buildLayout() {
     paintbox1 = new PaintBox(DrawingPanel);
     drawingLayout->addWidget(paintbox1);
     buildTeachingPanel(drawingLayout);
+    buildFeedbackLine();
     columns->addWidget(DrawingPanel, 1);
 
     P18 = panel(this, LightGrey);
@@ -125,10 +126,12 @@ void TForm1::buildLayout() {
     side->addWidget(P19, 1);
     columns->addWidget(P18);
     showMenus();
+    setAccessibleNames();
     // The client area that gives the paint box its 784 x 682 beside the 217-pixel side panel,
     // below the menu bar; with the usual window frame the outer size comes to 1017 x 744
     // and the menu bar's height.
     resize(1001, 708 + menuBarHeight());
+    setMinimumWindowSize();
 }
 
 int TForm1::menuBarHeight() const { return MainMenu->sizeHint().height(); }
@@ -247,4 +250,5 @@ void TForm1::buildLibraryPanel() {
     columns->addWidget(Listbox1, 1);
     columns->addWidget(P30);
     rows->addLayout(columns, 1);
+    buildLibrarySearch();
 }

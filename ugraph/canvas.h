@@ -33,7 +33,7 @@ inline constexpr Rgb Green{0, 128, 0};
 inline constexpr Rgb Yellow{255, 255, 0};
 }  // namespace colors
 
-enum class PenStyle : std::uint8_t { Solid, Dotted };
+enum class PenStyle : std::uint8_t { Solid, Dotted, Dashed };
 enum class BrushStyle : std::uint8_t { Solid, Clear };
 
 struct PixelPoint {

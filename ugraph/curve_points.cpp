@@ -4,6 +4,7 @@
 
 #include "fktint/interpreter_state.h"
 #include "ugraph/curve_style.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/viewport.h"
 
 WorldPoint invertAtCircle(double x, double y, const InversionCircle& circle,
@@ -62,6 +63,11 @@ void drawInversionCircle(Canvas& canvas, const InversionCircle& circle) {
     const double cx = circle.centreX, cy = circle.centreY, r = circle.radius;
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setPenColor(colors::Green);
+    const bool classic = isClassicStyle();
+    if (!classic) {
+        canvas.setPenWidth(CurrentDrawingStyle.curveWidth);
+        canvas.setPenStyle(PenStyle::Solid);
+    }
     if (boxFits(toPixelXReal(cx - r), toPixelYReal(cy - r), toPixelXReal(cx + r),
                 toPixelYReal(cy + r))) {
         canvas.ellipse(toPixelX(cx - r), toPixelY(cy - r), toPixelX(cx + r) + 1,
@@ -70,6 +76,7 @@ void drawInversionCircle(Canvas& canvas, const InversionCircle& circle) {
     canvas.setBrushColor(colors::Yellow);
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.setPenColor(colors::Black);
+    if (!classic) canvas.setPenWidth(1);
     const double centreColumn = toPixelXReal(cx), centreRow = toPixelYReal(cy);
     if (boxFits(centreColumn, centreRow, centreColumn, centreRow)) {
         const int column = toPixelX(cx), row = toPixelY(cy);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ugraph/drawing_style.h"
+
 std::array<PixelPoint, LegendSlotCount> LegendSlots{};
 
 void setCurvePen(CurveContext& context) {
@@ -11,6 +13,11 @@ void setCurvePen(CurveContext& context) {
     const Rgb color = curveColors[static_cast<std::size_t>(context.curveNumber - 1)];
     context.canvas.setPenColor(color);
     context.canvas.setFontColor(color);
+    // The classic picture keeps whatever width and style the canvas has.
+    if (isClassicStyle()) return;
+    context.canvas.setPenWidth(CurrentDrawingStyle.curveWidth);
+    const bool dashed = CurrentDrawingStyle.dashedImage && context.curveNumber == 3;
+    context.canvas.setPenStyle(dashed ? PenStyle::Dashed : PenStyle::Solid);
 }
 
 bool isFiniteValue(double value) { return std::fabs(value) < 2147483647.0; }
@@ -26,5 +33,7 @@ void resetLegendSlots() { LegendSlots = {}; }
 void writeLegend(Canvas& canvas, std::int32_t slot, const std::string& text) {
     if (slot < 0 || slot >= LegendSlotCount) return;
     const PixelPoint at = LegendSlots[static_cast<std::size_t>(slot)];
-    canvas.textOut(at.x, at.y, text);
+    // Larger lines move apart by the same factor, so that they do not overlap.
+    const int scale = CurrentDrawingStyle.textScale;
+    canvas.textOut(at.x * scale, at.y * scale, text);
 }

@@ -18,7 +18,8 @@ struct CurveContext {
 };
 
 // Pen and font colour of curves 1 to 4: black, blue, red, fuchsia; other numbers keep the
-// canvas's colours. The pen width is left alone.
+// canvas's colours. The pen width is left alone, unless a style other than the classic one
+// (drawing_style.h) asks for wider curves or a dashed image.
 void setCurvePen(CurveContext& context);
 
 // Usable for drawing: magnitude below 2147483647 and not NaN.

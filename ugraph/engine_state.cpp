@@ -1,6 +1,7 @@
 #include "ugraph/engine_state.h"
 
 #include "ugraph/curve_style.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/viewport.h"
@@ -10,4 +11,5 @@ void resetPlotEngineState() {
     resetViewport();
     resetGridSwitches();
     resetLegendSlots();
+    resetDrawingStyle();
 }

@@ -57,6 +57,19 @@ void setViewport(std::int32_t pixelWidth, std::int32_t pixelHeight, double right
     Viewport.originY = roundToInt(height * Viewport.ymin / spanY + height);
 }
 
+void shiftViewport(double dx, double dy) {
+    if (dx == 0 && dy == 0) return;
+    const long double width = Viewport.pixelWidth;
+    const long double height = Viewport.pixelHeight;
+    Viewport.xmin += dx;
+    Viewport.xmax += dx;
+    Viewport.ymin += dy;
+    Viewport.ymax += dy;
+    // The spans and scales stay; the origin moves, rounded as setViewport rounds it.
+    Viewport.originX = roundToInt(-Viewport.xmin * width / Viewport.spanX);
+    Viewport.originY = roundToInt(height * Viewport.ymin / Viewport.spanY + height);
+}
+
 bool viewportIsDrawable() {
     const ViewportState& v = Viewport;
     const auto sideOk = [](std::int32_t side) { return side >= 1 && side <= MaxViewportSide; };

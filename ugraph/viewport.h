@@ -34,6 +34,10 @@ private:
 // Arguments in this order: width, height, right x bound, left x bound.
 void setViewport(std::int32_t pixelWidth, std::int32_t pixelHeight, double right, double left);
 
+// Moves the world window by dx, dy world units (a panned view); scales stay, the origin
+// follows. Shifting by 0, 0 changes nothing at all.
+void shiftViewport(double dx, double dy);
+
 // The largest drawing side the engine accepts; beyond it the column walks would take too long.
 inline constexpr std::int32_t MaxViewportSide = 32767;
 

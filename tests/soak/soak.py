@@ -40,7 +40,7 @@ BUTTONS = {
     "spin_up": (196, 218), "spin_down": (196, 228),
 }
 TOOLS = {"S1": (20, 13), "S2": (44, 13), "S3": (67, 13), "S4": (90, 13), "S5": (113, 13)}
-LIST = (792, 428, 201, 280)               # the library list: left, top, width, height
+LIST = (792, 452, 201, 256)               # the list below its search field: left, top, width, height
 LIST_ITEM_HEIGHT = 14
 
 FUNCTIONS = ["SIN", "COS", "TAN", "SQRT", "EXP", "LN", "ABS", "SINH", "COSH", "GAMMA", "W3",

@@ -1,0 +1,105 @@
+// What the formula feedback and the view settings cost: the default redraw with its check of
+// the fields, the check alone, and the presentation picture at 1920 x 1080 beside the classic
+// one at the same size.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "fktint/formula_diagnosis.h"
+#include "fktint/interpreter_state.h"
+#include "main_window/formula_feedback.h"
+#include "main_window/paint_box.h"
+#include "main_window/tform1.h"
+#include "ugraph/engine_state.h"
+#include "ugraph/tf_graph.h"
+
+namespace {
+
+struct DefaultWindow {
+    DefaultWindow() {
+        resetInterpreterState();
+        resetPlotEngineState();
+        form.useGraph(&graph);
+        form.show();
+        QApplication::processEvents();
+    }
+    TFGraph graph;
+    TForm1 form;
+};
+
+void repeated(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+// The redraw every handler ends in: the picture drawn off-screen, the fields checked.
+void BM_DefaultRedrawWithCheck(benchmark::State& state) {
+    DefaultWindow window;
+    for (auto _ : state) window.form.PB5P();
+}
+BENCHMARK(BM_DefaultRedrawWithCheck)->Apply(repeated);
+
+// The check of a redraw alone: the two curve formulas and the six number fields diagnosed,
+// the tints and the line kept as they are.
+void BM_FieldCheckDefault(benchmark::State& state) {
+    DefaultWindow window;
+    for (auto _ : state) window.form.showFormulaFeedback();
+}
+BENCHMARK(BM_FieldCheckDefault)->Apply(repeated);
+
+// The same with a rejected formula in each curve field, so that messages are written and shown.
+void BM_FieldCheckWithMessages(benchmark::State& state) {
+    DefaultWindow window;
+    window.form.Edit1->setText(QStringLiteral("SIN(K)+"));
+    window.form.Edit2->setText(QStringLiteral("FOO(K)"));
+    for (auto _ : state) window.form.showFormulaFeedback();
+}
+BENCHMARK(BM_FieldCheckWithMessages)->Apply(repeated);
+
+// The three curve formulas a form can hold (X and Y, or F(W)), diagnosed as the window does.
+void BM_ThreeFormulaDiagnoses(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            curveFormulaFeedback(QStringLiteral("X"), QStringLiteral("SIN(K+P)"), false));
+        benchmark::DoNotOptimize(
+            curveFormulaFeedback(QStringLiteral("Y"), QStringLiteral("2*COS(K)"), false));
+        benchmark::DoNotOptimize(curveFormulaFeedback(
+            QStringLiteral("F"), QStringLiteral("SQRT(COS(2*W)+SQRT(COS(2*W)^2+15))"), true));
+    }
+}
+BENCHMARK(BM_ThreeFormulaDiagnoses)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void renderAt1920(benchmark::State& state, bool presentation, bool antialias) {
+    DefaultWindow window;
+    window.form.View.presentation = presentation;
+    window.form.View.antialias = antialias;
+    for (auto _ : state) benchmark::DoNotOptimize(window.form.renderPicture(1920, 1080));
+}
+
+void BM_Classic1920x1080(benchmark::State& state) { renderAt1920(state, false, false); }
+BENCHMARK(BM_Classic1920x1080)->Apply(repeated);
+
+void BM_Antialiased1920x1080(benchmark::State& state) { renderAt1920(state, false, true); }
+BENCHMARK(BM_Antialiased1920x1080)->Apply(repeated);
+
+void BM_Presentation1920x1080(benchmark::State& state) { renderAt1920(state, true, true); }
+BENCHMARK(BM_Presentation1920x1080)->Apply(repeated);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The benchmark never writes settings, but keeps the user's out of reach all the same.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
