@@ -2,6 +2,7 @@
 // The animation choices: what each tick of the animation changes, in the order of the
 // "Animation" combo box.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ enum AnimationChoice : int {
 
 // The combo box's captions, index by index.
 inline QStringList animationChoiceCaptions() {
-    return {QStringLiteral("Parameter"), QStringLiteral("Kreisradius"),
-            QStringLiteral("M waagerecht"), QStringLiteral("M senkrecht")};
+    return {QCoreApplication::translate("AnimationChoice", "Parameter"),
+            QCoreApplication::translate("AnimationChoice", "Kreisradius"),
+            QCoreApplication::translate("AnimationChoice", "M waagerecht"),
+            QCoreApplication::translate("AnimationChoice", "M senkrecht")};
 }

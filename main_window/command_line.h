@@ -1,12 +1,17 @@
 #pragma once
-// `orbilux --export FILE.png|FILE.svg [options]`: the start picture written without a screen,
-// with options that set what the window's fields hold; `--scene FILE.orbilux` starts from a
-// scene instead, `--save-scene FILE.orbilux` writes the scene the options describe.
+// `orbilux --export FILE.png|FILE.svg|FILE.pdf [options]`: the start picture written without a
+// screen, with options that set what the window's fields hold; `--scene FILE.orbilux` starts
+// from a scene instead, `--save-scene FILE.orbilux` writes the scene the options describe;
+// `--export FILE.gif|FILE-%03d.png --animate MODE --frames N` writes the animation;
+// `--list-curves` and `--version` answer without writing anything.
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "main_window/animation_choice.h"
+#include "main_window/print_page.h"
 
 class QTextStream;
 class TForm1;
@@ -31,10 +36,23 @@ struct ExportRequest {
     std::optional<QString> zoom;
     std::optional<bool> grid;
     std::optional<bool> fineGrid;
+    // PDF only.
+    std::optional<double> scaleCm;
+    std::optional<bool> landscape;
+    bool blackAndWhite = false;
+    // Animation only.
+    std::optional<AnimationChoice> animate;
+    std::optional<int> frames;
+    std::optional<int> delayMs;
+
+    bool isPdf() const;
+    PrintSettings printSettings() const;
 };
 
 struct ParsedCommandLine {
     bool help = false;
+    bool version = false;
+    bool listCurves = false;
     ExportRequest request;
     QString error;  // empty when the arguments are fine
 };
@@ -49,6 +67,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments);
 QString applyExportRequest(TForm1& form, const ExportRequest& request);
 
 QString commandLineHelp();
+QString programVersion();
 
 // Runs the command line (program name not included); the exit code: 0 done, 2 bad option or
 // value (nothing written), 1 the file could not be written.

@@ -1,0 +1,552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AnimationChoice</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Kreisradius</source>
+        <translation>Circle radius</translation>
+    </message>
+    <message>
+        <source>M waagerecht</source>
+        <translation>M horizontal</translation>
+    </message>
+    <message>
+        <source>M senkrecht</source>
+        <translation>M vertical</translation>
+    </message>
+</context>
+<context>
+    <name>Orbilux</name>
+    <message>
+        <source>eine Animation braucht eine Datei auf .gif oder eine PNG-Reihe wie bild-%03d.png, nicht „%1“</source>
+        <translation>an animation needs a file ending in .gif or a PNG series such as picture-%03d.png, not “%1”</translation>
+    </message>
+    <message>
+        <source>der Name einer PNG-Reihe braucht genau eine Nummer wie %03d, nicht „%1“</source>
+        <translation>the name of a PNG series needs exactly one number such as %03d, not “%1”</translation>
+    </message>
+    <message>
+        <source>--lang braucht einen Wert</source>
+        <translation>--lang needs a value</translation>
+    </message>
+    <message>
+        <source>--lang: erwartet de oder en, nicht „%1“</source>
+        <translation>--lang: expected de or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>Kreis: M(%1 | %2), r = %3</source>
+        <translation>Circle: M(%1 | %2), r = %3</translation>
+    </message>
+    <message>
+        <source>1 Einheit = %1 cm</source>
+        <translation>1 unit = %1 cm</translation>
+    </message>
+    <message>
+        <source>Speichern in:</source>
+        <translation>Save in:</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>erwartet on oder off, nicht „%1“</source>
+        <translation>expected on or off, not “%1”</translation>
+    </message>
+    <message>
+        <source>erwartet BREITExHÖHE mit 1 bis %1 Pixeln je Seite, nicht „%2“</source>
+        <translation>expected WIDTHxHEIGHT with 1 to %1 pixels a side, not “%2”</translation>
+    </message>
+    <message>
+        <source>die Datei muss auf .png, .svg, .pdf oder .gif enden, nicht „%1“</source>
+        <translation>the file must end in .png, .svg, .pdf or .gif, not “%1”</translation>
+    </message>
+    <message>
+        <source>erwartet die Länge einer Einheit in cm, von %1 bis %2, nicht „%3“</source>
+        <translation>expected the length of a unit in cm, from %1 to %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>erwartet a4 oder a4-landscape, nicht „%1“</source>
+        <translation>expected a4 or a4-landscape, not “%1”</translation>
+    </message>
+    <message>
+        <source>erwartet %1, nicht „%2“</source>
+        <translation>expected %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>erwartet eine ganze Zahl von %1 bis %2, nicht „%3“</source>
+        <translation>expected a whole number from %1 to %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>--export DATEI fehlt (die Optionen gelten nur für den Export)</source>
+        <translation>--export FILE is missing (the options apply only to the export)</translation>
+    </message>
+    <message>
+        <source>--polar-formula lässt sich nicht mit --x-formula oder --y-formula verbinden</source>
+        <translation>--polar-formula cannot be combined with --x-formula or --y-formula</translation>
+    </message>
+    <message>
+        <source>--scale-cm, --paper und --bw gelten nur für eine PDF-Datei</source>
+        <translation>--scale-cm, --paper and --bw apply only to a PDF file</translation>
+    </message>
+    <message>
+        <source>--frames und --delay gelten nur mit --animate</source>
+        <translation>--frames and --delay apply only with --animate</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Animation: --animate MODUS und --frames N fehlen</source>
+        <translation>“%1” is an animation: --animate MODE and --frames N are missing</translation>
+    </message>
+    <message>
+        <source>--animate braucht --frames N</source>
+        <translation>--animate needs --frames N</translation>
+    </message>
+    <message>
+        <source>--delay gilt nur für eine GIF-Datei</source>
+        <translation>--delay applies only to a GIF file</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--curve: keine Kurve „%1“ in der Kurvenbibliothek; ähnliche Namen: %2</source>
+        <translation>--curve: no curve “%1” in the curve library; similar names: %2</translation>
+    </message>
+    <message>
+        <source>--p: „%1“ ist kein gültiger Wert</source>
+        <translation>--p: “%1” is not a valid value</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist kein gültiger Wert</source>
+        <translation>%1: “%2” is not a valid value</translation>
+    </message>
+    <message>
+        <source>--radius: der Radius muss größer als 0 sein, nicht „%1“</source>
+        <translation>--radius: the radius must be greater than 0, not “%1”</translation>
+    </message>
+    <message>
+        <source>--zoom: erwartet einen Faktor größer als 0, nicht „%1“</source>
+        <translation>--zoom: expected a factor greater than 0, not “%1”</translation>
+    </message>
+    <message>
+        <source>Hinweis: bei %1 cm je Einheit ist das Bild größer als die Seite; die Seite zeigt seine Mitte</source>
+        <translation>note: at %1 cm a unit the picture is larger than the page; the page shows its middle</translation>
+    </message>
+    <message>
+        <source>Hilfe: orbilux --help</source>
+        <translation>Help: orbilux --help</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht geschrieben werden</source>
+        <translation>“%1” could not be written</translation>
+    </message>
+    <message>
+        <source>Die Kurvenbibliothek konnte nicht gelesen werden.</source>
+        <translation>The curve library could not be read.</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>F(W) = %1%2W von %3 bis %4</source>
+        <translation>F(W) = %1%2W from %3 to %4</translation>
+    </message>
+    <message>
+        <source>X = %1%2Y = %3%2K von %4 bis %5</source>
+        <translation>X = %1%2Y = %3%2K from %4 to %5</translation>
+    </message>
+    <message>
+        <source>Aufruf: orbilux [--export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]]
+       orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]
+       orbilux --list-curves | --version | --help
+
+Ohne Optionen öffnet orbilux sein Fenster. Mit --export schreibt es das Bild, das das
+Fenster beim Start zeigt, ohne Bildschirm in eine Datei. Die Optionen setzen, was die
+Eingabefelder enthalten; was nicht gesetzt wird, behält seinen Startwert.
+
+Optionen:
+  --export DATEI          Zieldatei; die Endung .png, .svg, .pdf oder .gif bestimmt das
+                          Format
+  --curve NAME            eine Kurve der Kurvenbibliothek, wie ein Klick in der Liste;
+                          Groß- und Kleinschreibung und Leerzeichen am Rand zählen nicht
+  --x-formula FORMEL      X = f(K)             (Start: SIN(K+P))
+  --y-formula FORMEL      Y = f(K)             (Start: 2*COS(K))
+  --polar-formula FORMEL  F(W); wählt die Polarkoordinaten
+  --p WERT                Parameter P          (Start: 1)
+  --from WERT             von: Anfang des Bereichs von K oder W   (Start: -PI)
+  --to WERT               bis: Ende des Bereichs                  (Start: PI)
+  --centre-x WERT         Mittelpunkt x des Inversionskreises    (Start: 0)
+  --centre-y WERT         Mittelpunkt y                          (Start: 0)
+  --radius WERT           Radius, größer als 0                   (Start: 2)
+  --zoom WERT             Zoomfaktor z, größer als 0: x läuft von -6z bis 6z (Start: 1)
+  --size BREITExHÖHE      Bildgröße in Pixeln, je Seite 1 bis 8192 (Start: 784x682)
+  --grid on|off           Gitternetz           (Start: on)
+  --fine-grid on|off      Millimeternetz       (Start: off)
+
+PDF (A4, eine Seite, Titelzeile mit Formeln, P, Bereich und Kreis):
+  --scale-cm CM           1 Einheit = CM Zentimeter auf dem Papier, 0,1 bis 1000
+                          (Start: 1); ein Bild größer als die Seite wird beschnitten
+  --paper a4|a4-landscape A4 hoch oder quer (Start: a4)
+  --bw                    schwarz-weiß für Kopien: Kurve durchgezogen, Bild gestrichelt,
+                          Kreis gepunktet, Gitter hellgrau
+
+Animation (Bild 1 ist das Startbild, jedes weitere das Bild nach einem Schritt):
+  --animate MODUS         parameter, radius, centre-x oder centre-y
+  --frames N              Zahl der Bilder, 1 bis 10000
+  --delay MS              Pause je Bild im GIF in Millisekunden, 10 bis 655350
+                          (Start: 20, der Takt des Fensters)
+  DATEI-%03d.png          eine PNG-Reihe: %03d wird zu 001, 002, …
+
+  --list-curves           die Namen der Kurvenbibliothek, einer je Zeile (UTF-8)
+  --lang de|en            Sprache der Meldungen und des Fensters (Start: de)
+  --version               die Version
+  --help                  diese Hilfe
+
+Werte werden gelesen wie in den Eingabefeldern: Formeln wie PI/2 oder 2*SQRT(2) sind
+erlaubt, ein Komma gilt als Dezimalpunkt, kleine Buchstaben als große. Eine Option kann
+als &quot;--p 2&quot; oder als &quot;--p=2&quot; geschrieben werden. --curve wird zuerst ausgeführt; die
+übrigen Optionen ändern dann die geladene Kurve.
+
+Rückgabewert: 0 wenn das Bild geschrieben ist, 2 bei einer falschen Option oder einem
+falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben werden kann.
+
+Beispiel:
+  orbilux --export kardioide.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
+</source>
+        <translation>Usage: orbilux [--export FILE.png|FILE.svg|FILE.pdf [OPTIONS]]
+       orbilux --export FILE.gif|FILE-%03d.png --animate MODE --frames N [OPTIONS]
+       orbilux --list-curves | --version | --help
+
+Without options orbilux opens its window. With --export it writes the picture the window
+shows at start to a file, without a screen. The options set what the input fields hold;
+whatever is not set keeps its start value.
+
+Options:
+  --export FILE           target file; the ending .png, .svg, .pdf or .gif chooses the
+                          format
+  --curve NAME            a curve of the curve library, like a click in the list; case
+                          and blanks at the ends do not matter
+  --x-formula FORMULA     X = f(K)             (start: SIN(K+P))
+  --y-formula FORMULA     Y = f(K)             (start: 2*COS(K))
+  --polar-formula FORMULA F(W); chooses polar coordinates
+  --p VALUE               parameter P          (start: 1)
+  --from VALUE            from: start of the range of K or W      (start: -PI)
+  --to VALUE              to: end of the range                    (start: PI)
+  --centre-x VALUE        centre x of the circle of inversion    (start: 0)
+  --centre-y VALUE        centre y                               (start: 0)
+  --radius VALUE          radius, greater than 0                 (start: 2)
+  --zoom VALUE            zoom factor z, greater than 0: x runs from -6z to 6z (start: 1)
+  --size WIDTHxHEIGHT     picture size in pixels, 1 to 8192 a side (start: 784x682)
+  --grid on|off           coarse grid          (start: on)
+  --fine-grid on|off      fine grid            (start: off)
+
+PDF (A4, one page, a title line with formulas, P, range and circle):
+  --scale-cm CM           1 unit = CM centimetres on paper, 0.1 to 1000
+                          (start: 1); a picture larger than the page is cut
+  --paper a4|a4-landscape A4 portrait or landscape (start: a4)
+  --bw                    black and white for photocopies: curve solid, image dashed,
+                          circle dotted, grid light grey
+
+Animation (frame 1 is the start picture, each further one the picture after one step):
+  --animate MODE          parameter, radius, centre-x or centre-y
+  --frames N              number of frames, 1 to 10000
+  --delay MS              delay per frame of a GIF in milliseconds, 10 to 655350
+                          (start: 20, the window&apos;s tick)
+  FILE-%03d.png           a PNG series: %03d becomes 001, 002, …
+
+  --list-curves           the names of the curve library, one a line (UTF-8)
+  --lang de|en            language of the messages and the window (start: de)
+  --version               the version
+  --help                  this help
+
+Values are read as in the input fields: formulas such as PI/2 or 2*SQRT(2) are allowed,
+a comma counts as a decimal point, small letters as capitals. An option can be written
+as &quot;--p 2&quot; or as &quot;--p=2&quot;. --curve is applied first; the other options then change the
+loaded curve.
+
+Exit code: 0 when the picture is written, 2 for a wrong option or a wrong value
+(then nothing is written), 1 when the file cannot be written.
+
+Example:
+  orbilux --export cardioid.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
+</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettingsDialog</name>
+    <message>
+        <source>A4 hoch</source>
+        <translation>A4 portrait</translation>
+    </message>
+    <message>
+        <source>A4 quer</source>
+        <translation>A4 landscape</translation>
+    </message>
+    <message>
+        <source>Schwarz-weiß für Kopien (Bild gestrichelt, Kreis gepunktet)</source>
+        <translation>Black and white for photocopies (image dashed, circle dotted)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>1 Einheit =</source>
+        <translation>1 unit =</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Animation exportieren</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>Pause je Bild (GIF):</source>
+        <translation>Delay per frame (GIF):</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren…</source>
+        <translation>Export as PDF…</translation>
+    </message>
+    <message>
+        <source>Animation exportieren…</source>
+        <translation>Export Animation…</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.</source>
+        <translation>The file “%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Bei dieser Länge der Einheit ist das Bild größer als die Seite; die Seite zeigt seine Mitte.</source>
+        <translation>At this length of a unit the picture is larger than the page; the page shows its middle.</translation>
+    </message>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG-Reihe (*.png)</source>
+        <translation>PNG series (*.png)</translation>
+    </message>
+    <message>
+        <source>Animation wird geschrieben…</source>
+        <translation>Writing the animation…</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Sprache wechselt beim nächsten Start von Orbilux.</source>
+        <translation>The language changes the next time Orbilux starts.</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Kurven</source>
+        <translation>&amp;Curves</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Gitternetz</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Millimeternetz</source>
+        <translation>Fine Grid</translation>
+    </message>
+    <message>
+        <source>Intervall verkleinern</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Intervall zurücksetzen</source>
+        <translation>Reset Zoom</translation>
+    </message>
+    <message>
+        <source>Intervall vergrößern</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Über Orbilux</source>
+        <translation>About Orbilux</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Orbilux&lt;/b&gt;&lt;br&gt;Kurven und ihr Bild bei der Inversion am Kreis.</source>
+        <translation>&lt;b&gt;Orbilux&lt;/b&gt;&lt;br&gt;Curves and their image under inversion at a circle.</translation>
+    </message>
+    <message>
+        <source>Kurve und ihr Bild bei der Inversion am Kreis</source>
+        <translation>Curve and its image under inversion at a circle</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht nach „%1“ geschrieben werden.</source>
+        <translation>The picture could not be written to “%1”.</translation>
+    </message>
+    <message>
+        <source>Orbilux am Kreis</source>
+        <translation>Orbilux at the Circle</translation>
+    </message>
+    <message>
+        <source>Millimeternetz ein- und ausschalten</source>
+        <translation>Fine grid on and off</translation>
+    </message>
+    <message>
+        <source>Gitternetz ein- und ausschalten</source>
+        <translation>Grid on and off</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Parameterform</source>
+        <translation>Parametric</translation>
+    </message>
+    <message>
+        <source>Polarkoordinaten</source>
+        <translation>Polar</translation>
+    </message>
+    <message>
+        <source>Parameter P</source>
+        <translation>Parameter P</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Kreisparameter</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt x =</source>
+        <translation>Centre x =</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Kurvenbibliothek</source>
+        <translation>Curve Library</translation>
+    </message>
+</context>
+</TS>
