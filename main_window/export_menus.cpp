@@ -87,7 +87,8 @@ void TForm1::buildExportMenus() {
     QAction* animation = new QAction(tr("Animation exportieren…"), MenuDatei);
     connect(animation, &QAction::triggered, this, &TForm1::exportAnimationWithDialog);
     // After "Bild speichern": the other ways out of the program, before "Beenden".
-    QAction* before = MenuDatei->actions().value(1);
+    const QList<QAction*> entries = MenuDatei->actions();
+    QAction* before = entries.value(entries.indexOf(ActionSavePicture) + 1);
     MenuDatei->insertActions(before, {pdf, animation});
     MenuDatei->insertSeparator(before);
     MenuDatei->insertAction(before, print);

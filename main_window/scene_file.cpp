@@ -6,7 +6,7 @@
 
 #include "main_window/animation_choice.h"
 #include "main_window/json_file.h"
-#include "main_window/ui_text.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -104,6 +104,7 @@ SceneRead readSceneFile(const QString& path) {
 QString writeSceneFile(const QString& path, const SceneState& scene) {
     const QString fault = writeJsonFile(path, sceneObject(scene));
     if (fault.isEmpty()) return fault;
-    return uiText("Die Szene konnte nicht nach „%1“ geschrieben werden: %2.")
+    return QCoreApplication::translate("Orbilux",
+                                       "Die Szene konnte nicht nach „%1“ geschrieben werden: %2.")
         .arg(QFileInfo(path).fileName(), fault);
 }

@@ -47,26 +47,6 @@
         <translation>1 unit = %1 cm</translation>
     </message>
     <message>
-        <source>Speichern in:</source>
-        <translation>Save in:</translation>
-    </message>
-    <message>
-        <source>Dateiname:</source>
-        <translation>File name:</translation>
-    </message>
-    <message>
-        <source>Dateityp:</source>
-        <translation>File type:</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>erwartet on oder off, nicht „%1“</source>
         <translation>expected on or off, not “%1”</translation>
     </message>
@@ -93,10 +73,6 @@
     <message>
         <source>erwartet eine ganze Zahl von %1 bis %2, nicht „%3“</source>
         <translation>expected a whole number from %1 to %2, not “%3”</translation>
-    </message>
-    <message>
-        <source>--export DATEI fehlt (die Optionen gelten nur für den Export)</source>
-        <translation>--export FILE is missing (the options apply only to the export)</translation>
     </message>
     <message>
         <source>--polar-formula lässt sich nicht mit --x-formula oder --y-formula verbinden</source>
@@ -183,17 +159,26 @@
         <translation>X = %1%2Y = %3%2K from %4 to %5</translation>
     </message>
     <message>
-        <source>Aufruf: orbilux [--export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]]
-       orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]
-       orbilux --list-curves | --version | --help
+        <source>--export DATEI fehlt (die Optionen gelten nur für den Export oder --save-scene)</source>
+        <translation>--export FILE is missing (the options apply only to the export or --save-scene)</translation>
+    </message>
+    <message>
+        <source>Aufruf: orbilux [SZENE.orbilux]
+        orbilux --export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]
+        orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]
+        orbilux --save-scene SZENE.orbilux [OPTIONEN]
+        orbilux --list-curves | --version | --help
 
-Ohne Optionen öffnet orbilux sein Fenster. Mit --export schreibt es das Bild, das das
-Fenster beim Start zeigt, ohne Bildschirm in eine Datei. Die Optionen setzen, was die
-Eingabefelder enthalten; was nicht gesetzt wird, behält seinen Startwert.
+Ohne Optionen öffnet orbilux sein Fenster, mit einer Szenendatei zeigt es diese Szene.
+Mit --export schreibt es das Bild, das das Fenster beim Start zeigt, ohne Bildschirm in
+eine Datei. Die Optionen setzen, was die Eingabefelder enthalten; was nicht gesetzt
+wird, behält seinen Startwert (oder den Wert der Szene aus --scene).
 
 Optionen:
   --export DATEI          Zieldatei; die Endung .png, .svg, .pdf oder .gif bestimmt das
                           Format
+  --scene DATEI           beginnt mit der Szene aus dieser Datei statt mit dem Start
+  --save-scene DATEI      schreibt die Szene, die die Optionen beschreiben (.orbilux)
   --curve NAME            eine Kurve der Kurvenbibliothek, wie ein Klick in der Liste;
                           Groß- und Kleinschreibung und Leerzeichen am Rand zählen nicht
   --x-formula FORMEL      X = f(K)             (Start: SIN(K+P))
@@ -231,26 +216,31 @@ Animation (Bild 1 ist das Startbild, jedes weitere das Bild nach einem Schritt):
 
 Werte werden gelesen wie in den Eingabefeldern: Formeln wie PI/2 oder 2*SQRT(2) sind
 erlaubt, ein Komma gilt als Dezimalpunkt, kleine Buchstaben als große. Eine Option kann
-als &quot;--p 2&quot; oder als &quot;--p=2&quot; geschrieben werden. --curve wird zuerst ausgeführt; die
-übrigen Optionen ändern dann die geladene Kurve.
+als &quot;--p 2&quot; oder als &quot;--p=2&quot; geschrieben werden. Zuerst wird --scene gelesen, dann
+--curve ausgeführt; die übrigen Optionen ändern dann Szene und Kurve.
 
-Rückgabewert: 0 wenn das Bild geschrieben ist, 2 bei einer falschen Option oder einem
+Rückgabewert: 0 wenn Bild oder Szene geschrieben sind, 2 bei einer falschen Option oder einem
 falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben werden kann.
 
 Beispiel:
   orbilux --export kardioide.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
 </source>
-        <translation>Usage: orbilux [--export FILE.png|FILE.svg|FILE.pdf [OPTIONS]]
-       orbilux --export FILE.gif|FILE-%03d.png --animate MODE --frames N [OPTIONS]
-       orbilux --list-curves | --version | --help
+        <translation>Usage: orbilux [SCENE.orbilux]
+        orbilux --export FILE.png|FILE.svg|FILE.pdf [OPTIONS]
+        orbilux --export FILE.gif|FILE-%03d.png --animate MODE --frames N [OPTIONS]
+        orbilux --save-scene SCENE.orbilux [OPTIONS]
+        orbilux --list-curves | --version | --help
 
-Without options orbilux opens its window. With --export it writes the picture the window
-shows at start to a file, without a screen. The options set what the input fields hold;
-whatever is not set keeps its start value.
+Without options orbilux opens its window, with a scene file it shows that scene.
+With --export it writes the picture the window shows at start to a file, without a
+screen. The options set what the input fields hold; whatever is not set keeps its start
+value (or the scene&apos;s value from --scene).
 
 Options:
   --export FILE           target file; the ending .png, .svg, .pdf or .gif chooses the
                           format
+  --scene FILE            starts with the scene from this file instead of the start
+  --save-scene FILE       writes the scene the options describe (.orbilux)
   --curve NAME            a curve of the curve library, like a click in the list; case
                           and blanks at the ends do not matter
   --x-formula FORMULA     X = f(K)             (start: SIN(K+P))
@@ -288,15 +278,351 @@ Animation (frame 1 is the start picture, each further one the picture after one 
 
 Values are read as in the input fields: formulas such as PI/2 or 2*SQRT(2) are allowed,
 a comma counts as a decimal point, small letters as capitals. An option can be written
-as &quot;--p 2&quot; or as &quot;--p=2&quot;. --curve is applied first; the other options then change the
-loaded curve.
+as &quot;--p 2&quot; or as &quot;--p=2&quot;. First --scene is read, then --curve applied; the other options
+then change scene and curve.
 
-Exit code: 0 when the picture is written, 2 for a wrong option or a wrong value
+Exit code: 0 when picture or scene are written, 2 for a wrong option or a wrong value
 (then nothing is written), 1 when the file cannot be written.
 
 Example:
   orbilux --export cardioid.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
 </translation>
+    </message>
+    <message>
+        <source>sie bricht mitten im Inhalt ab (unvollständig gespeichert?)</source>
+        <translation>it breaks off in the middle of its content (saved incompletely?)</translation>
+    </message>
+    <message>
+        <source>sie ist zu tief verschachtelt</source>
+        <translation>it is nested too deeply</translation>
+    </message>
+    <message>
+        <source>sie ist kein gültiges JSON (Fehler bei Byte %1: %2)</source>
+        <translation>it is not valid JSON (error at byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>sie ist leer</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>sie ist mit %1 Bytes zu groß</source>
+        <translation>it is too large at %1 bytes</translation>
+    </message>
+    <message>
+        <source>sie ist kein UTF-8-Text</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>sie enthält kein JSON-Objekt</source>
+        <translation>it holds no JSON object</translation>
+    </message>
+    <message>
+        <source>sie hat nicht das Format „%1“</source>
+        <translation>it does not have the format “%1”</translation>
+    </message>
+    <message>
+        <source>ihre Versionsnummer fehlt oder ist keine ganze Zahl ab 1</source>
+        <translation>its version number is missing or is not a whole number from 1</translation>
+    </message>
+    <message>
+        <source>sie stammt aus einer neueren Version von Orbilux (Format-Version %1; dieses Programm kennt bis Version %2)</source>
+        <translation>it comes from a newer version of Orbilux (format version %1; this program knows up to version %2)</translation>
+    </message>
+    <message>
+        <source>sie lässt sich nicht öffnen (%1)</source>
+        <translation>it cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2.</source>
+        <translation>The file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ fehlt</source>
+        <translation>the entry “%1” is missing</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist kein Objekt</source>
+        <translation>the entry “%1” is not an object</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist kein Text</source>
+        <translation>the entry “%1” is not a text</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist mit %2 Zeichen länger, als ein Feld fassen kann (%3)</source>
+        <translation>the entry “%1” is longer, at %2 characters, than a field can hold (%3)</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ enthält einen Zeilenumbruch oder ein Steuerzeichen</source>
+        <translation>the entry “%1” contains a line break or a control character</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist nicht true oder false</source>
+        <translation>the entry “%1” is not true or false</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist keine Zahl von %2 bis %3</source>
+        <translation>the entry “%1” is not a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist keines von „%2“</source>
+        <translation>the entry “%1” is none of “%2”</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist keine Liste</source>
+        <translation>the entry “%1” is not a list</translation>
+    </message>
+    <message>
+        <source>Orbilux-Kurven (*.orbilux-kurven)</source>
+        <translation>Orbilux curves (*.orbilux-kurven)</translation>
+    </message>
+    <message>
+        <source>Sie ließ sich nicht umbenennen und bleibt unverändert; eigene Kurven werden in dieser Sitzung nicht gespeichert.</source>
+        <translation>It could not be renamed and stays unchanged; own curves are not saved in this session.</translation>
+    </message>
+    <message>
+        <source>Sie wurde unverändert als „%1“ beiseitegelegt.</source>
+        <translation>It was put aside unchanged as “%1”.</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven</source>
+        <translation>Own Curves</translation>
+    </message>
+    <message>
+        <source>Orbilux startet mit der eingebauten Kurvenbibliothek.</source>
+        <translation>Orbilux starts with the built-in curve library.</translation>
+    </message>
+    <message>
+        <source>Name der Kurve:</source>
+        <translation>Name of the curve:</translation>
+    </message>
+    <message>
+        <source>Dieser Name geht nicht: %1.</source>
+        <translation>This name does not work: %1.</translation>
+    </message>
+    <message>
+        <source>Als eigene Kurve speichern</source>
+        <translation>Save as Own Curve</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve umbenennen</source>
+        <translation>Rename Own Curve</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve löschen</source>
+        <translation>Delete Own Curve</translation>
+    </message>
+    <message>
+        <source>Die eigene Kurve „%1“ löschen?</source>
+        <translation>Delete the own curve “%1”?</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven exportieren</source>
+        <translation>Export Own Curves</translation>
+    </message>
+    <message>
+        <source>eigene-kurven.orbilux-kurven</source>
+        <translation>own-curves.orbilux-kurven</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven importieren</source>
+        <translation>Import Own Curves</translation>
+    </message>
+    <message>
+        <source>Die Datei der eigenen Kurven „%1“ ließ sich beim Start nicht lesen und wird nicht überschrieben.</source>
+        <translation>The file of own curves “%1” could not be read at start and will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Kurven</source>
+        <translation>Built-in Curves</translation>
+    </message>
+    <message>
+        <source>Als eigene Kurve &amp;speichern …</source>
+        <translation>&amp;Save as Own Curve …</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve &amp;umbenennen …</source>
+        <translation>&amp;Rename Own Curve …</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve &amp;löschen</source>
+        <translation>&amp;Delete Own Curve</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven &amp;exportieren …</source>
+        <translation>&amp;Export Own Curves …</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven &amp;importieren …</source>
+        <translation>&amp;Import Own Curves …</translation>
+    </message>
+    <message>
+        <source>der Name in „%1“ taugt nicht: %2</source>
+        <translation>the name in “%1” does not do: %2</translation>
+    </message>
+    <message>
+        <source>Die Kurven konnten nicht nach „%1“ geschrieben werden: %2.</source>
+        <translation>The curves could not be written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>der Name ist leer</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>der Name ist länger als %1 Zeichen</source>
+        <translation>the name is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>der Name enthält einen Zeilenumbruch oder ein Steuerzeichen</source>
+        <translation>the name contains a line break or a control character</translation>
+    </message>
+    <message>
+        <source>es gibt schon eine eigene Kurve „%1“</source>
+        <translation>there is already an own curve “%1”</translation>
+    </message>
+    <message>
+        <source>Orbilux-Szene (*.orbilux)</source>
+        <translation>Orbilux scene (*.orbilux)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt verschieben</source>
+        <translation>Move Centre</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Neue Szene* – Orbilux</source>
+        <translation>New Scene* – Orbilux</translation>
+    </message>
+    <message>
+        <source>Neue Szene</source>
+        <translation>New Scene</translation>
+    </message>
+    <message>
+        <source>Szene öffnen</source>
+        <translation>Open Scene</translation>
+    </message>
+    <message>
+        <source>szene.orbilux</source>
+        <translation>scene.orbilux</translation>
+    </message>
+    <message>
+        <source>Szene speichern unter</source>
+        <translation>Save Scene As</translation>
+    </message>
+    <message>
+        <source>Szene speichern</source>
+        <translation>Save Scene</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter …</source>
+        <translation>Save &amp;As …</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>Die Szene konnte nicht nach „%1“ geschrieben werden: %2.</source>
+        <translation>The scene could not be written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Speichern in:</source>
+        <translation>Save in:</translation>
+    </message>
+    <message>
+        <source>Suchen in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save Changes?</translation>
+    </message>
+    <message>
+        <source>Die Szene „%1“ hat Änderungen, die noch nicht gespeichert sind. Sollen sie gespeichert werden?</source>
+        <translation>The scene “%1” has changes that are not saved yet. Should they be saved?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
