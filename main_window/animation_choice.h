@@ -17,10 +17,10 @@ enum AnimationChoice : int {
 
 // The combo box's captions, index by index.
 inline QStringList animationChoiceCaptions() {
-    return {QStringLiteral("Parameter"),
-            QStringLiteral("Kreisradius"),
-            QStringLiteral("M waagerecht"),
-            QStringLiteral("M senkrecht"),
-            QCoreApplication::translate("Orbilux", "Punkt A"),
-            QCoreApplication::translate("Orbilux", "Zeitlupe")};
+    return {QCoreApplication::translate("AnimationChoice", "Parameter"),
+            QCoreApplication::translate("AnimationChoice", "Kreisradius"),
+            QCoreApplication::translate("AnimationChoice", "M waagerecht"),
+            QCoreApplication::translate("AnimationChoice", "M senkrecht"),
+            QCoreApplication::translate("AnimationChoice", "Punkt A"),
+            QCoreApplication::translate("AnimationChoice", "Zeitlupe")};
 }

@@ -1,12 +1,17 @@
 #pragma once
-// `orbilux --export FILE.png|FILE.svg [options]`: the start picture written without a screen,
-// with options that set what the window's fields hold; `--scene FILE.orbilux` starts from a
-// scene instead, `--save-scene FILE.orbilux` writes the scene the options describe.
+// `orbilux --export FILE.png|FILE.svg|FILE.pdf [options]`: the start picture written without a
+// screen, with options that set what the window's fields hold; `--scene FILE.orbilux` starts
+// from a scene instead, `--save-scene FILE.orbilux` writes the scene the options describe;
+// `--export FILE.gif|FILE-%03d.png --animate MODE --frames N` writes the animation;
+// `--list-curves` and `--version` answer without writing anything.
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "main_window/animation_choice.h"
+#include "main_window/print_page.h"
 
 class QTextStream;
 class TForm1;
@@ -39,10 +44,23 @@ struct ExportRequest {
     std::optional<QString> morph;
     bool presentation = false;  // the classroom picture (not full screen: there is no window)
     bool antialias = false;
+    // PDF only.
+    std::optional<double> scaleCm;
+    std::optional<bool> landscape;
+    bool blackAndWhite = false;
+    // Animation only.
+    std::optional<AnimationChoice> animate;
+    std::optional<int> frames;
+    std::optional<int> delayMs;
+
+    bool isPdf() const;
+    PrintSettings printSettings() const;
 };
 
 struct ParsedCommandLine {
     bool help = false;
+    bool version = false;
+    bool listCurves = false;
     ExportRequest request;
     QString error;  // empty when the arguments are fine
 };
@@ -57,6 +75,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments);
 QString applyExportRequest(TForm1& form, const ExportRequest& request);
 
 QString commandLineHelp();
+QString programVersion();
 
 // Runs the command line (program name not included); the exit code: 0 done, 2 bad option or
 // value (nothing written), 1 the file could not be written. What the window would say about

@@ -1,11 +1,16 @@
-// The German help text of the command line.
+// The help text of the command line, German as the source of its translation.
+#include <QCoreApplication>
+
 #include "main_window/command_line.h"
 
 QString commandLineHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Orbilux",
         "Aufruf: orbilux [SZENE.orbilux]\n"
-        "        orbilux --export DATEI.png|DATEI.svg [OPTIONEN]\n"
+        "        orbilux --export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]\n"
+        "        orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]\n"
         "        orbilux --save-scene SZENE.orbilux [OPTIONEN]\n"
+        "        orbilux --list-curves | --version | --help\n"
         "\n"
         "Ohne Optionen öffnet orbilux sein Fenster, mit einer Szenendatei zeigt es diese Szene.\n"
         "Mit --export schreibt es das Bild, das das Fenster beim Start zeigt, ohne Bildschirm in\n"
@@ -13,10 +18,12 @@ QString commandLineHelp() {
         "wird, behält seinen Startwert (oder den Wert der Szene aus --scene).\n"
         "\n"
         "Optionen:\n"
-        "  --export DATEI          Zieldatei; die Endung .png oder .svg bestimmt das Format\n"
+        "  --export DATEI          Zieldatei; die Endung .png, .svg, .pdf oder .gif bestimmt das\n"
+        "                          Format\n"
         "  --scene DATEI           beginnt mit der Szene aus dieser Datei statt mit dem Start\n"
         "  --save-scene DATEI      schreibt die Szene, die die Optionen beschreiben (.orbilux)\n"
-        "  --curve NAME            eine Kurve der Kurvenbibliothek, wie ein Klick in der Liste\n"
+        "  --curve NAME            eine Kurve der Kurvenbibliothek, wie ein Klick in der Liste;\n"
+        "                          Groß- und Kleinschreibung und Leerzeichen am Rand zählen nicht\n"
         "  --x-formula FORMEL      X = f(K)             (Start: SIN(K+P))\n"
         "  --y-formula FORMEL      Y = f(K)             (Start: 2*COS(K))\n"
         "  --polar-formula FORMEL  F(W); wählt die Polarkoordinaten\n"
@@ -37,6 +44,25 @@ QString commandLineHelp() {
         "  --presentation          Bild für den Hörsaal: breite Kurven, große Schrift,\n"
         "                          das Bild der Kurve gestrichelt, glatte Linien\n"
         "  --antialias             glatte Linien (Kantenglättung)\n"
+        "\n"
+        "PDF (A4, eine Seite, Titelzeile mit Formeln, P, Bereich und Kreis):\n"
+        "  --scale-cm CM           1 Einheit = CM Zentimeter auf dem Papier, 0,1 bis 1000\n"
+        "                          (Start: 1); ein Bild größer als die Seite wird beschnitten\n"
+        "  --paper a4|a4-landscape A4 hoch oder quer (Start: a4)\n"
+        "  --bw                    schwarz-weiß für Kopien: Kurve durchgezogen, Bild gestrichelt,\n"
+        "                          Kreis gepunktet, Gitter hellgrau\n"
+        "\n"
+        "Animation (Bild 1 ist das Startbild, jedes weitere das Bild nach einem Schritt):\n"
+        "  --animate MODUS         parameter, radius, centre-x, centre-y, point (Punkt A)\n"
+        "                          oder transition (Zeitlupe)\n"
+        "  --frames N              Zahl der Bilder, 1 bis 10000\n"
+        "  --delay MS              Pause je Bild im GIF in Millisekunden, 10 bis 655350\n"
+        "                          (Start: 20, der Takt des Fensters)\n"
+        "  DATEI-%03d.png          eine PNG-Reihe: %03d wird zu 001, 002, …\n"
+        "\n"
+        "  --list-curves           die Namen der Kurvenbibliothek, einer je Zeile (UTF-8)\n"
+        "  --lang de|en            Sprache der Meldungen und des Fensters (Start: de)\n"
+        "  --version               die Version\n"
         "  --help                  diese Hilfe\n"
         "\n"
         "Werte werden gelesen wie in den Eingabefeldern: Formeln wie PI/2 oder 2*SQRT(2) sind\n"

@@ -69,7 +69,7 @@ void TForm1::D10C() {
         Timer1->stop();
     else
         Timer1->start();
-    B2->setText(Timer1->isActive() ? QStringLiteral("Abbruch") : QStringLiteral("Animation"));
+    B2->setText(Timer1->isActive() ? tr("Abbruch") : tr("Animation"));
     Document->settle();
 }
 

@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 #include <cmath>
 
-#include "main_window/ui_text.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,13 +25,17 @@ QString jsonFault(const QJsonParseError& error, qsizetype size) {
         case QJsonParseError::UnterminatedObject:
         case QJsonParseError::UnterminatedArray:
         case QJsonParseError::UnterminatedString:
-            return uiText("sie bricht mitten im Inhalt ab (unvollständig gespeichert?)");
-        case QJsonParseError::DeepNesting: return uiText("sie ist zu tief verschachtelt");
+            return QCoreApplication::translate(
+                "Orbilux", "sie bricht mitten im Inhalt ab (unvollständig gespeichert?)");
+        case QJsonParseError::DeepNesting:
+            return QCoreApplication::translate("Orbilux", "sie ist zu tief verschachtelt");
         default: break;
     }
     if (error.offset >= size)
-        return uiText("sie bricht mitten im Inhalt ab (unvollständig gespeichert?)");
-    return uiText("sie ist kein gültiges JSON (Fehler bei Byte %1: %2)")
+        return QCoreApplication::translate(
+            "Orbilux", "sie bricht mitten im Inhalt ab (unvollständig gespeichert?)");
+    return QCoreApplication::translate("Orbilux",
+                                       "sie ist kein gültiges JSON (Fehler bei Byte %1: %2)")
         .arg(error.offset + 1)
         .arg(error.errorString());
 }
@@ -45,15 +49,16 @@ QString keyPath(const QString& where, const QString& key) {
 JsonRead parseVersionedJson(const QByteArray& bytes, const QString& formatName, int maxVersion) {
     JsonRead read;
     if (bytes.trimmed().isEmpty()) {
-        read.error = uiText("sie ist leer");
+        read.error = QCoreApplication::translate("Orbilux", "sie ist leer");
         return read;
     }
     if (bytes.size() > MaxJsonFileBytes) {
-        read.error = uiText("sie ist mit %1 Bytes zu groß").arg(bytes.size());
+        read.error = QCoreApplication::translate("Orbilux", "sie ist mit %1 Bytes zu groß")
+                         .arg(bytes.size());
         return read;
     }
     if (!isUtf8(bytes)) {
-        read.error = uiText("sie ist kein UTF-8-Text");
+        read.error = QCoreApplication::translate("Orbilux", "sie ist kein UTF-8-Text");
         return read;
     }
     QJsonParseError parseError;
@@ -63,22 +68,25 @@ JsonRead parseVersionedJson(const QByteArray& bytes, const QString& formatName, 
         return read;
     }
     if (!document.isObject()) {
-        read.error = uiText("sie enthält kein JSON-Objekt");
+        read.error = QCoreApplication::translate("Orbilux", "sie enthält kein JSON-Objekt");
         return read;
     }
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != formatName) {
-        read.error = uiText("sie hat nicht das Format „%1“").arg(formatName);
+        read.error =
+            QCoreApplication::translate("Orbilux", "sie hat nicht das Format „%1“").arg(formatName);
         return read;
     }
     const QJsonValue version = object.value(QStringLiteral("version"));
     const double number = version.toDouble(-1);
     if (!version.isDouble() || number != std::floor(number) || number < 1) {
-        read.error = uiText("ihre Versionsnummer fehlt oder ist keine ganze Zahl ab 1");
+        read.error = QCoreApplication::translate(
+            "Orbilux", "ihre Versionsnummer fehlt oder ist keine ganze Zahl ab 1");
         return read;
     }
     if (number > maxVersion) {
-        read.error = uiText(
+        read.error = QCoreApplication::translate(
+                         "Orbilux",
                          "sie stammt aus einer neueren Version von Orbilux (Format-Version %1; "
                          "dieses Programm kennt bis Version %2)")
                          .arg(number, 0, 'f', 0)
@@ -93,11 +101,13 @@ JsonRead readVersionedJsonFile(const QString& path, const QString& formatName, i
     QFile file(path);
     JsonRead read;
     if (!file.open(QIODevice::ReadOnly)) {
-        read.error = uiText("sie lässt sich nicht öffnen (%1)").arg(file.errorString());
+        read.error = QCoreApplication::translate("Orbilux", "sie lässt sich nicht öffnen (%1)")
+                         .arg(file.errorString());
         return read;
     }
     if (file.size() > MaxJsonFileBytes) {
-        read.error = uiText("sie ist mit %1 Bytes zu groß").arg(file.size());
+        read.error =
+            QCoreApplication::translate("Orbilux", "sie ist mit %1 Bytes zu groß").arg(file.size());
         return read;
     }
     return parseVersionedJson(file.readAll(), formatName, maxVersion);
@@ -117,7 +127,7 @@ QString writeJsonFile(const QString& path, const QJsonObject& object) {
 }
 
 QString fileFault(const QString& path, const QString& fault) {
-    return uiText("Die Datei „%1“ kann nicht gelesen werden: %2.")
+    return QCoreApplication::translate("Orbilux", "Die Datei „%1“ kann nicht gelesen werden: %2.")
         .arg(QFileInfo(path).fileName(), fault);
 }
 
@@ -127,7 +137,9 @@ void JsonFields::fail(const QString& fault) {
 
 QJsonValue JsonFields::value(const QJsonObject& parent, const QString& key, const QString& where) {
     const QJsonValue found = parent.value(key);
-    if (found.isUndefined()) fail(uiText("der Eintrag „%1“ fehlt").arg(keyPath(where, key)));
+    if (found.isUndefined())
+        fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ fehlt")
+                 .arg(keyPath(where, key)));
     return found;
 }
 
@@ -135,7 +147,8 @@ QJsonObject JsonFields::object(const QJsonObject& parent, const QString& key,
                                const QString& where) {
     const QJsonValue found = value(parent, key, where);
     if (!found.isUndefined() && !found.isObject())
-        fail(uiText("der Eintrag „%1“ ist kein Objekt").arg(keyPath(where, key)));
+        fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ ist kein Objekt")
+                 .arg(keyPath(where, key)));
     return found.toObject();
 }
 
@@ -144,13 +157,15 @@ QString JsonFields::fieldText(const QJsonObject& parent, const QString& key, con
     if (found.isUndefined()) return QString();
     const QString name = keyPath(where, key);
     if (!found.isString()) {
-        fail(uiText("der Eintrag „%1“ ist kein Text").arg(name));
+        fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ ist kein Text").arg(name));
         return QString();
     }
     const QString text = found.toString();
     if (text.size() > MaxFieldText) {
-        fail(uiText("der Eintrag „%1“ ist mit %2 Zeichen länger, als ein Feld fassen "
-                    "kann (%3)")
+        fail(QCoreApplication::translate(
+                 "Orbilux",
+                 "der Eintrag „%1“ ist mit %2 Zeichen länger, als ein Feld fassen "
+                 "kann (%3)")
                  .arg(name)
                  .arg(text.size())
                  .arg(MaxFieldText));
@@ -159,9 +174,11 @@ QString JsonFields::fieldText(const QJsonObject& parent, const QString& key, con
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator) {
-            fail(uiText("der Eintrag „%1“ enthält einen Zeilenumbruch oder ein "
-                        "Steuerzeichen")
-                     .arg(name));
+            fail(
+                QCoreApplication::translate("Orbilux",
+                                            "der Eintrag „%1“ enthält einen Zeilenumbruch oder ein "
+                                            "Steuerzeichen")
+                    .arg(name));
             return QString();
         }
     return text;
@@ -170,7 +187,8 @@ QString JsonFields::fieldText(const QJsonObject& parent, const QString& key, con
 bool JsonFields::boolean(const QJsonObject& parent, const QString& key, const QString& where) {
     const QJsonValue found = value(parent, key, where);
     if (!found.isUndefined() && !found.isBool())
-        fail(uiText("der Eintrag „%1“ ist nicht true oder false").arg(keyPath(where, key)));
+        fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ ist nicht true oder false")
+                 .arg(keyPath(where, key)));
     return found.toBool();
 }
 
@@ -180,7 +198,7 @@ double JsonFields::number(const QJsonObject& parent, const QString& key, double 
     if (found.isUndefined()) return low;
     const double number = found.toDouble();
     if (!found.isDouble() || !(number >= low && number <= high)) {
-        fail(uiText("der Eintrag „%1“ ist keine Zahl von %2 bis %3")
+        fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ ist keine Zahl von %2 bis %3")
                  .arg(keyPath(where, key))
                  .arg(low)
                  .arg(high));
@@ -195,7 +213,7 @@ int JsonFields::choice(const QJsonObject& parent, const QString& key, const QStr
     if (found.isUndefined()) return 0;
     const qsizetype index = words.indexOf(found.toString());
     if (!found.isString() || index < 0) {
-        fail(uiText("der Eintrag „%1“ ist keines von „%2“")
+        fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ ist keines von „%2“")
                  .arg(keyPath(where, key), words.join(QStringLiteral("“, „"))));
         return 0;
     }
@@ -205,6 +223,7 @@ int JsonFields::choice(const QJsonObject& parent, const QString& key, const QStr
 QJsonArray JsonFields::array(const QJsonObject& parent, const QString& key, const QString& where) {
     const QJsonValue found = value(parent, key, where);
     if (!found.isUndefined() && !found.isArray())
-        fail(uiText("der Eintrag „%1“ ist keine Liste").arg(keyPath(where, key)));
+        fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ ist keine Liste")
+                 .arg(keyPath(where, key)));
     return found.toArray();
 }

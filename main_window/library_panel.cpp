@@ -1,5 +1,6 @@
 // The curve library's side of the window: the list of names and loading a chosen curve.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -17,8 +18,8 @@ void fillCurveNames(QListWidget& list, std::string_view resourceName) {
     std::vector<std::string> lines;
     if (!loadCurveLibrary(lines, resourceName) || lines.empty()) {
         // Shown where the names would be; it cannot be chosen.
-        auto* message = new QListWidgetItem(
-            QStringLiteral("Die Kurvenbibliothek konnte nicht gelesen werden."));
+        auto* message = new QListWidgetItem(QCoreApplication::translate(
+            "Orbilux", "Die Kurvenbibliothek konnte nicht gelesen werden."));
         message->setFlags(Qt::NoItemFlags);
         list.addItem(message);
         return;

@@ -7,7 +7,7 @@
 #include "main_window/command_line.h"
 #include "main_window/own_curve_shelf.h"
 #include "main_window/scene_document.h"
-#include "main_window/qt_translations.h"
+#include "main_window/language.h"
 #include "main_window/tform1.h"
 #include "ugraph/tf_graph.h"
 
@@ -17,11 +17,16 @@ int main(int argc, char** argv) {
     if (commandLine) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbilux"));
-    installGermanQtTranslations(application);
+    const LanguageOption language = takeLanguageOption(application.arguments().mid(1));
+    useLanguage(language.language.value_or(savedLanguage()));
     if (commandLine) {
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return runCommandLine(application.arguments().mid(1), out, err);
+        if (!language.error.isEmpty()) {
+            err << "orbilux: " << language.error << "\n";
+            return 2;
+        }
+        return runCommandLine(language.rest, out, err);
     }
     TForm1 Form1;
     TFGraph FGraph;
@@ -31,6 +36,6 @@ int main(int argc, char** argv) {
     // After showing, so that a message about an unreadable file stands over the window.
     Form1.OwnCurves->load();
     // `orbilux SCENE.orbilux`: the scene instead of the start values.
-    if (application.arguments().size() > 1) Form1.Document->loadFile(application.arguments()[1]);
+    if (!language.rest.isEmpty()) Form1.Document->loadFile(language.rest.first());
     return application.exec();
 }

@@ -12,28 +12,26 @@
 
 void TForm1::buildMenus() {
     MainMenu = new QMenuBar(this);
-    MenuDatei = new QMenu(QStringLiteral("&Datei"), MainMenu);
-    MenuBearbeiten = new QMenu(QStringLiteral("&Bearbeiten"), MainMenu);
-    MenuAnsicht = new QMenu(QStringLiteral("&Ansicht"), MainMenu);
-    MenuKurven = new QMenu(QStringLiteral("&Kurven"), MainMenu);
-    MenuHilfe = new QMenu(QStringLiteral("&Hilfe"), MainMenu);
+    MenuDatei = new QMenu(tr("&Datei"), MainMenu);
+    MenuBearbeiten = new QMenu(tr("&Bearbeiten"), MainMenu);
+    MenuAnsicht = new QMenu(tr("&Ansicht"), MainMenu);
+    MenuKurven = new QMenu(tr("&Kurven"), MainMenu);
+    MenuHilfe = new QMenu(tr("&Hilfe"), MainMenu);
 
-    ActionSavePicture =
-        MenuDatei->addAction(QStringLiteral("Bild speichern …"), this, &TForm1::saveWithDialog);
+    ActionSavePicture = MenuDatei->addAction(tr("Bild speichern …"), this, &TForm1::saveWithDialog);
     ActionSavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     MenuDatei->addSeparator();
-    QAction* quit = MenuDatei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
+    QAction* quit = MenuDatei->addAction(tr("Beenden"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     buildSceneMenus();
+    buildExportMenus();
 
     // In an edit field Ctrl+C copies the field's text; the field claims the key first.
-    QAction* copy =
-        MenuBearbeiten->addAction(QStringLiteral("Bild kopieren"), this, &TForm1::copyToClipboard);
+    QAction* copy = MenuBearbeiten->addAction(tr("Bild kopieren"), this, &TForm1::copyToClipboard);
     copy->setShortcut(QKeySequence::Copy);
 
-    ActionGrid = MenuAnsicht->addAction(QStringLiteral("Gitternetz"), this, &TForm1::S36C);
-    ActionFineGrid =
-        MenuAnsicht->addAction(QStringLiteral("Millimeternetz"), this, &TForm1::S1Click);
+    ActionGrid = MenuAnsicht->addAction(tr("Gitternetz"), this, &TForm1::S36C);
+    ActionFineGrid = MenuAnsicht->addAction(tr("Millimeternetz"), this, &TForm1::S1Click);
     for (QAction* gridSwitch : {ActionGrid, ActionFineGrid}) gridSwitch->setCheckable(true);
     // The tool buttons switch the grids too: the marks follow the switches when the menu opens.
     connect(MenuAnsicht, &QMenu::aboutToShow, this, [this] {
@@ -41,22 +39,23 @@ void TForm1::buildMenus() {
         ActionFineGrid->setChecked(MillimetreGridOn);
     });
     MenuAnsicht->addSeparator();
-    MenuAnsicht->addAction(QStringLiteral("Intervall verkleinern"), this, &TForm1::S3Click);
-    MenuAnsicht->addAction(QStringLiteral("Intervall zurücksetzen"), this, &TForm1::S4Click);
-    MenuAnsicht->addAction(QStringLiteral("Intervall vergrößern"), this, &TForm1::S5Click);
+    MenuAnsicht->addAction(tr("Intervall verkleinern"), this, &TForm1::S3Click);
+    MenuAnsicht->addAction(tr("Intervall zurücksetzen"), this, &TForm1::S4Click);
+    MenuAnsicht->addAction(tr("Intervall vergrößern"), this, &TForm1::S5Click);
     buildTeachingMenu();
     buildViewMenu();
 
+    buildLanguageMenu();
+
     buildHelpMenu();
-    MenuHilfe->addAction(QStringLiteral("Über Orbilux"), this, [this] {
-        QMessageBox::about(this, QStringLiteral("Über Orbilux"),
-                           QStringLiteral("<b>Orbilux</b><br>Kurven und ihr Bild bei der "
-                                          "Inversion am Kreis."));
+    MenuHilfe->addAction(tr("Über Orbilux"), this, [this] {
+        QMessageBox::about(this, tr("Über Orbilux"),
+                           tr("<b>Orbilux</b><br>Kurven und ihr Bild bei der Inversion am Kreis."));
     });
 }
 
 void TForm1::showMenus() {
     // A menu that nothing has filled stays out of the bar; the order is fixed here.
-    for (QMenu* menu : {MenuDatei, MenuBearbeiten, MenuAnsicht, MenuKurven, MenuHilfe})
+    for (QMenu* menu : {MenuDatei, MenuBearbeiten, MenuAnsicht, MenuKurven, MenuSprache, MenuHilfe})
         if (!menu->isEmpty()) MainMenu->addMenu(menu);
 }

@@ -12,12 +12,13 @@
 #include "main_window/cp1252.h"
 #include "main_window/curve_list_item.h"
 #include "main_window/tform1.h"
-#include "main_window/ui_text.h"
+#include <QCoreApplication>
 #include "main_window/window_dialogs.h"
 
 namespace {
 
-const QString CurvesFilter = uiText("Orbilux-Kurven (*.orbilux-kurven)");
+const QString CurvesFilter =
+    QCoreApplication::translate("Orbilux", "Orbilux-Kurven (*.orbilux-kurven)");
 
 }  // namespace
 
@@ -36,15 +37,19 @@ void OwnCurveShelf::load(const QString& path) {
             writable_ = !aside.isEmpty();
             const QString where =
                 aside.isEmpty()
-                    ? uiText(
+                    ? QCoreApplication::translate(
+                          "Orbilux",
                           "Sie ließ sich nicht umbenennen und bleibt unverändert; eigene "
                           "Kurven werden in dieser Sitzung nicht gespeichert.")
-                    : uiText("Sie wurde unverändert als „%1“ beiseitegelegt.")
+                    : QCoreApplication::translate("Orbilux",
+                                                  "Sie wurde unverändert als „%1“ beiseitegelegt.")
                           .arg(QFileInfo(aside).fileName());
-            form_.Dialogs.warn(uiText("Eigene Kurven"),
-                               read.error + QLatin1Char(' ') + where + QLatin1Char(' ') +
-                                   uiText("Orbilux startet mit der eingebauten "
-                                          "Kurvenbibliothek."));
+            form_.Dialogs.warn(
+                QCoreApplication::translate("Orbilux", "Eigene Kurven"),
+                read.error + QLatin1Char(' ') + where + QLatin1Char(' ') +
+                    QCoreApplication::translate("Orbilux",
+                                                "Orbilux startet mit der eingebauten "
+                                                "Kurvenbibliothek."));
         }
     }
     showInList(QString());
@@ -77,18 +82,20 @@ std::optional<QString> OwnCurveShelf::askName(const QString& title, const QStrin
                                               const std::vector<OwnCurve>& others) {
     QString name = suggestion;
     for (;;) {
-        const std::optional<QString> answer =
-            form_.Dialogs.askText(title, uiText("Name der Kurve:"), name);
+        const std::optional<QString> answer = form_.Dialogs.askText(
+            title, QCoreApplication::translate("Orbilux", "Name der Kurve:"), name);
         if (!answer) return std::nullopt;
         name = answer->trimmed();
         const QString fault = curveNameFault(name, others);
         if (fault.isEmpty()) return name;
-        form_.Dialogs.warn(title, uiText("Dieser Name geht nicht: %1.").arg(fault));
+        form_.Dialogs.warn(
+            title,
+            QCoreApplication::translate("Orbilux", "Dieser Name geht nicht: %1.").arg(fault));
     }
 }
 
 bool OwnCurveShelf::saveCurrent() {
-    const QString title = uiText("Als eigene Kurve speichern");
+    const QString title = QCoreApplication::translate("Orbilux", "Als eigene Kurve speichern");
     OwnCurve curve;
     curve.polar = form_.PolarMode;
     curve.xFormula = form_.Edit1->text();
@@ -107,8 +114,8 @@ bool OwnCurveShelf::renameChosen() {
     std::vector<OwnCurve> others;
     for (const OwnCurve& other : curves_)
         if (other.name != curve->name) others.push_back(other);
-    const std::optional<QString> name =
-        askName(uiText("Eigene Kurve umbenennen"), curve->name, others);
+    const std::optional<QString> name = askName(
+        QCoreApplication::translate("Orbilux", "Eigene Kurve umbenennen"), curve->name, others);
     if (!name) return false;
     std::vector<OwnCurve> curves = curves_;
     for (OwnCurve& each : curves)
@@ -119,8 +126,10 @@ bool OwnCurveShelf::renameChosen() {
 bool OwnCurveShelf::deleteChosen() {
     const OwnCurve* curve = chosen();
     if (!curve) return false;
-    if (!form_.Dialogs.confirm(uiText("Eigene Kurve löschen"),
-                               uiText("Die eigene Kurve „%1“ löschen?").arg(curve->name)))
+    if (!form_.Dialogs.confirm(
+            QCoreApplication::translate("Orbilux", "Eigene Kurve löschen"),
+            QCoreApplication::translate("Orbilux", "Die eigene Kurve „%1“ löschen?")
+                .arg(curve->name)))
         return false;
     std::vector<OwnCurve> curves;
     for (const OwnCurve& other : curves_)
@@ -129,9 +138,10 @@ bool OwnCurveShelf::deleteChosen() {
 }
 
 bool OwnCurveShelf::exportAll() {
-    const QString title = uiText("Eigene Kurven exportieren");
-    QString path =
-        form_.Dialogs.saveFileName(title, CurvesFilter, uiText("eigene-kurven.orbilux-kurven"));
+    const QString title = QCoreApplication::translate("Orbilux", "Eigene Kurven exportieren");
+    QString path = form_.Dialogs.saveFileName(
+        title, CurvesFilter,
+        QCoreApplication::translate("Orbilux", "eigene-kurven.orbilux-kurven"));
     if (path.isEmpty()) return false;
     if (const QString fault = writeOwnCurvesFile(path, curves_); !fault.isEmpty()) {
         form_.Dialogs.warn(title, fault);
@@ -141,15 +151,16 @@ bool OwnCurveShelf::exportAll() {
 }
 
 bool OwnCurveShelf::importWithDialog() {
-    const QString path =
-        form_.Dialogs.openFileName(uiText("Eigene Kurven importieren"), CurvesFilter);
+    const QString path = form_.Dialogs.openFileName(
+        QCoreApplication::translate("Orbilux", "Eigene Kurven importieren"), CurvesFilter);
     return !path.isEmpty() && importFrom(path);
 }
 
 bool OwnCurveShelf::importFrom(const QString& path) {
     const OwnCurvesRead read = readOwnCurvesFile(path);
     if (!read.error.isEmpty()) {
-        form_.Dialogs.warn(uiText("Eigene Kurven importieren"), read.error);
+        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Eigene Kurven importieren"),
+                           read.error);
         return false;
     }
     std::vector<OwnCurve> curves = curves_;
@@ -165,10 +176,12 @@ bool OwnCurveShelf::importFrom(const QString& path) {
 }
 
 bool OwnCurveShelf::keep(std::vector<OwnCurve> curves, const QString& select) {
-    const QString title = uiText("Eigene Kurven");
+    const QString title = QCoreApplication::translate("Orbilux", "Eigene Kurven");
     if (!writable_) {
-        form_.Dialogs.warn(title, uiText("Die Datei der eigenen Kurven „%1“ ließ sich beim Start "
-                                         "nicht lesen und wird nicht überschrieben.")
+        form_.Dialogs.warn(title, QCoreApplication::translate(
+                                      "Orbilux",
+                                      "Die Datei der eigenen Kurven „%1“ ließ sich beim Start "
+                                      "nicht lesen und wird nicht überschrieben.")
                                       .arg(path_));
         return false;
     }
@@ -186,8 +199,11 @@ void OwnCurveShelf::showInList(const QString& select) {
     for (int row = list.count() - 1; row >= 0; --row)
         if (curveGroup(*list.item(row)) != CurveGroup::BuiltIn) delete list.takeItem(row);
     if (!curves_.empty()) {
-        list.addItem(new CurveListItem(uiText("Eigene Kurven"), CurveGroup::OwnHeading));
-        list.addItem(new CurveListItem(uiText("Mitgelieferte Kurven"), CurveGroup::LibraryHeading));
+        list.addItem(new CurveListItem(QCoreApplication::translate("Orbilux", "Eigene Kurven"),
+                                       CurveGroup::OwnHeading));
+        list.addItem(
+            new CurveListItem(QCoreApplication::translate("Orbilux", "Mitgelieferte Kurven"),
+                              CurveGroup::LibraryHeading));
     }
     for (const OwnCurve& curve : curves_) {
         auto* item = new CurveListItem(curve.name, CurveGroup::Own);
@@ -208,16 +224,20 @@ void OwnCurveShelf::updateActions() {
 void OwnCurveShelf::buildMenu() {
     QMenu& menu = *form_.MenuKurven;
     ActionSaveCurve =
-        menu.addAction(uiText("Als eigene Kurve &speichern …"), this, &OwnCurveShelf::saveCurrent);
+        menu.addAction(QCoreApplication::translate("Orbilux", "Als eigene Kurve &speichern …"),
+                       this, &OwnCurveShelf::saveCurrent);
     ActionRename =
-        menu.addAction(uiText("Eigene Kurve &umbenennen …"), this, &OwnCurveShelf::renameChosen);
-    ActionDelete =
-        menu.addAction(uiText("Eigene Kurve &löschen"), this, &OwnCurveShelf::deleteChosen);
+        menu.addAction(QCoreApplication::translate("Orbilux", "Eigene Kurve &umbenennen …"), this,
+                       &OwnCurveShelf::renameChosen);
+    ActionDelete = menu.addAction(QCoreApplication::translate("Orbilux", "Eigene Kurve &löschen"),
+                                  this, &OwnCurveShelf::deleteChosen);
     menu.addSeparator();
     ActionExport =
-        menu.addAction(uiText("Eigene Kurven &exportieren …"), this, &OwnCurveShelf::exportAll);
-    ActionImport = menu.addAction(uiText("Eigene Kurven &importieren …"), this,
-                                  &OwnCurveShelf::importWithDialog);
+        menu.addAction(QCoreApplication::translate("Orbilux", "Eigene Kurven &exportieren …"), this,
+                       &OwnCurveShelf::exportAll);
+    ActionImport =
+        menu.addAction(QCoreApplication::translate("Orbilux", "Eigene Kurven &importieren …"), this,
+                       &OwnCurveShelf::importWithDialog);
 }
 
 void OwnCurveShelf::watchList() {

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "main_window/json_file.h"
-#include "main_window/ui_text.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -46,7 +46,8 @@ OwnCurvesRead curvesFromObject(const JsonRead& json) {
     for (qsizetype i = 0; i < list.size() && in.ok(); ++i) {
         const QString where = QStringLiteral("curves[%1]").arg(i);
         if (!list[i].isObject()) {
-            in.fail(uiText("der Eintrag „%1“ ist kein Objekt").arg(where));
+            in.fail(QCoreApplication::translate("Orbilux", "der Eintrag „%1“ ist kein Objekt")
+                        .arg(where));
             break;
         }
         const QJsonObject entry = list[i].toObject();
@@ -61,7 +62,8 @@ OwnCurvesRead curvesFromObject(const JsonRead& json) {
         }
         if (!in.ok()) break;
         if (const QString fault = curveNameFault(curve.name, read.curves); !fault.isEmpty())
-            in.fail(uiText("der Name in „%1“ taugt nicht: %2").arg(where, fault));
+            in.fail(QCoreApplication::translate("Orbilux", "der Name in „%1“ taugt nicht: %2")
+                        .arg(where, fault));
         read.curves.push_back(curve);
     }
     if (!in.ok()) read = OwnCurvesRead{{}, in.error()};
@@ -89,7 +91,8 @@ QString writeOwnCurvesFile(const QString& path, const std::vector<OwnCurve>& cur
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString fault = writeJsonFile(path, curvesObject(curves));
     if (fault.isEmpty()) return fault;
-    return uiText("Die Kurven konnten nicht nach „%1“ geschrieben werden: %2.")
+    return QCoreApplication::translate("Orbilux",
+                                       "Die Kurven konnten nicht nach „%1“ geschrieben werden: %2.")
         .arg(QFileInfo(path).fileName(), fault);
 }
 
@@ -111,15 +114,20 @@ QString setFileAside(const QString& path) {
 }
 
 QString curveNameFault(const QString& name, const std::vector<OwnCurve>& curves) {
-    if (name.trimmed().isEmpty()) return uiText("der Name ist leer");
+    if (name.trimmed().isEmpty())
+        return QCoreApplication::translate("Orbilux", "der Name ist leer");
     if (name.size() > MaxCurveName)
-        return uiText("der Name ist länger als %1 Zeichen").arg(MaxCurveName);
+        return QCoreApplication::translate("Orbilux", "der Name ist länger als %1 Zeichen")
+            .arg(MaxCurveName);
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
-            return uiText("der Name enthält einen Zeilenumbruch oder ein Steuerzeichen");
+            return QCoreApplication::translate(
+                "Orbilux", "der Name enthält einen Zeilenumbruch oder ein Steuerzeichen");
     const bool taken = std::any_of(curves.begin(), curves.end(),
                                    [&name](const OwnCurve& curve) { return curve.name == name; });
-    if (taken) return uiText("es gibt schon eine eigene Kurve „%1“").arg(name);
+    if (taken)
+        return QCoreApplication::translate("Orbilux", "es gibt schon eine eigene Kurve „%1“")
+            .arg(name);
     return QString();
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
-const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+QString pngFilter() { return QCoreApplication::translate("Orbilux", "PNG-Bild (*.png)"); }
+QString svgFilter() { return QCoreApplication::translate("Orbilux", "SVG-Grafik (*.svg)"); }
 
 bool isSvgName(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -40,7 +40,7 @@ bool TForm1::savePicture(const QString& fileName, int width, int height) {
     generator.setViewBox(QRect(0, 0, width, height));
     generator.setResolution(96);  // one pixel of the picture is one pixel of a usual screen
     generator.setTitle(QStringLiteral("Orbilux"));
-    generator.setDescription(QStringLiteral("Kurve und ihr Bild bei der Inversion am Kreis"));
+    generator.setDescription(tr("Kurve und ihr Bild bei der Inversion am Kreis"));
     {
         const ScopedViewport screenMapping;
         QPainterCanvas canvas(generator, smoothLines(View));
@@ -51,17 +51,16 @@ bool TForm1::savePicture(const QString& fileName, int width, int height) {
 }
 
 void TForm1::saveWithDialog() {
-    const ChosenFile chosen =
-        chooseFile(*this, QStringLiteral("Bild speichern"), {PngFilter, SvgFilter},
-                   QStringLiteral("orbilux.png"), true);
+    const ChosenFile chosen = chooseFile(*this, tr("Bild speichern"), {pngFilter(), svgFilter()},
+                                         QStringLiteral("orbilux.png"), true);
     if (chosen.path.isEmpty()) return;
     QString fileName = chosen.path;
     if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && !isSvgName(fileName))
-        fileName += chosen.filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+        fileName += chosen.filter == svgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!savePicture(fileName, paintbox1->width(), paintbox1->height()))
         QMessageBox::warning(
-            this, QStringLiteral("Bild speichern"),
-            QStringLiteral("Das Bild konnte nicht nach „%1“ geschrieben werden.").arg(fileName));
+            this, tr("Bild speichern"),
+            tr("Das Bild konnte nicht nach „%1“ geschrieben werden.").arg(fileName));
 }
 
 void TForm1::copyToClipboard() {

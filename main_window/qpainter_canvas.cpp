@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "main_window/black_and_white.h"
 #include "main_window/cp1252.h"
 #include "main_window/image_polyline.h"
 
@@ -120,9 +121,25 @@ QPainterCanvas::~QPainterCanvas() {
     painter_.end();
 }
 
+void QPainterCanvas::useBlackAndWhite() {
+    flush();
+    blackAndWhite_ = true;
+    appliedPen_.width = -1;
+    appliedBrush_.style = BrushStyle::Clear;
+    painter_.setBrush(Qt::NoBrush);
+}
+
+QColor QPainterCanvas::ink(Rgb color) const {
+    return blackAndWhite_ ? blackAndWhiteColor(color) : toQColor(color);
+}
+
 void QPainterCanvas::applyPen() {
     if (pen() == appliedPen_) return;
     appliedPen_ = pen();
+    if (blackAndWhite_) {
+        painter_.setPen(blackAndWhitePen(appliedPen_));
+        return;
+    }
     QPen qpen(toQColor(appliedPen_.color));
     qpen.setWidth(appliedPen_.width > 1 ? appliedPen_.width : 1);
     qpen.setCosmetic(true);
@@ -141,7 +158,7 @@ void QPainterCanvas::applyBrush() {
     if (appliedBrush_.style == BrushStyle::Clear) {
         painter_.setBrush(Qt::NoBrush);
     } else {
-        painter_.setBrush(toQColor(appliedBrush_.color));
+        painter_.setBrush(ink(appliedBrush_.color));
     }
 }
 
@@ -157,7 +174,8 @@ void QPainterCanvas::applyFont() {
 }
 
 bool QPainterCanvas::canWriteImage() const {
-    return image_ != nullptr && painter_.transform().isIdentity() &&
+    // The photocopy style needs dashes the direct writers do not draw.
+    return image_ != nullptr && !blackAndWhite_ && painter_.transform().isIdentity() &&
            painter_.clipBoundingRect() == QRectF(image_->rect());
 }
 
@@ -230,9 +248,9 @@ void QPainterCanvas::drawPixel(PixelPoint at, Rgb color) {
     if (!canWriteImage()) {
         if (smooth_) {
             // A smooth canvas is shifted by half a pixel: the square is put back on the pixel.
-            painter_.fillRect(QRectF(at.x - 0.5, at.y - 0.5, 1, 1), toQColor(color));
+            painter_.fillRect(QRectF(at.x - 0.5, at.y - 0.5, 1, 1), ink(color));
         } else {
-            painter_.fillRect(QRect(at.x, at.y, 1, 1), toQColor(color));
+            painter_.fillRect(QRect(at.x, at.y, 1, 1), ink(color));
         }
         return;
     }
@@ -248,7 +266,7 @@ void QPainterCanvas::drawLargeEllipse(int left, int top, int right, int bottom) 
     const double a = (double(right) - left - 1) / 2, b = (double(bottom) - top - 1) / 2;
     const long long width = painter_.device()->width();
     const long long height = painter_.device()->height();
-    const QColor outline = toQColor(pen().color), fill = toQColor(brush().color);
+    const QColor outline = ink(pen().color), fill = ink(brush().color);
     const bool filled = brush().style == BrushStyle::Solid;
     const auto paint = [&](long long y, RowSpan span, const QColor& color) {
         span.from = std::max(span.from, 0LL);
@@ -324,7 +342,7 @@ void QPainterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
             Qt::white);
     }
     // Text is drawn in the font's colour: the pen must be set again before the next line.
-    painter_.setPen(toQColor(font().color));
+    painter_.setPen(ink(font().color));
     appliedPen_.width = -1;
     painter_.drawText(QPoint(topLeft.x, topLeft.y + metrics_.ascent()), qtext);
 }

@@ -34,6 +34,9 @@ public:
 
     QPainter& painter() { return painter_; }
 
+    // From now on every pen, fill and text is drawn in the photocopy style (black_and_white.h).
+    void useBlackAndWhite();
+
 protected:
     void drawPolyline(std::span<const PixelPoint> points) override;
     void drawPixel(PixelPoint at, Rgb color) override;
@@ -62,7 +65,9 @@ private:
     void applyPen();
     void applyBrush();
     void applyFont();
+    QColor ink(Rgb color) const;
 
+    bool blackAndWhite_ = false;
     QImage* image_ = nullptr;  // set when the device is a 32-bit image
     bool smooth_ = false;
     uchar* bits_ = nullptr;

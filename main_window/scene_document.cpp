@@ -10,14 +10,14 @@
 
 #include "main_window/scene_file.h"
 #include "main_window/tform1.h"
-#include "main_window/ui_text.h"
+#include <QCoreApplication>
 #include "main_window/window_dialogs.h"
 
 namespace {
 
 constexpr int RecentFileCount = 5;
 const QString RecentFilesKey = QStringLiteral("recentScenes");
-const QString SceneFilter = uiText("Orbilux-Szene (*.orbilux)");
+const QString SceneFilter = QCoreApplication::translate("Orbilux", "Orbilux-Szene (*.orbilux)");
 
 QSettings preferences() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orbilux"),
@@ -31,15 +31,16 @@ QString stepName(const SceneState& before, const SceneState& after) {
         ((rest.*members = after.*members), ...);
         return rest == after;
     };
-    if (onlyDiffers(&SceneState::zoom)) return uiText("Zoom");
+    if (onlyDiffers(&SceneState::zoom)) return QCoreApplication::translate("Orbilux", "Zoom");
     rest = before;
-    if (onlyDiffers(&SceneState::grid, &SceneState::fineGrid)) return uiText("Gitter");
+    if (onlyDiffers(&SceneState::grid, &SceneState::fineGrid))
+        return QCoreApplication::translate("Orbilux", "Gitter");
     rest = before;
     if (onlyDiffers(&SceneState::centreX, &SceneState::centreY))
-        return uiText("Mittelpunkt verschieben");
+        return QCoreApplication::translate("Orbilux", "Mittelpunkt verschieben");
     rest = before;
-    if (onlyDiffers(&SceneState::views)) return uiText("Ansicht");
-    return uiText("Eingabe");
+    if (onlyDiffers(&SceneState::views)) return QCoreApplication::translate("Orbilux", "Ansicht");
+    return QCoreApplication::translate("Orbilux", "Eingabe");
 }
 
 class SceneStep : public QUndoCommand {
@@ -105,7 +106,8 @@ void SceneDocument::updateTitle() {
         title = QFileInfo(file_).completeBaseName() + (modified ? QStringLiteral("*") : QString()) +
                 QStringLiteral(" – Orbilux");
     else
-        title = modified ? uiText("Neue Szene* – Orbilux") : QStringLiteral("Orbilux");
+        title = modified ? QCoreApplication::translate("Orbilux", "Neue Szene* – Orbilux")
+                         : QStringLiteral("Orbilux");
     form_.setWindowTitle(title);
 }
 
@@ -125,8 +127,8 @@ void SceneDocument::redo() {
 
 bool SceneDocument::mayDiscardChanges() {
     if (!isModified()) return true;
-    const QString name =
-        file_.isEmpty() ? uiText("Neue Szene") : QFileInfo(file_).completeBaseName();
+    const QString name = file_.isEmpty() ? QCoreApplication::translate("Orbilux", "Neue Szene")
+                                         : QFileInfo(file_).completeBaseName();
     switch (form_.Dialogs.askUnsaved(name)) {
         case UnsavedAnswer::Save: return save();
         case UnsavedAnswer::Discard: return true;
@@ -146,7 +148,8 @@ void SceneDocument::newScene() {
 
 bool SceneDocument::openWithDialog() {
     if (!mayDiscardChanges()) return false;
-    const QString path = form_.Dialogs.openFileName(uiText("Szene öffnen"), SceneFilter);
+    const QString path = form_.Dialogs.openFileName(
+        QCoreApplication::translate("Orbilux", "Szene öffnen"), SceneFilter);
     return !path.isEmpty() && loadFile(path);
 }
 
@@ -155,7 +158,7 @@ bool SceneDocument::openFile(const QString& path) { return mayDiscardChanges() &
 bool SceneDocument::loadFile(const QString& path) {
     const SceneRead read = readSceneFile(path);
     if (!read.error.isEmpty()) {
-        form_.Dialogs.warn(uiText("Szene öffnen"), read.error);
+        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene öffnen"), read.error);
         return false;
     }
     stopAnimation();
@@ -173,9 +176,10 @@ bool SceneDocument::loadFile(const QString& path) {
 bool SceneDocument::save() { return file_.isEmpty() ? saveAs() : saveTo(file_); }
 
 bool SceneDocument::saveAs() {
-    const QString suggestion = file_.isEmpty() ? uiText("szene.orbilux") : file_;
-    QString path =
-        form_.Dialogs.saveFileName(uiText("Szene speichern unter"), SceneFilter, suggestion);
+    const QString suggestion =
+        file_.isEmpty() ? QCoreApplication::translate("Orbilux", "szene.orbilux") : file_;
+    QString path = form_.Dialogs.saveFileName(
+        QCoreApplication::translate("Orbilux", "Szene speichern unter"), SceneFilter, suggestion);
     if (path.isEmpty()) return false;
     if (!path.endsWith(QStringLiteral(".orbilux"), Qt::CaseInsensitive))
         path += QStringLiteral(".orbilux");
@@ -186,7 +190,7 @@ bool SceneDocument::saveTo(const QString& path) {
     settle();
     const SceneState now = gatherScene(form_);
     if (const QString fault = writeSceneFile(path, now); !fault.isEmpty()) {
-        form_.Dialogs.warn(uiText("Szene speichern"), fault);
+        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene speichern"), fault);
         return false;
     }
     file_ = QFileInfo(path).absoluteFilePath();
@@ -219,7 +223,8 @@ void SceneDocument::fillRecentMenu() {
             [this, path] { openFile(path); });
         entry->setToolTip(path);
     }
-    if (files.isEmpty()) MenuRecent->addAction(uiText("(keine)"))->setEnabled(false);
+    if (files.isEmpty())
+        MenuRecent->addAction(QCoreApplication::translate("Orbilux", "(keine)"))->setEnabled(false);
 }
 
 void SceneDocument::buildMenus() {
@@ -232,24 +237,25 @@ void SceneDocument::buildMenus() {
         file.insertAction(before, action);
         return action;
     };
-    ActionNew = entry(uiText("&Neu"), &SceneDocument::newScene, QKeySequence::New);
-    ActionOpen = entry(uiText("Ö&ffnen …"), &SceneDocument::openWithDialog,
-                       QKeySequence(Qt::CTRL | Qt::Key_O));
-    MenuRecent = new QMenu(uiText("&Zuletzt geöffnet"), &file);
+    ActionNew = entry(QCoreApplication::translate("Orbilux", "&Neu"), &SceneDocument::newScene,
+                      QKeySequence::New);
+    ActionOpen = entry(QCoreApplication::translate("Orbilux", "Ö&ffnen …"),
+                       &SceneDocument::openWithDialog, QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuRecent = new QMenu(QCoreApplication::translate("Orbilux", "&Zuletzt geöffnet"), &file);
     file.insertMenu(before, MenuRecent);
     // Filled when opened: the list may have changed in another window of the program.
     connect(MenuRecent, &QMenu::aboutToShow, this, &SceneDocument::fillRecentMenu);
-    ActionSave =
-        entry(uiText("&Speichern"), &SceneDocument::save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    ActionSaveAs = entry(uiText("Speichern &unter …"), &SceneDocument::saveAs,
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ActionSave = entry(QCoreApplication::translate("Orbilux", "&Speichern"), &SceneDocument::save,
+                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    ActionSaveAs = entry(QCoreApplication::translate("Orbilux", "Speichern &unter …"),
+                         &SceneDocument::saveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file.insertSeparator(before);
 
     QMenu& edit = *form_.MenuBearbeiten;
     QAction* first = edit.actions().value(0);
-    ActionUndo = new QAction(uiText("&Rückgängig"), &edit);
+    ActionUndo = new QAction(QCoreApplication::translate("Orbilux", "&Rückgängig"), &edit);
     ActionUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    ActionRedo = new QAction(uiText("&Wiederherstellen"), &edit);
+    ActionRedo = new QAction(QCoreApplication::translate("Orbilux", "&Wiederherstellen"), &edit);
     ActionRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {ActionUndo, ActionRedo}) action->setEnabled(false);
@@ -262,11 +268,14 @@ void SceneDocument::buildMenus() {
             [this](bool can) { ActionUndo->setEnabled(can || form_.Timer1->isActive()); });
     connect(&stack_, &QUndoStack::canRedoChanged, ActionRedo, &QAction::setEnabled);
     connect(&stack_, &QUndoStack::undoTextChanged, ActionUndo, [this](const QString& text) {
-        ActionUndo->setText(text.isEmpty() ? uiText("&Rückgängig")
-                                           : uiText("&Rückgängig: %1").arg(text));
+        ActionUndo->setText(
+            text.isEmpty() ? QCoreApplication::translate("Orbilux", "&Rückgängig")
+                           : QCoreApplication::translate("Orbilux", "&Rückgängig: %1").arg(text));
     });
     connect(&stack_, &QUndoStack::redoTextChanged, ActionRedo, [this](const QString& text) {
-        ActionRedo->setText(text.isEmpty() ? uiText("&Wiederherstellen")
-                                           : uiText("&Wiederherstellen: %1").arg(text));
+        ActionRedo->setText(
+            text.isEmpty()
+                ? QCoreApplication::translate("Orbilux", "&Wiederherstellen")
+                : QCoreApplication::translate("Orbilux", "&Wiederherstellen: %1").arg(text));
     });
 }

@@ -4,9 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "main_window/animation_choice.h"
+#include "main_window/animation_mode_names.h"
 #include "main_window/json_file.h"
-#include "main_window/ui_text.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,7 +33,7 @@ QJsonObject sceneObject(const SceneState& scene) {
                                                {QStringLiteral("centreY"), scene.centreY},
                                                {QStringLiteral("radius"), scene.radius}}},
         {QStringLiteral("animation"),
-         QJsonObject{{QStringLiteral("varies"), animationChoiceCaptions().value(scene.animation)},
+         QJsonObject{{QStringLiteral("varies"), animationModeNames().value(scene.animation)},
                      {QStringLiteral("increment"), scene.increment}}},
         {QStringLiteral("view"), QJsonObject{{QStringLiteral("zoom"), scene.zoom},
                                              {QStringLiteral("grid"), scene.grid},
@@ -83,7 +83,7 @@ SceneRead sceneFromObject(const JsonRead& json) {
     const QString animation = QStringLiteral("animation");
     const QJsonObject animationObject = in.object(top, animation);
     scene.animation =
-        in.choice(animationObject, QStringLiteral("varies"), animationChoiceCaptions(), animation);
+        in.choice(animationObject, QStringLiteral("varies"), animationModeNames(), animation);
     scene.increment = in.number(animationObject, QStringLiteral("increment"), -1, 1, animation);
 
     const QString view = QStringLiteral("view");
@@ -127,6 +127,7 @@ SceneRead readSceneFile(const QString& path) {
 QString writeSceneFile(const QString& path, const SceneState& scene) {
     const QString fault = writeJsonFile(path, sceneObject(scene));
     if (fault.isEmpty()) return fault;
-    return uiText("Die Szene konnte nicht nach „%1“ geschrieben werden: %2.")
+    return QCoreApplication::translate("Orbilux",
+                                       "Die Szene konnte nicht nach „%1“ geschrieben werden: %2.")
         .arg(QFileInfo(path).fileName(), fault);
 }

@@ -95,6 +95,7 @@ public:
     QMenu* MenuAnsicht = nullptr;          // "Ansicht": what the picture shows
     QMenu* MenuKurven = nullptr;           // "Kurven": curves
     QMenu* MenuHilfe = nullptr;            // "Hilfe": help
+    QMenu* MenuSprache = nullptr;          // "Sprache": German or English (language_menu.cpp)
     QAction* ActionSavePicture = nullptr;  // "Bild speichern …" (Ctrl+E)
     QAction* ActionGrid = nullptr;         // "Gitternetz", checked while the coarse grid is on
     QAction* ActionFineGrid = nullptr;     // "Millimeternetz", checked while the fine grid is on
@@ -222,6 +223,12 @@ private:
     void connectHandlers();
     bool onCentre(int x, int y) const;
     void saveWithDialog();
+    // Printing, PDF and animation files (export_menus.cpp).
+    void buildExportMenus();
+    void printWithPreview();
+    void exportPdfWithDialog();
+    void exportAnimationWithDialog();
+    void buildLanguageMenu();
     void copyToClipboard();
     void wheelZoom(int notches);
     void buildFeedbackLine();

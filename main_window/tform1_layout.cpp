@@ -141,7 +141,7 @@ void TForm1::buildHeading() {
     Panel1->setFixedHeight(26);
     auto* captionLayout = new QHBoxLayout(Panel1);
     captionLayout->setContentsMargins(0, 0, 0, 0);
-    Panel1Caption = new QLabel(QStringLiteral("Orbilux am Kreis"), Panel1);
+    Panel1Caption = new QLabel(tr("Orbilux am Kreis"), Panel1);
     Panel1Caption->setAlignment(Qt::AlignCenter);
     Panel1Caption->setFont(verdana(16, true, true));
     setTextColour(Panel1Caption, Navy);
@@ -151,16 +151,14 @@ void TForm1::buildHeading() {
     TB3->setGeometry(0, 1, 148, 24);  // 144 for five buttons, widened by the save button
     P3 = panel(TB3, LightGrey);
     P3->setGeometry(0, 0, 8, 23);
-    S1 = toolButton(TB3, QStringLiteral("fine_grid"),
-                    QStringLiteral("Millimeternetz ein- und ausschalten"), 8, 24);
-    S2 = toolButton(TB3, QStringLiteral("coarse_grid"),
-                    QStringLiteral("Gitternetz ein- und ausschalten"), 32, 24);
-    S3 =
-        toolButton(TB3, QStringLiteral("zoom_in"), QStringLiteral("Intervall verkleinern"), 56, 23);
+    S1 = toolButton(TB3, QStringLiteral("fine_grid"), tr("Millimeternetz ein- und ausschalten"), 8,
+                    24);
+    S2 = toolButton(TB3, QStringLiteral("coarse_grid"), tr("Gitternetz ein- und ausschalten"), 32,
+                    24);
+    S3 = toolButton(TB3, QStringLiteral("zoom_in"), tr("Intervall verkleinern"), 56, 23);
     S4 = toolButton(TB3, QStringLiteral("zoom_reset"), QString(), 79, 23);
-    S5 = toolButton(TB3, QStringLiteral("zoom_out"), QStringLiteral("Intervall vergrößern"), 102,
-                    23);
-    S6 = toolButton(TB3, QStringLiteral("save_picture"), QStringLiteral("Bild speichern"), 125, 23);
+    S5 = toolButton(TB3, QStringLiteral("zoom_out"), tr("Intervall vergrößern"), 102, 23);
+    S6 = toolButton(TB3, QStringLiteral("save_picture"), tr("Bild speichern"), 125, 23);
     TB3->raise();
 }
 
@@ -168,29 +166,29 @@ void TForm1::buildInputPanel() {
     P26 = panel(P18, LightGrey);
     P26->setFixedHeight(377);
 
-    Label1 = navyBoldLabel(P26, QStringLiteral("Kurve"), 12, 16);
-    RadioButton1 = new QRadioButton(QStringLiteral("Parameterform"), P26);
+    Label1 = navyBoldLabel(P26, tr("Kurve"), 12, 16);
+    RadioButton1 = new QRadioButton(tr("Parameterform"), P26);
     RadioButton1->setGeometry(72, 16, 140, 17);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Polarkoordinaten"), P26);
+    RadioButton2 = new QRadioButton(tr("Polarkoordinaten"), P26);
     RadioButton2->setGeometry(72, 36, 140, 17);
 
     Label2 = label(P26, QStringLiteral("X = f(K) ="), 8, 68);
     Edit1 = edit(P26, QStringLiteral("SIN(K+P)"), {72, 64, 136, 22}, true);
     Label3 = label(P26, QStringLiteral("Y = f(K) ="), 8, 92);
     Edit2 = edit(P26, QStringLiteral("2*COS(K)"), {72, 88, 136, 22}, true);
-    Label4 = label(P26, QStringLiteral("Parameter P"), 40, 116);
+    Label4 = label(P26, tr("Parameter P"), 40, 116);
     EditP = edit(P26, QStringLiteral("1"), {128, 112, 80, 22}, false);
-    Label5 = label(P26, QStringLiteral("von"), 32, 140);
+    Label5 = label(P26, tr("von"), 32, 140);
     EditA = edit(P26, QStringLiteral("-PI"), {64, 136, 49, 22}, true);
-    Label6 = label(P26, QStringLiteral("bis"), 120, 140);
+    Label6 = label(P26, tr("bis"), 120, 140);
     EditE = edit(P26, QStringLiteral("PI"), {152, 136, 56, 22}, true);
 
-    B1 = new QPushButton(QStringLiteral("Darstellung"), P26);
+    B1 = new QPushButton(tr("Darstellung"), P26);
     B1->setGeometry(16, 168, 185, 25);
     B1->setDefault(true);
     B1->setAutoDefault(true);
-    B2 = new QPushButton(QStringLiteral("Animation"), P26);
+    B2 = new QPushButton(tr("Animation"), P26);
     B2->setGeometry(16, 208, 89, 25);
 
     Label7 = new QLabel(QString(QChar(0x0394)), P26);  // capital delta: the increment
@@ -206,17 +204,17 @@ void TForm1::buildInputPanel() {
     spinPalette.setColor(QPalette::Button, LightGrey);
     Rx12->setPalette(spinPalette);
 
-    Label13 = label(P26, QStringLiteral("Animation"), 16, 248);
+    Label13 = label(P26, tr("Animation"), 16, 248);
     ComboBox1 = new QComboBox(P26);
-    ComboBox1->addItems(animationChoiceCaptions());
+    ComboBox1->addItems(animationChoiceCaptions());  // translated where they are named
     ComboBox1->setGeometry(96, 244, 113, 22);
 
-    Label9 = navyBoldLabel(P26, QStringLiteral("Kreisparameter"), 16, 280);
-    Label10 = rightLabel(P26, QStringLiteral("Mittelpunkt x ="), 24, 304);
+    Label9 = navyBoldLabel(P26, tr("Kreisparameter"), 16, 280);
+    Label10 = rightLabel(P26, tr("Mittelpunkt x ="), 24, 304);
     E24 = edit(P26, QStringLiteral("0"), {128, 300, 80, 22}, false);
     Label11 = rightLabel(P26, QStringLiteral("y ="), 98, 328);
     E23 = edit(P26, QStringLiteral("0"), {128, 324, 80, 22}, false);
-    Label12 = rightLabel(P26, QStringLiteral("Radius"), 74, 352);
+    Label12 = rightLabel(P26, tr("Radius"), 74, 352);
     E22 = edit(P26, QStringLiteral("2"), {128, 348, 80, 22}, false);
 }
 
@@ -225,7 +223,7 @@ void TForm1::buildLibraryPanel() {
     auto* rows = new QVBoxLayout(P19);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    Label14 = new QLabel(QStringLiteral("Kurvenbibliothek"), P19);
+    Label14 = new QLabel(tr("Kurvenbibliothek"), P19);
     Label14->setFixedHeight(25);
     Label14->setAlignment(Qt::AlignCenter);
     Label14->setFont(verdana(12));

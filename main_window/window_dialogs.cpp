@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "main_window/ui_text.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,11 +33,15 @@ ChosenFile chooseFile(QWidget& parent, const QString& title, const QStringList& 
             [&dialog](const QString& filter) { dialog.setDefaultSuffix(endingOf(filter)); });
     }
     dialog.setLabelText(QFileDialog::LookIn,
-                        saving ? uiText("Speichern in:") : uiText("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, uiText("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, uiText("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, saving ? uiText("Speichern") : uiText("Öffnen"));
-    dialog.setLabelText(QFileDialog::Reject, uiText("Abbrechen"));
+                        saving ? QCoreApplication::translate("Orbilux", "Speichern in:")
+                               : QCoreApplication::translate("Orbilux", "Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("Orbilux", "Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("Orbilux", "Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept,
+                        saving ? QCoreApplication::translate("Orbilux", "Speichern")
+                               : QCoreApplication::translate("Orbilux", "Öffnen"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("Orbilux", "Abbrechen"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
@@ -48,14 +52,20 @@ WindowDialogs qtDialogs(QWidget& parent) {
         QMessageBox::warning(&parent, title, message);
     };
     dialogs.askUnsaved = [&parent](const QString& sceneName) {
-        QMessageBox box(QMessageBox::Question, uiText("Änderungen speichern?"),
-                        uiText("Die Szene „%1“ hat Änderungen, die noch nicht gespeichert sind. "
-                               "Sollen sie gespeichert werden?")
+        QMessageBox box(QMessageBox::Question,
+                        QCoreApplication::translate("Orbilux", "Änderungen speichern?"),
+                        QCoreApplication::translate(
+                            "Orbilux",
+                            "Die Szene „%1“ hat Änderungen, die noch nicht gespeichert sind. "
+                            "Sollen sie gespeichert werden?")
                             .arg(sceneName),
                         QMessageBox::NoButton, &parent);
-        QPushButton* save = box.addButton(uiText("Speichern"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(uiText("Verwerfen"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(uiText("Abbrechen"), QMessageBox::RejectRole);
+        QPushButton* save = box.addButton(QCoreApplication::translate("Orbilux", "Speichern"),
+                                          QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QCoreApplication::translate("Orbilux", "Verwerfen"),
+                                             QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QCoreApplication::translate("Orbilux", "Abbrechen"),
+                                            QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         box.exec();
@@ -76,15 +86,17 @@ WindowDialogs qtDialogs(QWidget& parent) {
         dialog.setWindowTitle(title);
         dialog.setLabelText(label);
         dialog.setTextValue(text);
-        dialog.setOkButtonText(uiText("OK"));
-        dialog.setCancelButtonText(uiText("Abbrechen"));
+        dialog.setOkButtonText(QCoreApplication::translate("Orbilux", "OK"));
+        dialog.setCancelButtonText(QCoreApplication::translate("Orbilux", "Abbrechen"));
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue();
     };
     dialogs.confirm = [&parent](const QString& title, const QString& question) {
         QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, &parent);
-        QPushButton* yes = box.addButton(uiText("Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(uiText("Nein"), QMessageBox::NoRole);
+        QPushButton* yes =
+            box.addButton(QCoreApplication::translate("Orbilux", "Ja"), QMessageBox::YesRole);
+        QPushButton* no =
+            box.addButton(QCoreApplication::translate("Orbilux", "Nein"), QMessageBox::NoRole);
         box.setDefaultButton(no);
         box.setEscapeButton(no);
         box.exec();

@@ -5,27 +5,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "command_run.h"
 #include "main_window/command_line.h"
 #include "ugraph/grid_switches.h"
 #include "window_fixture.h"
 
 namespace {
-
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CommandRun runWith(const QStringList& arguments) {
-    CommandRun run{};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = runCommandLine(arguments, out, err);
-    resetInterpreterState();
-    resetPlotEngineState();
-    return run;
-}
 
 TEST(CommandLine, BadOptionsAndValuesWriteNothingAndExitWithTwo) {
     QTemporaryDir dir;
@@ -38,7 +23,7 @@ TEST(CommandLine, BadOptionsAndValuesWriteNothingAndExitWithTwo) {
         {{"--export", png, "extra"}, "unbekannte Option „extra“"},
         {{"--p", "2"}, "--export DATEI fehlt"},
         {{"--export", dir.filePath("bild.jpg")},
-         "--export: die Datei muss auf .png oder .svg enden"},
+         "--export: die Datei muss auf .png, .svg, .pdf oder .gif enden"},
         {{"--export"}, "--export braucht einen Wert"},
         {{"--export", png, "--size", "0x10"}, "--size: erwartet BREITExHÖHE"},
         {{"--export", png, "--size", "9000x10"}, "--size: erwartet BREITExHÖHE"},

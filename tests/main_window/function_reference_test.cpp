@@ -14,7 +14,7 @@
 #include "main_window/function_reference_entries.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/polar_curve.h"
-#include "main_window/qt_translations.h"
+#include "main_window/language.h"
 #include "window_fixture.h"
 
 namespace {
@@ -86,8 +86,7 @@ TEST_F(WindowTest, ReferenceIsSearchableAndInsertsIntoTheLastFormulaField) {
 
 TEST_F(WindowTest, QtsOwnDialogsSpeakGerman) {
     // Qt's German translations are installed as the program's start installs them.
-    ASSERT_TRUE(installGermanQtTranslations(*QCoreApplication::instance()))
-        << "Debian's qt6-translations-l10n (scripts/setup) is missing";
+    useLanguage(Language::German);
     QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
 }

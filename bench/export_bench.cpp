@@ -1,0 +1,109 @@
+// Writing files: 100 frames of the default animation as an animated GIF and as PNG files, and
+// the start picture as a PDF page to scale, beside their baselines in the same program — the
+// 100 ticks alone (the pictures the file must hold) and the start picture as PNG.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "fktint/interpreter_state.h"
+#include "main_window/animation_export.h"
+#include "main_window/print_page.h"
+#include "main_window/tform1.h"
+#include "ugraph/engine_state.h"
+#include "ugraph/tf_graph.h"
+
+namespace {
+
+// The window as the program starts it: 784×682 drawing area, the parameter animation at 0.01.
+struct StartWindow {
+    StartWindow() {
+        resetInterpreterState();
+        resetPlotEngineState();
+        form.useGraph(&graph);
+        form.show();
+        QApplication::processEvents();
+        form.PB5P();
+    }
+    TFGraph graph;
+    TForm1 form;
+    QTemporaryDir dir;
+};
+
+constexpr int Frames = 100;
+
+void BM_HundredTicksAlone(benchmark::State& state) {
+    StartWindow window;
+    for (auto _ : state) {
+        window.form.PB5P();
+        for (int i = 1; i < Frames; ++i) window.form.Timer1Timer();
+        benchmark::DoNotOptimize(window.form.picture().constBits());
+    }
+}
+BENCHMARK(BM_HundredTicksAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_HundredFrameGif(benchmark::State& state) {
+    StartWindow window;
+    const QString file = window.dir.filePath(QStringLiteral("animation.gif"));
+    for (auto _ : state)
+        if (exportAnimation(window.form, {file, Frames, 20}) != ExportOutcome::Written)
+            state.SkipWithError("GIF not written");
+    state.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
+}
+BENCHMARK(BM_HundredFrameGif)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_HundredFramePngSeries(benchmark::State& state) {
+    StartWindow window;
+    const QString pattern = window.dir.filePath(QStringLiteral("bild-%03d.png"));
+    for (auto _ : state)
+        if (exportAnimation(window.form, {pattern, Frames, 20}) != ExportOutcome::Written)
+            state.SkipWithError("PNG series not written");
+}
+BENCHMARK(BM_HundredFramePngSeries)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_StartPicturePng(benchmark::State& state) {
+    StartWindow window;
+    const QString file = window.dir.filePath(QStringLiteral("bild.png"));
+    for (auto _ : state)
+        if (!window.form.savePicture(file, 784, 682)) state.SkipWithError("PNG not written");
+}
+BENCHMARK(BM_StartPicturePng)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_StartPicturePdf(benchmark::State& state) {
+    StartWindow window;
+    const QString file = window.dir.filePath(QStringLiteral("seite.pdf"));
+    const bool blackAndWhite = state.range(0) != 0;
+    for (auto _ : state)
+        if (!writePdf(window.form, file, QSize(784, 682), {1, false, blackAndWhite}))
+            state.SkipWithError("PDF not written");
+}
+BENCHMARK(BM_StartPicturePdf)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,149 @@
+// The animation written to a file: its frames are the window's pictures tick by tick, the
+// window is left as it was, and a cancelled or failed export leaves no file behind.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <vector>
+
+#include "main_window/animation_choice.h"
+#include "main_window/animation_export.h"
+#include "main_window/increment_spin_edit.h"
+#include "window_fixture.h"
+
+namespace {
+
+class AnimationExportTest : public WindowTest {
+protected:
+    // What the window shows now and after each of the next frames - 1 ticks.
+    std::vector<QImage> windowFrames(int frames) {
+        std::vector<QImage> pictures;
+        form->PB5P();
+        pictures.push_back(form->picture());
+        for (int i = 1; i < frames; ++i) {
+            form->Timer1Timer();
+            pictures.push_back(form->picture());
+        }
+        return pictures;
+    }
+
+    // Everything a tick may change.
+    QStringList windowState() const {
+        return {form->EditP->text(), form->E22->text(), form->E23->text(), form->E24->text(),
+                QString::number(form->Rx12->value())};
+    }
+
+    QTemporaryDir dir;
+};
+
+std::vector<QImage> gifFrames(const QString& file, int* delay = nullptr) {
+    QImageReader reader(file, "gif");
+    std::vector<QImage> frames;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+        // Qt tells a frame's delay once it has read it.
+        if (delay && frames.empty()) *delay = reader.nextImageDelay();
+        frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
+    }
+    return frames;
+}
+
+TEST_F(AnimationExportTest, GifFramesAreThePicturesOfTheWindowsTicks) {
+    // Each starts just before a bounce, so the reversal is in the file as well.
+    const struct {
+        AnimationChoice choice;
+        QLineEdit* field;
+        const char* value;
+        double increment;
+    } cases[] = {{AnimateParameter, form->EditP, "9,99", 0.01},
+                 {AnimateRadius, form->E22, "0,15", -0.05},
+                 {AnimateCentreX, form->E24, "5,9", 0.05},
+                 {AnimateCentreY, form->E23, "-5,15", -0.05}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        c.field->setText(QString::fromUtf8(c.value));
+        form->Rx12->setValue(c.increment);
+        form->ComboBox1->setCurrentIndex(c.choice);
+        const QStringList before = windowState();
+        const QString file = dir.filePath(QStringLiteral("animation.gif"));
+        ASSERT_EQ(exportAnimation(*form, {file, 6, 250}), ExportOutcome::Written);
+        EXPECT_EQ(windowState(), before) << "the window is left as it was";
+
+        int delay = 0;
+        const std::vector<QImage> written = gifFrames(file, &delay);
+        const std::vector<QImage> expected = windowFrames(6);
+        EXPECT_EQ(delay, 250);
+        ASSERT_EQ(written.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(written[i] == expected[i].convertToFormat(QImage::Format_RGB32))
+                << "frame " << i + 1;
+        EXPECT_NE(expected.front(), expected.back());
+    }
+}
+
+TEST_F(AnimationExportTest, PngSeriesIsNumberedFromOne) {
+    const QString pattern = dir.filePath(QStringLiteral("bild-%03d.png"));
+    form->ComboBox1->setCurrentIndex(AnimateRadius);
+    ASSERT_EQ(exportAnimation(*form, {pattern, 3, 20}), ExportOutcome::Written);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"bild-001.png", "bild-002.png", "bild-003.png"}));
+    const std::vector<QImage> expected = windowFrames(3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(QImage(pngSeriesFrameName(pattern, i + 1)).convertToFormat(QImage::Format_RGB32),
+                  expected[i].convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(AnimationExportTest, CancelledOrFailedExportLeavesNoFile) {
+    const struct {
+        const char* name;
+        ExportOutcome outcome;
+    } cases[] = {{"abbruch.gif", ExportOutcome::Cancelled},
+                 {"abbruch-%02d.png", ExportOutcome::Cancelled},
+                 {"fehlt/bild.gif", ExportOutcome::Failed},
+                 {"fehlt/bild-%d.png", ExportOutcome::Failed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = windowState();
+        int calls = 0;
+        const ExportOutcome outcome = exportAnimation(
+            *form, {dir.filePath(QString::fromUtf8(c.name)), 5, 20}, [&calls](int done) {
+                ++calls;
+                return done < 3;
+            });
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+        EXPECT_EQ(windowState(), before);
+        if (c.outcome == ExportOutcome::Cancelled) {
+            EXPECT_EQ(calls, 3);
+        }
+    }
+}
+
+TEST_F(AnimationExportTest, RunningAnimationGoesOnAfterTheExport) {
+    form->D10C();
+    ASSERT_TRUE(form->Timer1->isActive());
+    ASSERT_EQ(exportAnimation(*form, {dir.filePath(QStringLiteral("a.gif")), 2, 20}),
+              ExportOutcome::Written);
+    EXPECT_TRUE(form->Timer1->isActive());
+    form->D10C();
+}
+
+TEST(AnimationFileName, GifOrANumberedPngSeries) {
+    const struct {
+        const char* name;
+        bool fine;
+    } cases[] = {{"a.gif", true},         {"A.GIF", true},        {"bild-%03d.png", true},
+                 {"bild%d.png", true},    {"b-%5d.PNG", true},    {"bild.png", false},
+                 {"%d-%d.png", false},    {"bild-%s.png", false}, {"bild.svg", false},
+                 {"bild-%%d.png", false}, {"film.mp4", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(animationFileProblem(QString::fromUtf8(c.name)).isEmpty(), c.fine);
+    }
+    EXPECT_EQ(pngSeriesFrameName("/tmp/bild-%03d.png", 7), "/tmp/bild-007.png");
+    EXPECT_EQ(pngSeriesFrameName("b%d.png", 12), "b12.png");
+    EXPECT_EQ(pngSeriesFrameName("b%3d.png", 12), "b 12.png");
+}
+
+}  // namespace

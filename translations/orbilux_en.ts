@@ -1,0 +1,1023 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AnimationChoice</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Kreisradius</source>
+        <translation>Circle radius</translation>
+    </message>
+    <message>
+        <source>M waagerecht</source>
+        <translation>M horizontal</translation>
+    </message>
+    <message>
+        <source>M senkrecht</source>
+        <translation>M vertical</translation>
+    </message>
+    <message>
+        <source>Punkt A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitlupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orbilux</name>
+    <message>
+        <source>eine Animation braucht eine Datei auf .gif oder eine PNG-Reihe wie bild-%03d.png, nicht „%1“</source>
+        <translation>an animation needs a file ending in .gif or a PNG series such as picture-%03d.png, not “%1”</translation>
+    </message>
+    <message>
+        <source>der Name einer PNG-Reihe braucht genau eine Nummer wie %03d, nicht „%1“</source>
+        <translation>the name of a PNG series needs exactly one number such as %03d, not “%1”</translation>
+    </message>
+    <message>
+        <source>--lang braucht einen Wert</source>
+        <translation>--lang needs a value</translation>
+    </message>
+    <message>
+        <source>--lang: erwartet de oder en, nicht „%1“</source>
+        <translation>--lang: expected de or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>Kreis: M(%1 | %2), r = %3</source>
+        <translation>Circle: M(%1 | %2), r = %3</translation>
+    </message>
+    <message>
+        <source>1 Einheit = %1 cm</source>
+        <translation>1 unit = %1 cm</translation>
+    </message>
+    <message>
+        <source>erwartet on oder off, nicht „%1“</source>
+        <translation>expected on or off, not “%1”</translation>
+    </message>
+    <message>
+        <source>erwartet BREITExHÖHE mit 1 bis %1 Pixeln je Seite, nicht „%2“</source>
+        <translation>expected WIDTHxHEIGHT with 1 to %1 pixels a side, not “%2”</translation>
+    </message>
+    <message>
+        <source>die Datei muss auf .png, .svg, .pdf oder .gif enden, nicht „%1“</source>
+        <translation>the file must end in .png, .svg, .pdf or .gif, not “%1”</translation>
+    </message>
+    <message>
+        <source>erwartet die Länge einer Einheit in cm, von %1 bis %2, nicht „%3“</source>
+        <translation>expected the length of a unit in cm, from %1 to %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>erwartet a4 oder a4-landscape, nicht „%1“</source>
+        <translation>expected a4 or a4-landscape, not “%1”</translation>
+    </message>
+    <message>
+        <source>erwartet %1, nicht „%2“</source>
+        <translation>expected %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>erwartet eine ganze Zahl von %1 bis %2, nicht „%3“</source>
+        <translation>expected a whole number from %1 to %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>--polar-formula lässt sich nicht mit --x-formula oder --y-formula verbinden</source>
+        <translation>--polar-formula cannot be combined with --x-formula or --y-formula</translation>
+    </message>
+    <message>
+        <source>--scale-cm, --paper und --bw gelten nur für eine PDF-Datei</source>
+        <translation>--scale-cm, --paper and --bw apply only to a PDF file</translation>
+    </message>
+    <message>
+        <source>--frames und --delay gelten nur mit --animate</source>
+        <translation>--frames and --delay apply only with --animate</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Animation: --animate MODUS und --frames N fehlen</source>
+        <translation>“%1” is an animation: --animate MODE and --frames N are missing</translation>
+    </message>
+    <message>
+        <source>--animate braucht --frames N</source>
+        <translation>--animate needs --frames N</translation>
+    </message>
+    <message>
+        <source>--delay gilt nur für eine GIF-Datei</source>
+        <translation>--delay applies only to a GIF file</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--curve: keine Kurve „%1“ in der Kurvenbibliothek; ähnliche Namen: %2</source>
+        <translation>--curve: no curve “%1” in the curve library; similar names: %2</translation>
+    </message>
+    <message>
+        <source>--p: „%1“ ist kein gültiger Wert</source>
+        <translation>--p: “%1” is not a valid value</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist kein gültiger Wert</source>
+        <translation>%1: “%2” is not a valid value</translation>
+    </message>
+    <message>
+        <source>--radius: der Radius muss größer als 0 sein, nicht „%1“</source>
+        <translation>--radius: the radius must be greater than 0, not “%1”</translation>
+    </message>
+    <message>
+        <source>--zoom: erwartet einen Faktor größer als 0, nicht „%1“</source>
+        <translation>--zoom: expected a factor greater than 0, not “%1”</translation>
+    </message>
+    <message>
+        <source>Hinweis: bei %1 cm je Einheit ist das Bild größer als die Seite; die Seite zeigt seine Mitte</source>
+        <translation>note: at %1 cm a unit the picture is larger than the page; the page shows its middle</translation>
+    </message>
+    <message>
+        <source>Hilfe: orbilux --help</source>
+        <translation>Help: orbilux --help</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht geschrieben werden</source>
+        <translation>“%1” could not be written</translation>
+    </message>
+    <message>
+        <source>Die Kurvenbibliothek konnte nicht gelesen werden.</source>
+        <translation>The curve library could not be read.</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>F(W) = %1%2W von %3 bis %4</source>
+        <translation>F(W) = %1%2W from %3 to %4</translation>
+    </message>
+    <message>
+        <source>X = %1%2Y = %3%2K von %4 bis %5</source>
+        <translation>X = %1%2Y = %3%2K from %4 to %5</translation>
+    </message>
+    <message>
+        <source>--export DATEI fehlt (die Optionen gelten nur für den Export oder --save-scene)</source>
+        <translation>--export FILE is missing (the options apply only to the export or --save-scene)</translation>
+    </message>
+    <message>
+        <source>sie bricht mitten im Inhalt ab (unvollständig gespeichert?)</source>
+        <translation>it breaks off in the middle of its content (saved incompletely?)</translation>
+    </message>
+    <message>
+        <source>sie ist zu tief verschachtelt</source>
+        <translation>it is nested too deeply</translation>
+    </message>
+    <message>
+        <source>sie ist kein gültiges JSON (Fehler bei Byte %1: %2)</source>
+        <translation>it is not valid JSON (error at byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>sie ist leer</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>sie ist mit %1 Bytes zu groß</source>
+        <translation>it is too large at %1 bytes</translation>
+    </message>
+    <message>
+        <source>sie ist kein UTF-8-Text</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>sie enthält kein JSON-Objekt</source>
+        <translation>it holds no JSON object</translation>
+    </message>
+    <message>
+        <source>sie hat nicht das Format „%1“</source>
+        <translation>it does not have the format “%1”</translation>
+    </message>
+    <message>
+        <source>ihre Versionsnummer fehlt oder ist keine ganze Zahl ab 1</source>
+        <translation>its version number is missing or is not a whole number from 1</translation>
+    </message>
+    <message>
+        <source>sie stammt aus einer neueren Version von Orbilux (Format-Version %1; dieses Programm kennt bis Version %2)</source>
+        <translation>it comes from a newer version of Orbilux (format version %1; this program knows up to version %2)</translation>
+    </message>
+    <message>
+        <source>sie lässt sich nicht öffnen (%1)</source>
+        <translation>it cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2.</source>
+        <translation>The file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ fehlt</source>
+        <translation>the entry “%1” is missing</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist kein Objekt</source>
+        <translation>the entry “%1” is not an object</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist kein Text</source>
+        <translation>the entry “%1” is not a text</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist mit %2 Zeichen länger, als ein Feld fassen kann (%3)</source>
+        <translation>the entry “%1” is longer, at %2 characters, than a field can hold (%3)</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ enthält einen Zeilenumbruch oder ein Steuerzeichen</source>
+        <translation>the entry “%1” contains a line break or a control character</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist nicht true oder false</source>
+        <translation>the entry “%1” is not true or false</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist keine Zahl von %2 bis %3</source>
+        <translation>the entry “%1” is not a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist keines von „%2“</source>
+        <translation>the entry “%1” is none of “%2”</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist keine Liste</source>
+        <translation>the entry “%1” is not a list</translation>
+    </message>
+    <message>
+        <source>Orbilux-Kurven (*.orbilux-kurven)</source>
+        <translation>Orbilux curves (*.orbilux-kurven)</translation>
+    </message>
+    <message>
+        <source>Sie ließ sich nicht umbenennen und bleibt unverändert; eigene Kurven werden in dieser Sitzung nicht gespeichert.</source>
+        <translation>It could not be renamed and stays unchanged; own curves are not saved in this session.</translation>
+    </message>
+    <message>
+        <source>Sie wurde unverändert als „%1“ beiseitegelegt.</source>
+        <translation>It was put aside unchanged as “%1”.</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven</source>
+        <translation>Own Curves</translation>
+    </message>
+    <message>
+        <source>Orbilux startet mit der eingebauten Kurvenbibliothek.</source>
+        <translation>Orbilux starts with the built-in curve library.</translation>
+    </message>
+    <message>
+        <source>Name der Kurve:</source>
+        <translation>Name of the curve:</translation>
+    </message>
+    <message>
+        <source>Dieser Name geht nicht: %1.</source>
+        <translation>This name does not work: %1.</translation>
+    </message>
+    <message>
+        <source>Als eigene Kurve speichern</source>
+        <translation>Save as Own Curve</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve umbenennen</source>
+        <translation>Rename Own Curve</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve löschen</source>
+        <translation>Delete Own Curve</translation>
+    </message>
+    <message>
+        <source>Die eigene Kurve „%1“ löschen?</source>
+        <translation>Delete the own curve “%1”?</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven exportieren</source>
+        <translation>Export Own Curves</translation>
+    </message>
+    <message>
+        <source>eigene-kurven.orbilux-kurven</source>
+        <translation>own-curves.orbilux-kurven</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven importieren</source>
+        <translation>Import Own Curves</translation>
+    </message>
+    <message>
+        <source>Die Datei der eigenen Kurven „%1“ ließ sich beim Start nicht lesen und wird nicht überschrieben.</source>
+        <translation>The file of own curves “%1” could not be read at start and will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Mitgelieferte Kurven</source>
+        <translation>Built-in Curves</translation>
+    </message>
+    <message>
+        <source>Als eigene Kurve &amp;speichern …</source>
+        <translation>&amp;Save as Own Curve …</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve &amp;umbenennen …</source>
+        <translation>&amp;Rename Own Curve …</translation>
+    </message>
+    <message>
+        <source>Eigene Kurve &amp;löschen</source>
+        <translation>&amp;Delete Own Curve</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven &amp;exportieren …</source>
+        <translation>&amp;Export Own Curves …</translation>
+    </message>
+    <message>
+        <source>Eigene Kurven &amp;importieren …</source>
+        <translation>&amp;Import Own Curves …</translation>
+    </message>
+    <message>
+        <source>der Name in „%1“ taugt nicht: %2</source>
+        <translation>the name in “%1” does not do: %2</translation>
+    </message>
+    <message>
+        <source>Die Kurven konnten nicht nach „%1“ geschrieben werden: %2.</source>
+        <translation>The curves could not be written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>der Name ist leer</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>der Name ist länger als %1 Zeichen</source>
+        <translation>the name is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>der Name enthält einen Zeilenumbruch oder ein Steuerzeichen</source>
+        <translation>the name contains a line break or a control character</translation>
+    </message>
+    <message>
+        <source>es gibt schon eine eigene Kurve „%1“</source>
+        <translation>there is already an own curve “%1”</translation>
+    </message>
+    <message>
+        <source>Orbilux-Szene (*.orbilux)</source>
+        <translation>Orbilux scene (*.orbilux)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt verschieben</source>
+        <translation>Move Centre</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Neue Szene* – Orbilux</source>
+        <translation>New Scene* – Orbilux</translation>
+    </message>
+    <message>
+        <source>Neue Szene</source>
+        <translation>New Scene</translation>
+    </message>
+    <message>
+        <source>Szene öffnen</source>
+        <translation>Open Scene</translation>
+    </message>
+    <message>
+        <source>szene.orbilux</source>
+        <translation>scene.orbilux</translation>
+    </message>
+    <message>
+        <source>Szene speichern unter</source>
+        <translation>Save Scene As</translation>
+    </message>
+    <message>
+        <source>Szene speichern</source>
+        <translation>Save Scene</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter …</source>
+        <translation>Save &amp;As …</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>Die Szene konnte nicht nach „%1“ geschrieben werden: %2.</source>
+        <translation>The scene could not be written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Speichern in:</source>
+        <translation>Save in:</translation>
+    </message>
+    <message>
+        <source>Suchen in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save Changes?</translation>
+    </message>
+    <message>
+        <source>Die Szene „%1“ hat Änderungen, die noch nicht gespeichert sind. Sollen sie gespeichert werden?</source>
+        <translation>The scene “%1” has changes that are not saved yet. Should they be saved?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>erwartet zwei Werte X Y, nicht „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--point lässt sich nicht mit --free-point verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--morph: erwartet einen Wert von 0 bis 1, nicht „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: orbilux [SZENE.orbilux]
+        orbilux --export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]
+        orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]
+        orbilux --save-scene SZENE.orbilux [OPTIONEN]
+        orbilux --list-curves | --version | --help
+
+Ohne Optionen öffnet orbilux sein Fenster, mit einer Szenendatei zeigt es diese Szene.
+Mit --export schreibt es das Bild, das das Fenster beim Start zeigt, ohne Bildschirm in
+eine Datei. Die Optionen setzen, was die Eingabefelder enthalten; was nicht gesetzt
+wird, behält seinen Startwert (oder den Wert der Szene aus --scene).
+
+Optionen:
+  --export DATEI          Zieldatei; die Endung .png, .svg, .pdf oder .gif bestimmt das
+                          Format
+  --scene DATEI           beginnt mit der Szene aus dieser Datei statt mit dem Start
+  --save-scene DATEI      schreibt die Szene, die die Optionen beschreiben (.orbilux)
+  --curve NAME            eine Kurve der Kurvenbibliothek, wie ein Klick in der Liste;
+                          Groß- und Kleinschreibung und Leerzeichen am Rand zählen nicht
+  --x-formula FORMEL      X = f(K)             (Start: SIN(K+P))
+  --y-formula FORMEL      Y = f(K)             (Start: 2*COS(K))
+  --polar-formula FORMEL  F(W); wählt die Polarkoordinaten
+  --p WERT                Parameter P          (Start: 1)
+  --from WERT             von: Anfang des Bereichs von K oder W   (Start: -PI)
+  --to WERT               bis: Ende des Bereichs                  (Start: PI)
+  --centre-x WERT         Mittelpunkt x des Inversionskreises    (Start: 0)
+  --centre-y WERT         Mittelpunkt y                          (Start: 0)
+  --radius WERT           Radius, größer als 0                   (Start: 2)
+  --zoom WERT             Zoomfaktor z, größer als 0: x läuft von -6z bis 6z (Start: 1)
+  --size BREITExHÖHE      Bildgröße in Pixeln, je Seite 1 bis 8192 (Start: 784x682)
+  --grid on|off           Gitternetz           (Start: on)
+  --fine-grid on|off      Millimeternetz       (Start: off)
+  --point K               Punktepaar: A auf der Kurve bei K (Polarform: W), mit A′
+  --free-point X Y        Punktepaar mit freiem Punkt A = (X, Y)
+  --inverted-grid on|off  Gitterbild: Bild des Gitternetzes (Start: off)
+  --morph S               Zeitlupe: Übergang s von 0 (Kurve) bis 1 (Bildkurve)
+  --presentation          Bild für den Hörsaal: breite Kurven, große Schrift,
+                          das Bild der Kurve gestrichelt, glatte Linien
+  --antialias             glatte Linien (Kantenglättung)
+
+PDF (A4, eine Seite, Titelzeile mit Formeln, P, Bereich und Kreis):
+  --scale-cm CM           1 Einheit = CM Zentimeter auf dem Papier, 0,1 bis 1000
+                          (Start: 1); ein Bild größer als die Seite wird beschnitten
+  --paper a4|a4-landscape A4 hoch oder quer (Start: a4)
+  --bw                    schwarz-weiß für Kopien: Kurve durchgezogen, Bild gestrichelt,
+                          Kreis gepunktet, Gitter hellgrau
+
+Animation (Bild 1 ist das Startbild, jedes weitere das Bild nach einem Schritt):
+  --animate MODUS         parameter, radius, centre-x, centre-y, point (Punkt A)
+                          oder transition (Zeitlupe)
+  --frames N              Zahl der Bilder, 1 bis 10000
+  --delay MS              Pause je Bild im GIF in Millisekunden, 10 bis 655350
+                          (Start: 20, der Takt des Fensters)
+  DATEI-%03d.png          eine PNG-Reihe: %03d wird zu 001, 002, …
+
+  --list-curves           die Namen der Kurvenbibliothek, einer je Zeile (UTF-8)
+  --lang de|en            Sprache der Meldungen und des Fensters (Start: de)
+  --version               die Version
+  --help                  diese Hilfe
+
+Werte werden gelesen wie in den Eingabefeldern: Formeln wie PI/2 oder 2*SQRT(2) sind
+erlaubt, ein Komma gilt als Dezimalpunkt, kleine Buchstaben als große. Eine Option kann
+als &quot;--p 2&quot; oder als &quot;--p=2&quot; geschrieben werden. Zuerst wird --scene gelesen, dann
+--curve ausgeführt; die übrigen Optionen ändern dann Szene und Kurve.
+
+Was das Fenster zu einer Formel sagt (etwa ein unbekannter Name), steht auf der
+Standardfehlerausgabe; das Bild wird trotzdem geschrieben.
+
+Rückgabewert: 0 wenn Bild oder Szene geschrieben sind, 2 bei einer falschen Option oder einem
+falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben werden kann.
+
+Beispiel:
+  orbilux --export kardioide.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter P</source>
+        <translation type="unfinished">Parameter P</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation type="unfinished">from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation type="unfinished">to</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittelpunkt y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished">Radius</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettingsDialog</name>
+    <message>
+        <source>A4 hoch</source>
+        <translation>A4 portrait</translation>
+    </message>
+    <message>
+        <source>A4 quer</source>
+        <translation>A4 landscape</translation>
+    </message>
+    <message>
+        <source>Schwarz-weiß für Kopien (Bild gestrichelt, Kreis gepunktet)</source>
+        <translation>Black and white for photocopies (image dashed, circle dotted)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>1 Einheit =</source>
+        <translation>1 unit =</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Animation exportieren</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>Pause je Bild (GIF):</source>
+        <translation>Delay per frame (GIF):</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren…</source>
+        <translation>Export as PDF…</translation>
+    </message>
+    <message>
+        <source>Animation exportieren…</source>
+        <translation>Export Animation…</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.</source>
+        <translation>The file “%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Bei dieser Länge der Einheit ist das Bild größer als die Seite; die Seite zeigt seine Mitte.</source>
+        <translation>At this length of a unit the picture is larger than the page; the page shows its middle.</translation>
+    </message>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG-Reihe (*.png)</source>
+        <translation>PNG series (*.png)</translation>
+    </message>
+    <message>
+        <source>Animation wird geschrieben…</source>
+        <translation>Writing the animation…</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Sprache wechselt beim nächsten Start von Orbilux.</source>
+        <translation>The language changes the next time Orbilux starts.</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Kurven</source>
+        <translation>&amp;Curves</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture …</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Gitternetz</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Millimeternetz</source>
+        <translation>Fine Grid</translation>
+    </message>
+    <message>
+        <source>Intervall verkleinern</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Intervall zurücksetzen</source>
+        <translation>Reset Zoom</translation>
+    </message>
+    <message>
+        <source>Intervall vergrößern</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Über Orbilux</source>
+        <translation>About Orbilux</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Orbilux&lt;/b&gt;&lt;br&gt;Kurven und ihr Bild bei der Inversion am Kreis.</source>
+        <translation>&lt;b&gt;Orbilux&lt;/b&gt;&lt;br&gt;Curves and their image under inversion at a circle.</translation>
+    </message>
+    <message>
+        <source>Kurve und ihr Bild bei der Inversion am Kreis</source>
+        <translation>Curve and its image under inversion at a circle</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht nach „%1“ geschrieben werden.</source>
+        <translation>The picture could not be written to “%1”.</translation>
+    </message>
+    <message>
+        <source>Orbilux am Kreis</source>
+        <translation>Orbilux at the Circle</translation>
+    </message>
+    <message>
+        <source>Millimeternetz ein- und ausschalten</source>
+        <translation>Fine grid on and off</translation>
+    </message>
+    <message>
+        <source>Gitternetz ein- und ausschalten</source>
+        <translation>Grid on and off</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Parameterform</source>
+        <translation>Parametric</translation>
+    </message>
+    <message>
+        <source>Polarkoordinaten</source>
+        <translation>Polar</translation>
+    </message>
+    <message>
+        <source>Parameter P</source>
+        <translation>Parameter P</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Kreisparameter</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt x =</source>
+        <translation>Centre x =</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Kurvenbibliothek</source>
+        <translation>Curve Library</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild: Kurve und ihr Bild bei der Inversion am Kreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formel X = f(K) oder F(W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formel Y = f(K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation starten oder abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schrittweite der Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was die Animation verändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittelpunkt x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittelpunkt y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurve suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis zu den Formeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchen …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktionen durchsuchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktionen, Operatoren, Konstanten und Variablen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppelklick fügt den Namen in das zuletzt benutzte Formelfeld ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurve suchen …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glatte Linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punktepaar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gitterbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitlupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K =</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeachingPanel</name>
+    <message>
+        <source>Punktepaar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gitterbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitlupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
