@@ -91,15 +91,3 @@ void BM_Presentation1920x1080(benchmark::State& state) { renderAt1920(state, tru
 BENCHMARK(BM_Presentation1920x1080)->Apply(repeated);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The benchmark never writes settings, but keeps the user's out of reach all the same.
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
