@@ -15,8 +15,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Orbilux", text); }
-
 // Long excerpts (a whole unread rest) are cut so that the message stays one line.
 QString excerpt(const std::string& text, std::size_t begin, std::size_t end) {
     constexpr std::size_t Longest = 24;
@@ -38,26 +36,42 @@ QString problemText(const FormulaDiagnosis& d, const std::string& text) {
     const QString place = QString::number(d.begin + 1);
     const QString part = excerpt(text, d.begin, d.end);
     switch (d.problem) {
-        case FormulaProblem::EmptyFormula: return tr("keine Formel");
+        case FormulaProblem::EmptyFormula:
+            return QCoreApplication::translate("Orbilux", "keine Formel");
         case FormulaProblem::UnknownName:
-            return tr("unbekannter Name „%1“ an Stelle %2").arg(part, place);
+            return QCoreApplication::translate("Orbilux", "unbekannter Name „%1“ an Stelle %2")
+                .arg(part, place);
         case FormulaProblem::UnexpectedCharacter:
-            return tr("unerwartetes Zeichen „%1“ an Stelle %2").arg(part, place);
+            return QCoreApplication::translate("Orbilux", "unerwartetes Zeichen „%1“ an Stelle %2")
+                .arg(part, place);
         case FormulaProblem::MissingOperand:
-            return tr("vor „%1“ an Stelle %2 fehlt eine Zahl, Variable oder Funktion")
+            return QCoreApplication::translate(
+                       "Orbilux", "vor „%1“ an Stelle %2 fehlt eine Zahl, Variable oder Funktion")
                 .arg(part, place);
         case FormulaProblem::UnexpectedEnd:
-            return tr("unerwartetes Ende: nach Stelle %1 fehlt eine Zahl, Variable oder Funktion")
+            return QCoreApplication::translate(
+                       "Orbilux",
+                       "unerwartetes Ende: nach Stelle %1 fehlt eine Zahl, Variable oder Funktion")
                 .arg(d.begin);
-        case FormulaProblem::TooDeep: return tr("an Stelle %1 zu tief verschachtelt").arg(place);
+        case FormulaProblem::TooDeep:
+            return QCoreApplication::translate("Orbilux", "an Stelle %1 zu tief verschachtelt")
+                .arg(place);
         case FormulaProblem::UserFunctionFailed:
-            return tr("„%1“ an Stelle %2 hat keine gültige Formel").arg(part, place);
+            return QCoreApplication::translate("Orbilux",
+                                               "„%1“ an Stelle %2 hat keine gültige Formel")
+                .arg(part, place);
         case FormulaProblem::UnmatchedCloser:
-            return tr("„%1“ an Stelle %2 schließt keine Klammer, „%3“ wird nicht gelesen")
+            return QCoreApplication::translate(
+                       "Orbilux",
+                       "„%1“ an Stelle %2 schließt keine Klammer, „%3“ wird nicht gelesen")
                 .arg(excerpt(text, d.begin, d.begin + 1), place, excerpt(text, d.begin + 1, d.end));
-        case FormulaProblem::UnreadEnd: return tr("„%1“ am Ende wird nicht gelesen").arg(part);
+        case FormulaProblem::UnreadEnd:
+            return QCoreApplication::translate("Orbilux", "„%1“ am Ende wird nicht gelesen")
+                .arg(part);
         case FormulaProblem::UnclosedBracket:
-            return tr("„%1“ an Stelle %2 wird erst vom Ende geschlossen").arg(part, place);
+            return QCoreApplication::translate("Orbilux",
+                                               "„%1“ an Stelle %2 wird erst vom Ende geschlossen")
+                .arg(part, place);
         case FormulaProblem::None: break;
     }
     return {};
@@ -110,7 +124,8 @@ FieldFeedback numberFieldFeedback(const QString& caption, const QString& text) {
         return feedback(caption, problemText(d, typed), FeedbackLevel::Rejected);
     if (d.status != StatusFine)
         return feedback(caption,
-                        tr("„%1“ ergibt keinen gültigen Wert, gelesen wird 0")
+                        QCoreApplication::translate(
+                            "Orbilux", "„%1“ ergibt keinen gültigen Wert, gelesen wird 0")
                             .arg(excerpt(typed, 0, typed.size())),
                         FeedbackLevel::Rejected);
     if (d.problem != FormulaProblem::None)
@@ -126,10 +141,13 @@ QList<FieldFeedback> formFeedback(const TForm1& form) {
         all.append(f);
     };
     if (form.PolarMode) {
-        add(form.Edit1, curveFormulaFeedback(tr("F(W)"), form.Edit1->text(), true));
+        add(form.Edit1, curveFormulaFeedback(QCoreApplication::translate("Orbilux", "F(W)"),
+                                             form.Edit1->text(), true));
     } else {
-        add(form.Edit1, curveFormulaFeedback(tr("X = f(K)"), form.Edit1->text(), false));
-        add(form.Edit2, curveFormulaFeedback(tr("Y = f(K)"), form.Edit2->text(), false));
+        add(form.Edit1, curveFormulaFeedback(QCoreApplication::translate("Orbilux", "X = f(K)"),
+                                             form.Edit1->text(), false));
+        add(form.Edit2, curveFormulaFeedback(QCoreApplication::translate("Orbilux", "Y = f(K)"),
+                                             form.Edit2->text(), false));
     }
     const struct {
         const char* caption;
@@ -141,6 +159,8 @@ QList<FieldFeedback> formFeedback(const TForm1& form) {
                    {QT_TRANSLATE_NOOP("Orbilux", "Mittelpunkt y"), form.E23},
                    {QT_TRANSLATE_NOOP("Orbilux", "Radius"), form.E22}};
     for (const auto& number : numbers)
-        add(number.field, numberFieldFeedback(tr(number.caption), number.field->text()));
+        add(number.field,
+            numberFieldFeedback(QCoreApplication::translate("Orbilux", number.caption),
+                                number.field->text()));
     return all;
 }

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Punkt A</source>
-        <translation type="unfinished"></translation>
+        <translation>Point A</translation>
     </message>
     <message>
         <source>Zeitlupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow motion</translation>
     </message>
 </context>
 <context>
@@ -508,15 +508,15 @@
     </message>
     <message>
         <source>erwartet zwei Werte X Y, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>expected two values X Y, not “%1”</translation>
     </message>
     <message>
         <source>--point lässt sich nicht mit --free-point verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>--point cannot be combined with --free-point</translation>
     </message>
     <message>
         <source>--morph: erwartet einen Wert von 0 bis 1, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>--morph: expected a value from 0 to 1, not “%1”</translation>
     </message>
     <message>
         <source>Aufruf: orbilux [SZENE.orbilux]
@@ -592,31 +592,547 @@ falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben
 Beispiel:
   orbilux --export kardioide.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: orbilux [SCENE.orbilux]
+       orbilux --export FILE.png|FILE.svg|FILE.pdf [OPTIONS]
+       orbilux --export FILE.gif|FILE-%03d.png --animate MODE --frames N [OPTIONS]
+       orbilux --save-scene SCENE.orbilux [OPTIONS]
+       orbilux --list-curves | --version | --help
+
+Without options orbilux opens its window; with a scene file it shows that scene.
+With --export it writes the picture the window shows at start to a file, without a
+screen. The options set what the input fields hold; whatever is not set keeps its
+start value (or the value of the scene from --scene).
+
+Options:
+  --export FILE           target file; the ending .png, .svg, .pdf or .gif decides the
+                          format
+  --scene FILE            starts with the scene from this file instead of the start
+  --save-scene FILE       writes the scene the options describe (.orbilux)
+  --curve NAME            a curve of the curve library, like a click in the list;
+                          upper and lower case and blanks at the edges do not count
+  --x-formula FORMULA     X = f(K)             (start: SIN(K+P))
+  --y-formula FORMULA     Y = f(K)             (start: 2*COS(K))
+  --polar-formula FORMULA F(W); chooses polar coordinates
+  --p VALUE               parameter P          (start: 1)
+  --from VALUE            from: start of the range of K or W      (start: -PI)
+  --to VALUE              to: end of the range                    (start: PI)
+  --centre-x VALUE        centre x of the circle of inversion    (start: 0)
+  --centre-y VALUE        centre y                               (start: 0)
+  --radius VALUE          radius, greater than 0                 (start: 2)
+  --zoom VALUE            zoom factor z, greater than 0: x runs from -6z to 6z (start: 1)
+  --size WIDTHxHEIGHT     picture size in pixels, 1 to 8192 a side (start: 784x682)
+  --grid on|off           grid                 (start: on)
+  --fine-grid on|off      fine grid            (start: off)
+  --point K               point pair: A on the curve at K (polar form: W), with A′
+  --free-point X Y        point pair with a free point A = (X, Y)
+  --inverted-grid on|off  grid image: image of the grid (start: off)
+  --morph S               slow motion: transition s from 0 (curve) to 1 (image curve)
+  --presentation          picture for the lecture hall: wide curves, large type,
+                          the image of the curve dashed, smooth lines
+  --antialias             smooth lines (antialiasing)
+
+PDF (A4, one page, title line with formulas, P, range and circle):
+  --scale-cm CM           1 unit = CM centimetres on paper, 0.1 to 1000
+                          (start: 1); a picture larger than the page is cropped
+  --paper a4|a4-landscape A4 portrait or landscape (start: a4)
+  --bw                    black and white for photocopies: curve solid, image dashed,
+                          circle dotted, grid light grey
+
+Animation (frame 1 is the start picture, each further one the picture after one step):
+  --animate MODE          parameter, radius, centre-x, centre-y, point (point A)
+                          or transition (slow motion)
+  --frames N              number of frames, 1 to 10000
+  --delay MS              pause per frame in the GIF in milliseconds, 10 to 655350
+                          (start: 20, the window&apos;s pace)
+  FILE-%03d.png           a PNG series: %03d becomes 001, 002, …
+
+  --list-curves           the names of the curve library, one a line (UTF-8)
+  --lang de|en            language of the messages and the window (start: de)
+  --version               the version
+  --help                  this help
+
+Values are read as in the input fields: formulas such as PI/2 or 2*SQRT(2) are
+allowed, a comma counts as a decimal point, small letters as capitals. An option can
+be written as &quot;--p 2&quot; or as &quot;--p=2&quot;. First --scene is read, then --curve is carried
+out; the other options then change scene and curve.
+
+What the window says about a formula (an unknown name, say) goes to standard
+error; the picture is written all the same.
+
+Exit status: 0 when the picture or scene is written, 2 for a wrong option or a wrong
+value (then nothing is written), 1 when the file cannot be written.
+
+Example:
+  orbilux --export cardioid.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
+</translation>
     </message>
     <message>
         <source>Parameter P</source>
-        <translation type="unfinished">Parameter P</translation>
+        <translation>Parameter P</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished">from</translation>
+        <translation>from</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished">to</translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>Mittelpunkt x</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre x</translation>
     </message>
     <message>
         <source>Mittelpunkt y</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre y</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>keine Formel</source>
+        <translation>no formula</translation>
+    </message>
+    <message>
+        <source>unbekannter Name „%1“ an Stelle %2</source>
+        <translation>unknown name “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>unerwartetes Zeichen „%1“ an Stelle %2</source>
+        <translation>unexpected character “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>vor „%1“ an Stelle %2 fehlt eine Zahl, Variable oder Funktion</source>
+        <translation>a number, variable or function is missing before “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>unerwartetes Ende: nach Stelle %1 fehlt eine Zahl, Variable oder Funktion</source>
+        <translation>unexpected end: a number, variable or function is missing after position %1</translation>
+    </message>
+    <message>
+        <source>an Stelle %1 zu tief verschachtelt</source>
+        <translation>nested too deeply at position %1</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat keine gültige Formel</source>
+        <translation>“%1” at position %2 has no valid formula</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 schließt keine Klammer, „%3“ wird nicht gelesen</source>
+        <translation>“%1” at position %2 closes no bracket, “%3” is not read</translation>
+    </message>
+    <message>
+        <source>„%1“ am Ende wird nicht gelesen</source>
+        <translation>“%1” at the end is not read</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 wird erst vom Ende geschlossen</source>
+        <translation>“%1” at position %2 is only closed by the end</translation>
+    </message>
+    <message>
+        <source>„%1“ ergibt keinen gültigen Wert, gelesen wird 0</source>
+        <translation>“%1” gives no valid value, 0 is read</translation>
+    </message>
+    <message>
+        <source>F(W)</source>
+        <translation>F(W)</translation>
+    </message>
+    <message>
+        <source>X = f(K)</source>
+        <translation>X = f(K)</translation>
+    </message>
+    <message>
+        <source>Y = f(K)</source>
+        <translation>Y = f(K)</translation>
+    </message>
+    <message>
+        <source>Quadrat t²</source>
+        <translation>square t²</translation>
+    </message>
+    <message>
+        <source>Quadratwurzel √t (t &lt; 0: 0)</source>
+        <translation>square root √t (t &lt; 0: 0)</translation>
+    </message>
+    <message>
+        <source>Quadratwurzel √t, wie SQRT</source>
+        <translation>square root √t, like SQRT</translation>
+    </message>
+    <message>
+        <source>Kubikwurzel mit dem Vorzeichen von t</source>
+        <translation>cube root with the sign of t</translation>
+    </message>
+    <message>
+        <source>Kubikwurzel, wie WURZEL3</source>
+        <translation>cube root, like WURZEL3</translation>
+    </message>
+    <message>
+        <source>vierte Wurzel (t &lt; 0: 0)</source>
+        <translation>fourth root (t &lt; 0: 0)</translation>
+    </message>
+    <message>
+        <source>vierte Wurzel, wie WURZEL4</source>
+        <translation>fourth root, like WURZEL4</translation>
+    </message>
+    <message>
+        <source>P-te Wurzel von t</source>
+        <translation>P-th root of t</translation>
+    </message>
+    <message>
+        <source>Exponentialfunktion eᵗ (t begrenzt auf ±50)</source>
+        <translation>exponential function eᵗ (t limited to ±50)</translation>
+    </message>
+    <message>
+        <source>Exponentialfunktion eᵗ, wie EXP</source>
+        <translation>exponential function eᵗ, like EXP</translation>
+    </message>
+    <message>
+        <source>P hoch t</source>
+        <translation>P to the power t</translation>
+    </message>
+    <message>
+        <source>natürlicher Logarithmus</source>
+        <translation>natural logarithm</translation>
+    </message>
+    <message>
+        <source>Zehnerlogarithmus</source>
+        <translation>common logarithm (base 10)</translation>
+    </message>
+    <message>
+        <source>Zweierlogarithmus</source>
+        <translation>binary logarithm (base 2)</translation>
+    </message>
+    <message>
+        <source>Logarithmus zur Basis P</source>
+        <translation>logarithm to base P</translation>
+    </message>
+    <message>
+        <source>Betrag |t|</source>
+        <translation>absolute value |t|</translation>
+    </message>
+    <message>
+        <source>Sinus (Bogenmaß)</source>
+        <translation>sine (radians)</translation>
+    </message>
+    <message>
+        <source>Kosinus (Bogenmaß)</source>
+        <translation>cosine (radians)</translation>
+    </message>
+    <message>
+        <source>Tangens (Bogenmaß)</source>
+        <translation>tangent (radians)</translation>
+    </message>
+    <message>
+        <source>Kotangens (Bogenmaß)</source>
+        <translation>cotangent (radians)</translation>
+    </message>
+    <message>
+        <source>Sekans 1/cos t</source>
+        <translation>secant 1/cos t</translation>
+    </message>
+    <message>
+        <source>Kosekans 1/sin t</source>
+        <translation>cosecant 1/sin t</translation>
+    </message>
+    <message>
+        <source>Sinus, t in Grad</source>
+        <translation>sine, t in degrees</translation>
+    </message>
+    <message>
+        <source>Kosinus, t in Grad</source>
+        <translation>cosine, t in degrees</translation>
+    </message>
+    <message>
+        <source>Tangens, t in Grad</source>
+        <translation>tangent, t in degrees</translation>
+    </message>
+    <message>
+        <source>Kotangens, t in Grad</source>
+        <translation>cotangent, t in degrees</translation>
+    </message>
+    <message>
+        <source>Arkussinus</source>
+        <translation>arcsine</translation>
+    </message>
+    <message>
+        <source>Arkuskosinus</source>
+        <translation>arccosine</translation>
+    </message>
+    <message>
+        <source>Arkustangens</source>
+        <translation>arctangent</translation>
+    </message>
+    <message>
+        <source>Arkuskotangens</source>
+        <translation>arccotangent</translation>
+    </message>
+    <message>
+        <source>Arkussekans (|t| ≥ 1)</source>
+        <translation>arcsecant (|t| ≥ 1)</translation>
+    </message>
+    <message>
+        <source>Winkel in [0, π) mit dem Tangens t</source>
+        <translation>angle in [0, π) whose tangent is t</translation>
+    </message>
+    <message>
+        <source>Winkel mit dem Sinus t, negative t gespiegelt (Bogenmaß)</source>
+        <translation>angle whose sine is t, negative t mirrored (radians)</translation>
+    </message>
+    <message>
+        <source>Sinus hyperbolicus</source>
+        <translation>hyperbolic sine</translation>
+    </message>
+    <message>
+        <source>Kosinus hyperbolicus</source>
+        <translation>hyperbolic cosine</translation>
+    </message>
+    <message>
+        <source>Tangens hyperbolicus</source>
+        <translation>hyperbolic tangent</translation>
+    </message>
+    <message>
+        <source>Areasinus hyperbolicus</source>
+        <translation>inverse hyperbolic sine</translation>
+    </message>
+    <message>
+        <source>Areakosinus hyperbolicus (t ≥ 1)</source>
+        <translation>inverse hyperbolic cosine (t ≥ 1)</translation>
+    </message>
+    <message>
+        <source>Areatangens hyperbolicus (|t| &lt; 1)</source>
+        <translation>inverse hyperbolic tangent (|t| &lt; 1)</translation>
+    </message>
+    <message>
+        <source>größte ganze Zahl ≤ t (Treppe, Punkte nicht verbunden)</source>
+        <translation>greatest whole number ≤ t (staircase, points not joined)</translation>
+    </message>
+    <message>
+        <source>Nachkommaanteil mit dem Vorzeichen von t</source>
+        <translation>fractional part with the sign of t</translation>
+    </message>
+    <message>
+        <source>Vorzeichen: −1, 0 oder 1</source>
+        <translation>sign: −1, 0 or 1</translation>
+    </message>
+    <message>
+        <source>Vorzeichen, wie SGN</source>
+        <translation>sign, like SGN</translation>
+    </message>
+    <message>
+        <source>Sprungfunktion: 0, ½ bei 0, 1</source>
+        <translation>step function: 0, ½ at 0, 1</translation>
+    </message>
+    <message>
+        <source>Dichte der Standardnormalverteilung</source>
+        <translation>density of the standard normal distribution</translation>
+    </message>
+    <message>
+        <source>Verteilungsfunktion der Standardnormalverteilung (Näherung)</source>
+        <translation>distribution function of the standard normal distribution (approximation)</translation>
+    </message>
+    <message>
+        <source>Zufallszahl: bei 0 aus [0, 1), sonst ganz von 0 bis t−1</source>
+        <translation>random number: at 0 from [0, 1), otherwise whole from 0 to t−1</translation>
+    </message>
+    <message>
+        <source>Gammafunktion Γ(t)</source>
+        <translation>gamma function Γ(t)</translation>
+    </message>
+    <message>
+        <source>Logarithmus der Gammafunktion ln Γ(t)</source>
+        <translation>logarithm of the gamma function ln Γ(t)</translation>
+    </message>
+    <message>
+        <source>Betafunktion B(t, P)</source>
+        <translation>beta function B(t, P)</translation>
+    </message>
+    <message>
+        <source>Besselfunktion J₀</source>
+        <translation>Bessel function J₀</translation>
+    </message>
+    <message>
+        <source>Besselfunktion J₁</source>
+        <translation>Bessel function J₁</translation>
+    </message>
+    <message>
+        <source>Integralsinus Si(t)</source>
+        <translation>sine integral Si(t)</translation>
+    </message>
+    <message>
+        <source>Integralkosinus Ci(t) (t &gt; 0)</source>
+        <translation>cosine integral Ci(t) (t &gt; 0)</translation>
+    </message>
+    <message>
+        <source>Exponentialintegral Ei(t)</source>
+        <translation>exponential integral Ei(t)</translation>
+    </message>
+    <message>
+        <source>Airy-Funktion Ai</source>
+        <translation>Airy function Ai</translation>
+    </message>
+    <message>
+        <source>Airy-Funktion Bi</source>
+        <translation>Airy function Bi</translation>
+    </message>
+    <message>
+        <source>Jacobische elliptische Funktion sn (Modul Q)</source>
+        <translation>Jacobi elliptic function sn (modulus Q)</translation>
+    </message>
+    <message>
+        <source>Jacobische elliptische Funktion cn (Modul Q)</source>
+        <translation>Jacobi elliptic function cn (modulus Q)</translation>
+    </message>
+    <message>
+        <source>Jacobische elliptische Funktion dn (Modul Q)</source>
+        <translation>Jacobi elliptic function dn (modulus Q)</translation>
+    </message>
+    <message>
+        <source>Eulersche φ-Funktion einer ganzen Zahl</source>
+        <translation>Euler’s φ function of a whole number</translation>
+    </message>
+    <message>
+        <source>eigene Funktion 1 (Formelspeicher 1, hier leer)</source>
+        <translation>own function 1 (formula memory 1, empty here)</translation>
+    </message>
+    <message>
+        <source>eigene Funktion 2 (Formelspeicher 2, hier leer)</source>
+        <translation>own function 2 (formula memory 2, empty here)</translation>
+    </message>
+    <message>
+        <source>eigene Funktion 3 (Formelspeicher 3, hier leer)</source>
+        <translation>own function 3 (formula memory 3, empty here)</translation>
+    </message>
+    <message>
+        <source>eigene Funktion 4 (Formelspeicher 4, hier leer)</source>
+        <translation>own function 4 (formula memory 4, empty here)</translation>
+    </message>
+    <message>
+        <source>eigene Funktion 5 (Formelspeicher 5, hier leer)</source>
+        <translation>own function 5 (formula memory 5, empty here)</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>sum</translation>
+    </message>
+    <message>
+        <source>Differenz</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>product</translation>
+    </message>
+    <message>
+        <source>Produkt, wie *</source>
+        <translation>product, like *</translation>
+    </message>
+    <message>
+        <source>Quotient</source>
+        <translation>quotient</translation>
+    </message>
+    <message>
+        <source>Potenz (von links: 2^3^2 ist 64)</source>
+        <translation>power (from the left: 2^3^2 is 64)</translation>
+    </message>
+    <message>
+        <source>Wurzel: a\b ist die b-te Wurzel aus a</source>
+        <translation>root: a\b is the b-th root of a</translation>
+    </message>
+    <message>
+        <source>Rest der ganzzahligen Division</source>
+        <translation>remainder of whole-number division</translation>
+    </message>
+    <message>
+        <source>Binomialkoeffizient: a über b</source>
+        <translation>binomial coefficient: a choose b</translation>
+    </message>
+    <message>
+        <source>arithmetisches Mittel</source>
+        <translation>arithmetic mean</translation>
+    </message>
+    <message>
+        <source>geometrisches Mittel</source>
+        <translation>geometric mean</translation>
+    </message>
+    <message>
+        <source>Minimum der beiden Werte</source>
+        <translation>minimum of the two values</translation>
+    </message>
+    <message>
+        <source>Maximum der beiden Werte</source>
+        <translation>maximum of the two values</translation>
+    </message>
+    <message>
+        <source>Konstante</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>Kreiszahl π = 3,14159…</source>
+        <translation>pi π = 3.14159…</translation>
+    </message>
+    <message>
+        <source>goldener Schnitt (1 + √5)/2</source>
+        <translation>golden ratio (1 + √5)/2</translation>
+    </message>
+    <message>
+        <source>Eulersche Zahl e = 2,71828…</source>
+        <translation>Euler’s number e = 2.71828…</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>Kurvenparameter in der Parameterform</source>
+        <translation>curve parameter in the parametric form</translation>
+    </message>
+    <message>
+        <source>Winkel in Polarkoordinaten</source>
+        <translation>angle in polar coordinates</translation>
+    </message>
+    <message>
+        <source>Variable der Formel (K und W werden zu X)</source>
+        <translation>variable of the formula (K and W become X)</translation>
+    </message>
+    <message>
+        <source>Parameter P aus dem Feld „Parameter P“</source>
+        <translation>parameter P from the field “Parameter P”</translation>
+    </message>
+    <message>
+        <source>Modul Q der elliptischen Funktionen (hier 0)</source>
+        <translation>modulus Q of the elliptic functions (0 here)</translation>
+    </message>
+    <message>
+        <source>Variable R (hier 0)</source>
+        <translation>variable R (0 here)</translation>
+    </message>
+    <message>
+        <source>Variablen K1 bis K5 (hier 0); nur in Polarkoordinaten, in der Parameterform ist jedes K der Kurvenparameter</source>
+        <translation>variables K1 to K5 (0 here); only in polar coordinates, in the parametric form every K is the curve parameter</translation>
+    </message>
+    <message>
+        <source>Klammer</source>
+        <translation>bracket</translation>
+    </message>
+    <message>
+        <source>runde Klammern</source>
+        <translation>round brackets</translation>
+    </message>
+    <message>
+        <source>abrunden auf die nächste ganze Zahl</source>
+        <translation>round down to the next whole number</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>absolute value</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>operator</translation>
+    </message>
+    <message>
+        <source>Funktion</source>
+        <translation>function</translation>
     </message>
 </context>
 <context>
@@ -870,154 +1386,154 @@ Beispiel:
     </message>
     <message>
         <source>Menü</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Ansicht zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset View</translation>
     </message>
     <message>
         <source>Bild: Kurve und ihr Bild bei der Inversion am Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture: curve and its image under inversion at a circle</translation>
     </message>
     <message>
         <source>Formel X = f(K) oder F(W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula X = f(K) or F(W)</translation>
     </message>
     <message>
         <source>Formel Y = f(K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula Y = f(K)</translation>
     </message>
     <message>
         <source>Bereich von</source>
-        <translation type="unfinished"></translation>
+        <translation>Range from</translation>
     </message>
     <message>
         <source>Bereich bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Range to</translation>
     </message>
     <message>
         <source>Animation starten oder abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Start or stop the animation</translation>
     </message>
     <message>
         <source>Schrittweite der Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Step of the animation</translation>
     </message>
     <message>
         <source>Was die Animation verändert</source>
-        <translation type="unfinished"></translation>
+        <translation>What the animation changes</translation>
     </message>
     <message>
         <source>Mittelpunkt x</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre x</translation>
     </message>
     <message>
         <source>Mittelpunkt y</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre y</translation>
     </message>
     <message>
         <source>Kurve suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find Curve</translation>
     </message>
     <message>
         <source>Hinweis zu den Formeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Note on the formulas</translation>
     </message>
     <message>
         <source>Funktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Functions</translation>
     </message>
     <message>
         <source>Suchen …</source>
-        <translation type="unfinished"></translation>
+        <translation>Search …</translation>
     </message>
     <message>
         <source>Funktionen durchsuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search the functions</translation>
     </message>
     <message>
         <source>Funktionen, Operatoren, Konstanten und Variablen</source>
-        <translation type="unfinished"></translation>
+        <translation>Functions, operators, constants and variables</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Beispiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Example</translation>
     </message>
     <message>
         <source>Doppelklick fügt den Namen in das zuletzt benutzte Formelfeld ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>A double click inserts the name into the formula field used last.</translation>
     </message>
     <message>
         <source>Kurve suchen …</source>
-        <translation type="unfinished"></translation>
+        <translation>Find Curve …</translation>
     </message>
     <message>
         <source>Präsentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentation</translation>
     </message>
     <message>
         <source>Glatte Linien</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth Lines</translation>
     </message>
     <message>
         <source>Punktepaar</source>
-        <translation type="unfinished"></translation>
+        <translation>Point Pair</translation>
     </message>
     <message>
         <source>A frei</source>
-        <translation type="unfinished"></translation>
+        <translation>A Free</translation>
     </message>
     <message>
         <source>Gitterbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Image</translation>
     </message>
     <message>
         <source>Zeitlupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow Motion</translation>
     </message>
     <message>
         <source>W =</source>
-        <translation type="unfinished"></translation>
+        <translation>W =</translation>
     </message>
     <message>
         <source>K =</source>
-        <translation type="unfinished"></translation>
+        <translation>K =</translation>
     </message>
 </context>
 <context>
     <name>TeachingPanel</name>
     <message>
         <source>Punktepaar</source>
-        <translation type="unfinished"></translation>
+        <translation>Point pair</translation>
     </message>
     <message>
         <source>A frei</source>
-        <translation type="unfinished"></translation>
+        <translation>A free</translation>
     </message>
     <message>
         <source>K =</source>
-        <translation type="unfinished"></translation>
+        <translation>K =</translation>
     </message>
     <message>
         <source>Gitterbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid image</translation>
     </message>
     <message>
         <source>Zeitlupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow motion</translation>
     </message>
 </context>
 </TS>
