@@ -39,7 +39,12 @@ void TForm1::centreOnScreen() {
          screenArea.y() + (screenArea.height() - outer.height()) / 2);
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+    // Deleting the controls moves the focus; what listens to that must not see a half-destroyed
+    // window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    FormDestroy();
+}
 
 void TForm1::useGraph(TFGraph* graph) { graph_ = graph; }
 
