@@ -34,29 +34,59 @@ void repeated(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
-// The redraw every handler ends in: the picture drawn off-screen, the fields checked.
+// The redraw every handler ends in: the picture drawn off-screen and shown, then the window's
+// bookkeeping (the undo step, the teaching panel, the fields checked).
 void BM_DefaultRedrawWithCheck(benchmark::State& state) {
     DefaultWindow window;
     for (auto _ : state) window.form.PB5P();
 }
 BENCHMARK(BM_DefaultRedrawWithCheck)->Apply(repeated);
 
-// The check of a redraw alone: the two curve formulas and the six number fields diagnosed,
-// the tints and the line kept as they are.
-void BM_FieldCheckDefault(benchmark::State& state) {
+// The same picture drawn off-screen alone, at the same size: what a redraw costs beyond this
+// is the presenting and the bookkeeping.
+void BM_DefaultDrawingOnly(benchmark::State& state) {
     DefaultWindow window;
-    for (auto _ : state) window.form.showFormulaFeedback();
+    const QSize size = window.form.paintbox1->size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window.form.renderPicture(size.width(), size.height()));
+}
+BENCHMARK(BM_DefaultDrawingOnly)->Apply(repeated);
+
+// The check of a redraw after a field changed: the two curve formulas and the six number
+// fields diagnosed, the tints and the line kept as they are. A redraw that changed no input
+// of the check skips it; here X's formula alternates between two that are read alike, so
+// each pass checks (the field's setText is part of the figure).
+void checkAfterEachChange(benchmark::State& state, const QString& y, const QString& x1,
+                          const QString& x2) {
+    DefaultWindow window;
+    window.form.Edit2->setText(y);
+    bool first = true;
+    for (auto _ : state) {
+        window.form.Edit1->setText(first ? x1 : x2);
+        first = !first;
+        window.form.showFormulaFeedback();
+    }
+}
+
+void BM_FieldCheckDefault(benchmark::State& state) {
+    checkAfterEachChange(state, QStringLiteral("2*COS(K)"), QStringLiteral("SIN(K+P)"),
+                         QStringLiteral("SIN(P+K)"));
 }
 BENCHMARK(BM_FieldCheckDefault)->Apply(repeated);
 
 // The same with a rejected formula in each curve field, so that messages are written and shown.
 void BM_FieldCheckWithMessages(benchmark::State& state) {
-    DefaultWindow window;
-    window.form.Edit1->setText(QStringLiteral("SIN(K)+"));
-    window.form.Edit2->setText(QStringLiteral("FOO(K)"));
-    for (auto _ : state) window.form.showFormulaFeedback();
+    checkAfterEachChange(state, QStringLiteral("FOO(K)"), QStringLiteral("SIN(K)+"),
+                         QStringLiteral("SIN(K)-"));
 }
 BENCHMARK(BM_FieldCheckWithMessages)->Apply(repeated);
+
+// A redraw that changed nothing the check reads: the inputs compared, nothing diagnosed.
+void BM_FieldCheckUnchanged(benchmark::State& state) {
+    DefaultWindow window;
+    for (auto _ : state) window.form.showFormulaFeedback();
+}
+BENCHMARK(BM_FieldCheckUnchanged)->Apply(repeated);
 
 // The three curve formulas a form can hold (X and Y, or F(W)), diagnosed as the window does.
 void BM_ThreeFormulaDiagnoses(benchmark::State& state) {

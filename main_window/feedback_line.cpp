@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <bit>
 
+#include "fktint/interpreter_state.h"
 #include "main_window/formula_feedback.h"
 #include "main_window/paint_box.h"
 #include "main_window/tform1.h"
@@ -40,6 +43,18 @@ void TForm1::buildFeedbackLine() {
 }
 
 void TForm1::showFormulaFeedback() {
+    FeedbackInputs inputs;
+    inputs.polar = PolarMode;
+    for (const QLineEdit* field : formulaAndNumberFields()) inputs.fields.append(field->text());
+    static_assert(std::tuple_size_v<decltype(inputs.userFunctions)> ==
+                  LastUserFunctionSlot - FirstUserFunctionSlot + 1);
+    std::copy_n(FormulaSlots.begin() + FirstUserFunctionSlot, inputs.userFunctions.size(),
+                inputs.userFunctions.begin());
+    inputs.parameterBits = std::bit_cast<quint64>(FormulaVars.P);
+    inputs.picture = paintbox1->geometry();
+    if (inputs == shownFeedback_) return;
+    shownFeedback_ = std::move(inputs);
+
     const QList<FieldFeedback> all = formFeedback(*this);
     QStringList rejected;
     QString note;
@@ -70,7 +85,10 @@ void TForm1::showFormulaFeedback() {
     FeedbackLine->setPalette(palette);
     FeedbackLine->setText(text);
     FeedbackLine->setToolTip(text);
-    const int height = FeedbackLine->sizeHint().height();
+    // One line of text: its height needs no layout of the text (QLabel's size hint shapes the
+    // whole message, ten times the cost of the rest of the check).
+    const QMargins margins = FeedbackLine->contentsMargins();
+    const int height = FeedbackLine->fontMetrics().height() + margins.top() + margins.bottom();
     FeedbackLine->setGeometry(paintbox1->x(), paintbox1->geometry().bottom() + 1 - height,
                               paintbox1->width(), height);
     FeedbackLine->raise();

@@ -135,6 +135,25 @@ void TForm1::setTeachingViews(const TeachingViews& views) {
 
 void TForm1::showTeachingViews() {
     if (Teaching == nullptr) return;
+    const bool shown = Views.pointPair || Views.gridImage || Views.slowMotion;
+    TeachingPanelInputs inputs{Views, PolarMode};
+    // Reading the fields evaluates formulas; only a visible slider needs the range.
+    if (shown) {
+        inputs.start = readNumberField(*EditA);
+        inputs.end = readNumberField(*EditE);
+    }
+    if (inputs != shownTeaching_) {
+        syncTeachingPanel(inputs, shown);
+        shownTeaching_ = std::move(inputs);
+    }
+    if (Teaching->isHidden() != shown) return;
+    Teaching->setVisible(shown);
+    // The picture gives up or takes back the panel's rows now, not at the next layout pass, so
+    // that the redraw which follows (an undo, an opened scene) has the size it will show.
+    DrawingPanel->layout()->activate();
+}
+
+void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs, bool shown) {
     const QSignalBlocker blockPair(Teaching->PointPairBox), blockFree(Teaching->FreePointBox),
         blockGrid(Teaching->GridImageBox), blockSlow(Teaching->SlowMotionBox),
         blockPoint(Teaching->ParameterSlider), blockTransition(Teaching->TransitionSlider);
@@ -150,18 +169,11 @@ void TForm1::showTeachingViews() {
     Teaching->ParameterLabel->setText(PolarMode ? tr("W =") : tr("K ="));
     if (Teaching->ParameterEdit->text() != Views.parameter)
         Teaching->ParameterEdit->setText(Views.parameter);
-    // Reading the fields evaluates formulas; only a visible slider needs its place.
-    const bool shown = Views.pointPair || Views.gridImage || Views.slowMotion;
     if (shown) {
-        Teaching->ParameterSlider->setValue(sliderPosition(
-            readNumberText(Views.parameter), readNumberField(*EditA), readNumberField(*EditE)));
+        Teaching->ParameterSlider->setValue(
+            sliderPosition(readNumberText(Views.parameter), inputs.start, inputs.end));
     }
     Teaching->TransitionSlider->setValue(
         static_cast<int>(std::lround(Views.transition * TeachingPanel::TransitionSteps)));
     Teaching->TransitionLabel->setText(transitionText(Views.transition));
-    if (Teaching->isHidden() != shown) return;
-    Teaching->setVisible(shown);
-    // The picture gives up or takes back the panel's rows now, not at the next layout pass, so
-    // that the redraw which follows (an undo, an opened scene) has the size it will show.
-    DrawingPanel->layout()->activate();
 }

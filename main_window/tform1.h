@@ -11,9 +11,13 @@
 
 #include <QImage>
 #include <QList>
+#include <array>
+#include <optional>
+#include <string>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "main_window/window_dialogs.h"
@@ -242,6 +246,7 @@ private:
 
     void buildTeachingMenu();
     void buildTeachingPanel(QBoxLayout* drawingLayout);
+
     double curveStep(double start, double end) const;
     bool onPointA(int x, int y) const;
     void dragPointA(int x, int y);
@@ -254,4 +259,27 @@ private:
     QLineEdit* lastFormulaField_ = nullptr;
     QRect normalGeometry_;  // where the window was before presentation mode
     QWidget* functionReference_ = nullptr;
+
+    // Everything the teaching panel and the feedback line are made from, as they were last
+    // shown. Every redraw asks both to show themselves; one that changed none of their inputs
+    // leaves their widgets alone, which keeps the bookkeeping out of an animation's ticks.
+    struct TeachingPanelInputs {
+        TeachingViews views;
+        bool polar = false;
+        double start = 0, end = 0;  // "von" and "bis" as read while the panel is shown
+        friend bool operator==(const TeachingPanelInputs&, const TeachingPanelInputs&) = default;
+    };
+    struct FeedbackInputs {
+        bool polar = false;
+        QStringList fields;  // formulaAndNumberFields(), in order
+        // The checks evaluate the number fields, which may call F1 to F5 and read P.
+        std::array<std::string, 5> userFunctions;
+        quint64 parameterBits = 0;
+        QRect picture;  // the line lies over the picture's bottom edge
+        friend bool operator==(const FeedbackInputs&, const FeedbackInputs&) = default;
+    };
+    std::optional<TeachingPanelInputs> shownTeaching_;
+    // The panel's controls and the menu entries.
+    void syncTeachingPanel(const TeachingPanelInputs& inputs, bool shown);
+    std::optional<FeedbackInputs> shownFeedback_;
 };

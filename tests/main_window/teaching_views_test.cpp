@@ -161,6 +161,27 @@ TEST_F(TeachingViewsTest, TheSlidersSetKAndS) {
     EXPECT_EQ(form->Teaching->ParameterLabel->text(), "W =");
 }
 
+// The panel is synced only when what it shows changed; the range may change without its text
+// changing, through P.
+TEST_F(TeachingViewsTest, TheSliderFollowsTheRangeAsRead) {
+    form->setTeachingViews({.pointPair = true, .parameter = "0"});
+    settle();
+    type(form->EditA, "-PI");
+    type(form->EditE, "P");
+    const struct {
+        const char* p;
+        int slider;
+    } cases[] = {{"PI", TeachingPanel::PointSteps / 2},
+                 {"3*PI", TeachingPanel::PointSteps / 4},
+                 {"PI", TeachingPanel::PointSteps / 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p);
+        type(form->EditP, c.p);
+        form->PB5P();
+        EXPECT_EQ(form->Teaching->ParameterSlider->value(), c.slider);
+    }
+}
+
 TEST_F(TeachingViewsTest, BothAnimationsTickAndTurnBackLikeTheOthers) {
     const struct {
         const char* what;

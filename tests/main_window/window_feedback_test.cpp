@@ -7,6 +7,7 @@
 
 #include "main_window/command_line.h"
 #include "main_window/formula_feedback.h"
+#include "main_window/teaching_panel.h"
 #include "window_fixture.h"
 
 namespace {
@@ -93,6 +94,8 @@ TEST_F(WindowTest, RejectedFieldIsTintedAndNamedUnderThePicture) {
     // The line lies over the picture's bottom edge; the picture keeps its size.
     EXPECT_EQ(form->paintbox1->size(), QSize(784, 682));
     EXPECT_EQ(form->FeedbackLine->geometry().bottom(), form->paintbox1->geometry().bottom());
+    EXPECT_EQ(form->FeedbackLine->height(), form->FeedbackLine->sizeHint().height())
+        << "as tall as the label asks for its text";
 
     type(form->Edit1, "SIN(K)+");
     form->PB5P();
@@ -106,6 +109,21 @@ TEST_F(WindowTest, RejectedFieldIsTintedAndNamedUnderThePicture) {
     EXPECT_FALSE(form->FeedbackLine->isVisible());
     EXPECT_EQ(form->Edit2->palette().color(QPalette::Base), normal);
     EXPECT_EQ(form->picture(), before) << "the picture is drawn as before";
+}
+
+// The line is redone only when something it depends on changed: the picture's size is one.
+TEST_F(WindowTest, TheLineFollowsThePictureWhenThePanelTakesItsRows) {
+    type(form->Edit2, "FOO(K)");
+    form->PB5P();
+    for (const bool panel : {true, false}) {
+        SCOPED_TRACE(panel);
+        form->setTeachingViews({.gridImage = panel});
+        QApplication::processEvents();
+        form->PB5P();
+        EXPECT_EQ(form->paintbox1->height(), panel ? 682 - TeachingPanel::PanelHeight : 682);
+        EXPECT_TRUE(form->FeedbackLine->isVisible());
+        EXPECT_EQ(form->FeedbackLine->geometry().bottom(), form->paintbox1->geometry().bottom());
+    }
 }
 
 TEST_F(WindowTest, NoteIsQuietAndLeavesTheFieldUntinted) {
