@@ -8,11 +8,14 @@
 #include "ugraph/axis_walk.h"
 #include "ugraph/viewport.h"
 
+// The world distance between neighbouring vertical grid lines.
+inline double gridColumnStep() { return tickStep(Viewport.spanX, 80, toPixelX); }
+
 // Calls visit(x) for the world x of every vertical grid line, left of 0 first.
 template <typename Visit>
 void forEachGridColumn(Visit visit) {
     const int width = Viewport.pixelWidth;
-    const double sx = tickStep(Viewport.spanX, 80, toPixelX);
+    const double sx = gridColumnStep();
     double x = -sx;
     skipAlongAxis(x, -sx, [&](double v) { return toPixelX(v) > width; });
     walkAxis(

@@ -1,10 +1,13 @@
 #include "ugraph/koordinatensystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include "ugraph/axis.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/fine_grid.h"
 #include "ugraph/grid_lines.h"
 #include "ugraph/grid_switches.h"
@@ -31,7 +34,38 @@ void gridLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.setPenStyle(PenStyle::Solid);
 }
 
-void drawXTick(Canvas& canvas, double x) {
+// Which x ticks carry a label: every one in the classic picture. The larger texts of the
+// presentation style would run into each other where the ticks stand close (a zoomed view
+// with labels like "-1,75"): there only every n-th tick from 0 outwards keeps its label, the
+// smallest n that leaves a gap between the widest labels, and each label is centred under its
+// tick.
+struct XLabels {
+    double step = 0;  // between neighbouring ticks, world units
+    int every = 1;
+    bool centred = false;
+    bool labels(double x) const {
+        return every == 1 || std::fmod(std::round(x / step), every) == 0;
+    }
+};
+
+XLabels xLabels(Canvas& canvas) {
+    XLabels result;
+    const int scale = CurrentDrawingStyle.textScale;
+    if (scale == 1) return result;
+    result.centred = true;
+    result.step = gridColumnStep();
+    int widest = 0;
+    forEachGridColumn(
+        [&](double x) { widest = std::max(widest, canvas.textWidth(formatTickLabel(x))); });
+    const double spacing = std::abs(toPixelXReal(result.step) - toPixelXReal(0));
+    const double room = widest + 6.0 * scale;
+    // Ticks closer than a pixel are a degenerate view: one label in a thousand is plenty.
+    if (spacing < room)
+        result.every = spacing >= 1 ? static_cast<int>(std::ceil(room / spacing)) : 1000;
+    return result;
+}
+
+void drawXTick(Canvas& canvas, double x, const XLabels& labels) {
     const long long width = Viewport.pixelWidth;
     const long long height = Viewport.pixelHeight;
     const long long originY = Viewport.originY;
@@ -40,7 +74,11 @@ void drawXTick(Canvas& canvas, double x) {
     if (originY > -6 && originY + 6 < height && column < width - 26) {
         canvas.moveTo(column, toCoordinate(originY + 6));
         canvas.lineTo(column, toCoordinate(originY - 6));
-        canvas.textOut(toCoordinate(column - 10LL), toCoordinate(originY + 6), formatTickLabel(x));
+        if (!labels.labels(x)) return;
+        const std::string label = formatTickLabel(x);
+        const long long left =
+            labels.centred ? column - canvas.textWidth(label) / 2 : column - 10LL;
+        canvas.textOut(toCoordinate(left), toCoordinate(originY + 6), label);
     }
 }
 
@@ -99,7 +137,8 @@ void koordinatensystem(Canvas& canvas) {
         canvas.setPenWidth(1);
         drawOriginLabel(canvas);
         // Ticks walk outwards from one step either side of 0, so 0 itself never gets one.
-        forEachGridColumn([&](double x) { drawXTick(canvas, x); });
+        const XLabels labels = xLabels(canvas);
+        forEachGridColumn([&](double x) { drawXTick(canvas, x, labels); });
         forEachGridRow([&](double y) { drawYTick(canvas, y); });
     }
     canvas.setPenColor(colors::Black);

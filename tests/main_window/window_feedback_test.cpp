@@ -55,7 +55,9 @@ TEST(FormulaFeedback, EachCurveFormulaGivesItsMessage) {
         EvalStatus = 3;
         const FieldFeedback f = curveFormulaFeedback(c.caption, c.text, c.polar);
         EXPECT_EQ(f.message, QString::fromUtf8(c.message));
-        if (*c.message) EXPECT_EQ(f.level, c.level);
+        if (*c.message) {
+            EXPECT_EQ(f.level, c.level);
+        }
         EXPECT_EQ(EvalStatus, 3) << "checking leaves the status as it found it";
     }
 }

@@ -38,7 +38,9 @@ TEST_F(WindowTest, SearchFiltersAsOneTypesFoldingCaseAndUmlauts) {
         form->LibrarySearch->setText(QString::fromUtf8(c.typed));
         const QStringList shown = shownNames(*form->Listbox1);
         EXPECT_GE(shown.size(), c.atLeast);
-        if (c.mustShow) EXPECT_TRUE(shown.contains(QString::fromUtf8(c.mustShow)));
+        if (c.mustShow) {
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.mustShow)));
+        }
         EXPECT_FALSE(shown.contains(QString::fromUtf8(c.mustHide)));
         for (const QString& name : shown)
             EXPECT_NE(germanSearchKey(toCp1252(name))

@@ -8,6 +8,7 @@
 
 #include "engine_test_support.h"
 #include "recording_canvas.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/viewport.h"
 
@@ -69,6 +70,55 @@ TEST_F(KoordinatensystemTest, DefaultViewTicksAndLabelPlaces) {
     ASSERT_EQ(canvas.polygons().size(), 2u);
     EXPECT_EQ(canvas.polygons()[0].points[1], (PixelPoint{392, 10}));
     EXPECT_EQ(canvas.polygons()[1].points[1], (PixelPoint{774, 341}));
+}
+
+// The presentation's texts are twice as wide: zoomed in, neighbouring x labels would run into
+// each other, so only every n-th tick keeps one; each is centred under its tick, and the
+// labels stay symmetric about 0. Where they fit, every tick keeps its label.
+TEST_F(KoordinatensystemTest, PresentationLabelsKeepApartAndCentred) {
+    const struct {
+        double zoom;
+        std::size_t labels;  // 0: thinned, so fewer than the ticks
+    } cases[] = {{1, 11}, {2, 11}, {0.5, 0}, {0.3, 0}, {0.1, 0}, {0.013, 0}};
+    CurrentDrawingStyle = PresentationStyle;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        RecordingCanvas wide;
+        wide.charWidth = 2 * RecordingCanvas::CharWidth;
+        setViewport(784, 682, 6 * c.zoom, -6 * c.zoom);
+        koordinatensystem(wide);
+        std::vector<RecordedText> labels;
+        for (const RecordedText& t : wide.texts())
+            if (t.topLeft.y == Viewport.originY + 6) labels.push_back(t);
+        std::sort(labels.begin(), labels.end(), [](const RecordedText& a, const RecordedText& b) {
+            return a.topLeft.x < b.topLeft.x;
+        });
+        std::set<int> ticks;
+        for (const RecordedLine& l : wide.linesInColor(colors::Black)) {
+            if (l.from.x == l.to.x && l.from.y == Viewport.originY + 6) ticks.insert(l.from.x);
+        }
+        const std::size_t everyTick = ticks.size() + 1;  // and "0"
+        if (c.labels != 0) {
+            EXPECT_EQ(labels.size(), c.labels);
+            EXPECT_EQ(labels.size(), everyTick);
+        } else {
+            EXPECT_LT(labels.size(), everyTick);
+        }
+        EXPECT_GE(labels.size(), 3u) << "0 and a label either side";
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const RecordedText& t = labels[i];
+            const int width = wide.charWidth * static_cast<int>(t.text.size());
+            if (i + 1 < labels.size()) {
+                EXPECT_GT(labels[i + 1].topLeft.x, t.topLeft.x + width) << t.text;
+            }
+            if (t.text == "0") continue;
+            EXPECT_TRUE(ticks.count(t.topLeft.x + width / 2)) << t.text << " centred on its tick";
+            const std::string mirrored = t.text[0] == '-' ? t.text.substr(1) : "-" + t.text;
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                    [&](const RecordedText& o) { return o.text == mirrored; }))
+                << t.text << " and its mirror about 0";
+        }
+    }
 }
 
 TEST_F(KoordinatensystemTest, CoarseGridAtEveryNonZeroStepAlsoNearTheArrows) {

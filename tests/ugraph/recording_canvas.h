@@ -44,6 +44,8 @@ class RecordingCanvas final : public Canvas {
 public:
     // Every character is this wide, so text placement can be checked exactly.
     static constexpr int CharWidth = 7;
+    // A test of larger texts may widen the characters.
+    int charWidth = CharWidth;
 
     const std::vector<RecordedLine>& lines() {
         flush();
@@ -110,7 +112,7 @@ protected:
         order_.push_back(RecordKind::Text);
     }
     int measureText(std::string_view text) override {
-        return CharWidth * static_cast<int>(text.size());
+        return charWidth * static_cast<int>(text.size());
     }
 
 private:
