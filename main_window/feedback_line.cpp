@@ -52,6 +52,7 @@ void TForm1::showFormulaFeedback() {
                 inputs.userFunctions.begin());
     inputs.parameterBits = std::bit_cast<quint64>(FormulaVars.P);
     inputs.picture = paintbox1->geometry();
+    inputs.font = FeedbackLine->font();
     if (inputs == shownFeedback_) return;
     shownFeedback_ = std::move(inputs);
 

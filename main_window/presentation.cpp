@@ -2,11 +2,14 @@
 // switches. Presentation puts the window in full screen and draws for the back row (wide
 // curves, large texts, the image dashed, smooth lines); both switches are off at start.
 #include <QAction>
+#include <QFont>
+#include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
 
 #include "main_window/tform1.h"
+#include "ugraph/drawing_style.h"
 
 void TForm1::buildViewMenu() {
     MenuAnsicht->addSeparator();
@@ -63,6 +66,16 @@ void TForm1::applyView() {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
     }
+    // The message under the picture speaks to the back row as the picture's texts do.
+    QFont lineFont = font();
+    if (View.presentation) {
+        const int scale = PresentationStyle.textScale;
+        if (lineFont.pointSizeF() > 0)
+            lineFont.setPointSizeF(lineFont.pointSizeF() * scale);
+        else
+            lineFont.setPixelSize(lineFont.pixelSize() * scale);
+    }
+    FeedbackLine->setFont(lineFont);
     // Before the window is shown its paint box has no size yet: the first paint draws.
     if (isVisible()) PB5P();
 }

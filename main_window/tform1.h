@@ -9,6 +9,7 @@
 // For export and tests: picture() is what the paint box shows, renderPicture() and
 // savePicture() draw the current fields at any size without touching the screen's mapping.
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <array>
@@ -276,6 +277,7 @@ private:
         std::array<std::string, 5> userFunctions;
         quint64 parameterBits = 0;
         QRect picture;  // the line lies over the picture's bottom edge
+        QFont font;     // the line's own: larger in presentation mode
         friend bool operator==(const FeedbackInputs&, const FeedbackInputs&) = default;
     };
     std::optional<TeachingPanelInputs> shownTeaching_;

@@ -2,6 +2,7 @@
 // mouse, the start view back; the picture's keys.
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSet>
@@ -75,6 +76,32 @@ TEST_F(WindowTest, PresentationWidensCurvesEnlargesTextsAndLeavesWithEsc) {
     EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
     form->PB5P();
     EXPECT_EQ(form->picture(), classic);
+}
+
+TEST_F(WindowTest, PresentationEnlargesTheFeedbackLineToo) {
+    type(form->Edit2, "FOO(K)");
+    form->PB5P();
+    const QFont classic = form->FeedbackLine->font();
+    const int classicHeight = form->FeedbackLine->height();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        form->setPresentation(on);
+        QApplication::processEvents();
+        form->PB5P();
+        const QFont shown = form->FeedbackLine->font();
+        // Points or pixels, whichever the platform's font is given in.
+        const auto size = [](const QFont& f) {
+            return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize();
+        };
+        EXPECT_DOUBLE_EQ(size(shown), on ? 2 * size(classic) : size(classic));
+        EXPECT_EQ(form->FeedbackLine->height(), form->FeedbackLine->sizeHint().height());
+        if (on) {
+            EXPECT_GT(form->FeedbackLine->height(), classicHeight);
+        } else {
+            EXPECT_EQ(form->FeedbackLine->height(), classicHeight);
+        }
+        EXPECT_EQ(form->FeedbackLine->geometry().bottom(), form->paintbox1->geometry().bottom());
+    }
 }
 
 TEST_F(WindowTest, PresentationLegendsAreTwiceAsLargeAndApart) {
