@@ -39,6 +39,13 @@ QString stepName(const SceneState& before, const SceneState& after) {
     if (onlyDiffers(&SceneState::centreX, &SceneState::centreY))
         return QCoreApplication::translate("Orbilux", "Mittelpunkt verschieben");
     rest = before;
+    if (onlyDiffers(&SceneState::viewCentreX, &SceneState::viewCentreY))
+        return QCoreApplication::translate("Orbilux", "Ansicht verschieben");
+    rest = before;
+    // The wheel zooms about the mouse: the view's centre moves with the zoom.
+    if (onlyDiffers(&SceneState::zoom, &SceneState::viewCentreX, &SceneState::viewCentreY))
+        return QCoreApplication::translate("Orbilux", "Zoom");
+    rest = before;
     if (onlyDiffers(&SceneState::views)) return QCoreApplication::translate("Orbilux", "Ansicht");
     return QCoreApplication::translate("Orbilux", "Eingabe");
 }
@@ -78,7 +85,7 @@ void SceneDocument::start() {
 void SceneDocument::settle() {
     // A running animation can be undone before it has become a step: undo stops it first.
     ActionUndo->setEnabled(stack_.canUndo() || form_.Timer1->isActive());
-    if (showing_ || form_.Dragging || form_.Timer1->isActive()) return;
+    if (showing_ || form_.dragUnderWay() || form_.Timer1->isActive()) return;
     const SceneState now = gatherScene(form_);
     if (now == committed_) return;
     SceneState before = std::exchange(committed_, now);

@@ -36,6 +36,8 @@ QJsonObject sceneObject(const SceneState& scene) {
          QJsonObject{{QStringLiteral("varies"), animationModeNames().value(scene.animation)},
                      {QStringLiteral("increment"), scene.increment}}},
         {QStringLiteral("view"), QJsonObject{{QStringLiteral("zoom"), scene.zoom},
+                                             {QStringLiteral("centreX"), scene.viewCentreX},
+                                             {QStringLiteral("centreY"), scene.viewCentreY},
                                              {QStringLiteral("grid"), scene.grid},
                                              {QStringLiteral("fineGrid"), scene.fineGrid}}},
         {QStringLiteral("views"),
@@ -91,6 +93,12 @@ SceneRead sceneFromObject(const JsonRead& json) {
     scene.zoom = in.number(viewObject, QStringLiteral("zoom"), ZoomLow, ZoomHigh, view);
     scene.grid = in.boolean(viewObject, QStringLiteral("grid"), view);
     scene.fineGrid = in.boolean(viewObject, QStringLiteral("fineGrid"), view);
+    // Panning came later too: a file without the view's centre shows the origin in the middle.
+    for (auto [key, centre] : {std::pair{QStringLiteral("centreX"), &scene.viewCentreX},
+                               std::pair{QStringLiteral("centreY"), &scene.viewCentreY}}) {
+        if (viewObject.contains(key))
+            *centre = in.number(viewObject, key, -CoordinateLimit, CoordinateLimit, view);
+    }
 
     // The teaching views came later than the rest: a file without them shows them off.
     if (const QString views = QStringLiteral("views"); top.contains(views)) {

@@ -6,9 +6,11 @@
 //     "form": "parametric" | "polar",
 //     "fields": { "x", "y", "p", "from", "to", "centreX", "centreY", "radius" }  (texts as typed;
 //                 in the polar form "x" holds F(W)),
-//     "animation": { "varies": "Parameter" | "Kreisradius" | "M waagerecht" | "M senkrecht",
+//     "animation": { "varies": "parameter" | "radius" | "centre-x" | "centre-y" | "point" |
+//                               "transition" (the command line's names),
 //                    "increment": number from -1 to 1 },
-//     "view": { "zoom": number > 0, "grid": bool, "fineGrid": bool },
+//     "view": { "zoom": number > 0, "centreX", "centreY": the world point in the picture's
+//               middle (may be missing: the origin), "grid": bool, "fineGrid": bool },
 //     "views": { the teaching views' settings; may be missing }
 //   }
 //

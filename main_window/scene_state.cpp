@@ -23,6 +23,8 @@ SceneState gatherScene(const TForm1& form) {
     scene.animation = form.ComboBox1->currentIndex();
     scene.increment = form.Rx12->value();
     scene.zoom = form.ZoomFactor;
+    scene.viewCentreX = form.View.centreX;
+    scene.viewCentreY = form.View.centreY;
     scene.grid = GridOn;
     scene.fineGrid = MillimetreGridOn;
     scene.views = form.Views;
@@ -46,6 +48,8 @@ void applyScene(TForm1& form, const SceneState& scene) {
     form.ComboBox1->setCurrentIndex(scene.animation);
     form.Rx12->setValue(scene.increment);
     form.ZoomFactor = scene.zoom;
+    form.View.centreX = scene.viewCentreX;
+    form.View.centreY = scene.viewCentreY;
     GridOn = scene.grid;
     MillimetreGridOn = scene.fineGrid;
     form.Views = scene.views;

@@ -23,6 +23,9 @@ struct SceneState {
     int animation = 0;  // an AnimationChoice
     double increment = 0.01;
     double zoom = 1;
+    // The world point in the picture's middle: the origin unless the view was panned.
+    double viewCentreX = 0;
+    double viewCentreY = 0;
     bool grid = true;
     bool fineGrid = false;
     TeachingViews views;  // the file keeps them under the key "views"

@@ -19,6 +19,7 @@
 
 #include "main_window/increment_spin_edit.h"
 #include "main_window/paint_box.h"
+#include "main_window/scene_document.h"
 #include "ugraph/plot_job.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -95,7 +96,10 @@ void TForm1::connectHandlers() {
         const QPoint from = std::exchange(panFrom_, QPoint(x, y));
         panBy(x - from.x(), y - from.y());
     });
-    connect(paintbox1, &PaintBox::mouseUp, this, [this] { panning_ = false; });
+    connect(paintbox1, &PaintBox::mouseUp, this, [this] {
+        if (!std::exchange(panning_, false)) return;
+        Document->settle();  // the whole pan is one step
+    });
     connect(paintbox1, &PaintBox::wheelTurned, this,
             [this](int notches, int x, int y) { zoomAt(notches, QPoint(x, y)); });
     connect(paintbox1, &PaintBox::keyPressed, this, &TForm1::pictureKey);

@@ -176,6 +176,8 @@ public:
     QAction* ActionGridImage = nullptr;
     QAction* ActionSlowMotion = nullptr;
     bool DraggingA = false;  // a mouse button went down on A and has not been released
+    // M, A or the view is being dragged: the moves become one undo step at the release.
+    bool dragUnderWay() const { return Dragging || DraggingA || panning_; }
     // Takes the views over, shows them and redraws.
     void setTeachingViews(const TeachingViews& views);
     // Shows Views in the panel and the menu entries; draws nothing.

@@ -1134,6 +1134,10 @@ Example:
         <source>Funktion</source>
         <translation>function</translation>
     </message>
+    <message>
+        <source>Ansicht verschieben</source>
+        <translation>Move View</translation>
+    </message>
 </context>
 <context>
     <name>PrintSettingsDialog</name>

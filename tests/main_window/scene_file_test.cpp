@@ -26,6 +26,8 @@ SceneState unusualScene() {
     scene.animation = 3;
     scene.increment = -0.37;
     scene.zoom = std::pow(1.1, -7);
+    scene.viewCentreX = 1.0 / 3;
+    scene.viewCentreY = -2.5e-7;
     scene.grid = false;
     scene.fineGrid = true;
     scene.views.pointPair = true;
@@ -66,18 +68,23 @@ TEST(SceneFile, WrittenSceneReadsBackUnchanged) {
     }
 }
 
-TEST(SceneFile, UnknownKeysAreIgnoredAndTeachingViewsMayBeMissing) {
+// Files written before the teaching views and the panning have neither: they read as off and
+// as the origin in the middle.
+TEST(SceneFile, UnknownKeysAreIgnoredAndLaterKeysMayBeMissing) {
     QJsonObject top = QJsonDocument::fromJson(sceneToJson(unusualScene())).object();
     top[QStringLiteral("later")] = QStringLiteral("added by a later version");
     QJsonObject view = top[QStringLiteral("view")].toObject();
     view[QStringLiteral("presentation")] = true;
+    view.remove(QStringLiteral("centreX"));
+    view.remove(QStringLiteral("centreY"));
     top[QStringLiteral("view")] = view;
     top.remove(QStringLiteral("views"));
     const SceneRead read = sceneFromJson(QJsonDocument(top).toJson());
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-    SceneState withoutViews = unusualScene();
-    withoutViews.views = TeachingViews{};
-    EXPECT_EQ(read.scene, withoutViews);
+    SceneState earlier = unusualScene();
+    earlier.views = TeachingViews{};
+    earlier.viewCentreX = earlier.viewCentreY = 0;
+    EXPECT_EQ(read.scene, earlier);
 }
 
 TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
@@ -118,6 +125,9 @@ TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
         {"zoom 0", withValue("view", 0, "zoom"), "„view.zoom“ ist keine Zahl"},
         {"zoom as text", withValue("view", QStringLiteral("1"), "zoom"), "„view.zoom“"},
         {"grid as number", withValue("view", 1, "grid"), "„view.grid“ ist nicht true oder false"},
+        {"view centre beyond the mapping", withValue("view", 1e301, "centreX"), "„view.centreX“"},
+        {"view centre as text", withValue("view", QStringLiteral("0"), "centreY"),
+         "„view.centreY“ ist keine Zahl"},
         {"views a text", withValue("views", QStringLiteral("aus")), "„views“ ist kein Objekt"},
         {"s beyond 1", withValue("views", 1.5, "transition"), "„views.transition“"},
         {"point pair as text", withValue("views", QStringLiteral("an"), "pointPair"),

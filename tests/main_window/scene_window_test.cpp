@@ -44,6 +44,12 @@ const Change changes[] = {
     {"animation choice", [](auto&, TForm1& f) { f.ComboBox1->setCurrentIndex(2); }, false},
     {"increment", [](auto&, TForm1& f) { f.Rx12->setValue(-0.25); }, false},
     {"zoom", [](auto&, TForm1& f) { f.S3Click(), f.S3Click(), f.S3Click(); }, true},
+    {"view panned and zoomed about the mouse",
+     [](auto&, TForm1& f) {
+         f.panBy(-120, 45);
+         f.zoomAt(-3, QPoint(500, 200));
+     },
+     true},
     {"coarse grid", [](auto&, TForm1& f) { f.S36C(); }, true},
     {"fine grid", [](auto&, TForm1& f) { f.S1Click(); }, true},
     {"point pair at K = 2",

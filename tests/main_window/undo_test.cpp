@@ -4,9 +4,15 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "main_window/increment_spin_edit.h"
+#include "main_window/number_field.h"
+#include "main_window/paint_box.h"
+#include "main_window/teaching_job.h"
+#include "ugraph/point_pair.h"
+#include "ugraph/viewport.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -41,6 +47,27 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepBackAndForth) {
         {"fine grid from the menu", [&] { form->ActionFineGrid->trigger(); }},
         {"the image of the grid switched on", [&] { form->ActionGridImage->trigger(); }},
         {"the point pair switched on", [&] { form->ActionPointPair->trigger(); }},
+        {"a drag of A",
+         [&] {
+             CurveCommandItems range{};
+             range.start = readNumberField(*form->EditA);
+             range.end = readNumberField(*form->EditE);
+             const LocatedPoint located = locatePointA(form->teachingJob(range).point);
+             ASSERT_TRUE(located.defined);
+             const QPoint a(static_cast<int>(std::lround(toPixelXReal(located.at.x))),
+                            static_cast<int>(std::lround(toPixelYReal(located.at.y))));
+             QTest::mousePress(form->paintbox1, Qt::LeftButton, {}, a);
+             ASSERT_TRUE(form->DraggingA);
+             for (int x = 0; x <= 30; x += 10) QTest::mouseMove(form->paintbox1, a + QPoint(x, 20));
+             QTest::mouseRelease(form->paintbox1, Qt::LeftButton, {}, a + QPoint(30, 20));
+         }},
+        {"a pan with the right button",
+         [&] {
+             QTest::mousePress(form->paintbox1, Qt::RightButton, {}, QPoint(100, 100));
+             for (int x = 110; x <= 140; x += 10) QTest::mouseMove(form->paintbox1, QPoint(x, 90));
+             QTest::mouseRelease(form->paintbox1, Qt::RightButton, {}, QPoint(140, 90));
+         }},
+        {"a wheel zoom about the mouse", [&] { form->zoomAt(2, QPoint(200, 150)); }},
         {"an animation from start to stop",
          [&] {
              form->ComboBox1->setCurrentIndex(1);
