@@ -7,34 +7,25 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "fktint/interpreter_state.h"
 #include "main_window/animation_export.h"
 #include "main_window/print_page.h"
 #include "main_window/tform1.h"
-#include "ugraph/engine_state.h"
-#include "ugraph/tf_graph.h"
+
+#include "start_window.h"
 
 namespace {
 
-// The window as the program starts it: 784×682 drawing area, the parameter animation at 0.01.
-struct StartWindow {
-    StartWindow() {
-        resetInterpreterState();
-        resetPlotEngineState();
-        form.useGraph(&graph);
-        form.show();
-        QApplication::processEvents();
-        form.PB5P();
-    }
-    TFGraph graph;
-    TForm1 form;
+// The start window with its first picture (the parameter animation at 0.01), and a folder for
+// the files.
+struct ExportWindow : StartWindow {
+    ExportWindow() { form.PB5P(); }
     QTemporaryDir dir;
 };
 
 constexpr int Frames = 100;
 
 void BM_HundredTicksAlone(benchmark::State& state) {
-    StartWindow window;
+    ExportWindow window;
     for (auto _ : state) {
         window.form.PB5P();
         for (int i = 1; i < Frames; ++i) window.form.Timer1Timer();
@@ -47,7 +38,7 @@ BENCHMARK(BM_HundredTicksAlone)
     ->ReportAggregatesOnly(true);
 
 void BM_HundredFrameGif(benchmark::State& state) {
-    StartWindow window;
+    ExportWindow window;
     const QString file = window.dir.filePath(QStringLiteral("animation.gif"));
     for (auto _ : state)
         if (exportAnimation(window.form, {file, Frames, 20}) != ExportOutcome::Written)
@@ -60,7 +51,7 @@ BENCHMARK(BM_HundredFrameGif)
     ->ReportAggregatesOnly(true);
 
 void BM_HundredFramePngSeries(benchmark::State& state) {
-    StartWindow window;
+    ExportWindow window;
     const QString pattern = window.dir.filePath(QStringLiteral("bild-%03d.png"));
     for (auto _ : state)
         if (exportAnimation(window.form, {pattern, Frames, 20}) != ExportOutcome::Written)
@@ -72,7 +63,7 @@ BENCHMARK(BM_HundredFramePngSeries)
     ->ReportAggregatesOnly(true);
 
 void BM_StartPicturePng(benchmark::State& state) {
-    StartWindow window;
+    ExportWindow window;
     const QString file = window.dir.filePath(QStringLiteral("bild.png"));
     for (auto _ : state)
         if (!window.form.savePicture(file, 784, 682)) state.SkipWithError("PNG not written");
@@ -83,7 +74,7 @@ BENCHMARK(BM_StartPicturePng)
     ->ReportAggregatesOnly(true);
 
 void BM_StartPicturePdf(benchmark::State& state) {
-    StartWindow window;
+    ExportWindow window;
     const QString file = window.dir.filePath(QStringLiteral("seite.pdf"));
     const bool blackAndWhite = state.range(0) != 0;
     for (auto _ : state)

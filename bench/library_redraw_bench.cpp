@@ -32,8 +32,8 @@
 #include "fktint/interpreter_state.h"
 #include "main_window/paint_box.h"
 #include "main_window/tform1.h"
-#include "ugraph/engine_state.h"
-#include "ugraph/tf_graph.h"
+
+#include "start_window.h"
 
 namespace {
 
@@ -76,18 +76,7 @@ double threadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The window at its design size on the offscreen platform, all state as after start-up.
-struct Window {
-    Window() {
-        resetInterpreterState();
-        resetPlotEngineState();
-        form.useGraph(&graph);
-        form.show();
-        QApplication::processEvents();
-    }
-    TFGraph graph;
-    TForm1 form;
-};
+using Window = StartWindow;
 
 struct EvaluateTime {
     double ms;          // median of five replays, thread time

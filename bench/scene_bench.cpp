@@ -10,12 +10,11 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "fktint/interpreter_state.h"
 #include "main_window/paint_box.h"
 #include "main_window/scene_document.h"
 #include "main_window/tform1.h"
-#include "ugraph/engine_state.h"
-#include "ugraph/tf_graph.h"
+
+#include "start_window.h"
 
 extern char** environ;
 
@@ -78,18 +77,11 @@ BENCHMARK(BM_ExportFromScene)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-struct LessonWindow {
+struct LessonWindow : StartWindow {
     LessonWindow() {
-        resetInterpreterState();
-        resetPlotEngineState();
-        form.useGraph(&graph);
-        form.show();
-        QApplication::processEvents();
         form.selectCurveByName(QStringLiteral("Kardioide"));
         form.S3Click();
     }
-    TFGraph graph;
-    TForm1 form;
 };
 
 // The baseline: the redraw every undo and redo ends in, shown at once.

@@ -9,12 +9,11 @@
 #include <chrono>
 #include <vector>
 
-#include "fktint/interpreter_state.h"
 #include "main_window/animation_choice.h"
 #include "main_window/paint_box.h"
 #include "main_window/tform1.h"
-#include "ugraph/engine_state.h"
-#include "ugraph/tf_graph.h"
+
+#include "start_window.h"
 
 namespace {
 
@@ -25,20 +24,14 @@ const TeachingViews AllOn{.pointPair = true, .gridImage = true, .slowMotion = tr
 // The window at its design size on the offscreen platform, all state as after start-up. The
 // panel of the views takes its height from the picture: the baseline is drawn at that size
 // too, so that both pictures have the same number of pixels.
-struct Window {
+struct Window : StartWindow {
     explicit Window(const TeachingViews& views) {
-        resetInterpreterState();
-        resetPlotEngineState();
-        form.useGraph(&graph);
-        form.show();
         form.setTeachingViews(AllOn);
         QApplication::processEvents();
         form.setTeachingViews(views);
         form.paintbox1->setFixedSize(form.paintbox1->size());
         QApplication::processEvents();
     }
-    TFGraph graph;
-    TForm1 form;
 };
 
 void BM_DefaultPicture(benchmark::State& state) {

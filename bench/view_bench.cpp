@@ -9,26 +9,15 @@
 #include <benchmark/benchmark.h>
 
 #include "fktint/formula_diagnosis.h"
-#include "fktint/interpreter_state.h"
 #include "main_window/formula_feedback.h"
 #include "main_window/paint_box.h"
 #include "main_window/tform1.h"
-#include "ugraph/engine_state.h"
-#include "ugraph/tf_graph.h"
+
+#include "start_window.h"
 
 namespace {
 
-struct DefaultWindow {
-    DefaultWindow() {
-        resetInterpreterState();
-        resetPlotEngineState();
-        form.useGraph(&graph);
-        form.show();
-        QApplication::processEvents();
-    }
-    TFGraph graph;
-    TForm1 form;
-};
+using DefaultWindow = StartWindow;
 
 void repeated(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

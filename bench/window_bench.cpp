@@ -11,25 +11,17 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 
-#include "fktint/interpreter_state.h"
 #include "main_window/paint_box.h"
 #include "main_window/qpainter_canvas.h"
 #include "main_window/tform1.h"
-#include "ugraph/engine_state.h"
 #include "ugraph/grid_switches.h"
-#include "ugraph/tf_graph.h"
+
+#include "start_window.h"
 
 namespace {
 
 // The window at its design size, shown on the offscreen platform, with its engine object.
-struct DefaultWindow {
-    DefaultWindow() {
-        resetInterpreterState();
-        resetPlotEngineState();
-        form.useGraph(&graph);
-        form.show();
-        QApplication::processEvents();
-    }
+struct DefaultWindow : StartWindow {
     // Draws off-screen, then has the paint box show the picture at once, as a tick does.
     void redraw() {
         form.PB5P();
@@ -39,8 +31,6 @@ struct DefaultWindow {
         form.Timer1Timer();
         form.paintbox1->repaint();
     }
-    TFGraph graph;
-    TForm1 form;
 };
 
 void BM_FullRedrawDefaultWindow(benchmark::State& state) {
