@@ -15,54 +15,44 @@ namespace {
 TEST(CommandLine, BadOptionsAndValuesWriteNothingAndExitWithTwo) {
     QTemporaryDir dir;
     const QString png = dir.filePath("bild.png");
-    const struct {
-        QStringList arguments;
-        const char* message;
-    } cases[] = {
-        {{"--export", png, "--frobnicate", "1"}, "unbekannte Option „--frobnicate“"},
-        {{"--export", png, "extra"}, "unbekannte Option „extra“"},
-        {{"--p", "2"}, "--export DATEI fehlt"},
-        {{"--export", dir.filePath("bild.jpg")},
-         "--export: die Datei muss auf .png, .svg, .pdf oder .gif enden"},
-        {{"--export"}, "--export braucht einen Wert"},
-        {{"--export", png, "--size", "0x10"}, "--size: erwartet BREITExHÖHE"},
-        {{"--export", png, "--size", "9000x10"}, "--size: erwartet BREITExHÖHE"},
-        {{"--export", png, "--size", "big"}, "--size: erwartet BREITExHÖHE"},
-        {{"--export", png, "--grid", "yes"}, "--grid: erwartet on oder off, nicht „yes“"},
-        {{"--export", png, "--fine-grid=1"}, "--fine-grid: erwartet on oder off"},
-        {{"--export", png, "--p", "abc"}, "--p: „abc“ ist kein gültiger Wert"},
-        {{"--export", png, "--from", ")"}, "--from: „)“ ist kein gültiger Wert"},
-        {{"--export", png, "--to", "1/0"}, "--to: „1/0“ ist kein gültiger Wert"},
-        {{"--export", png, "--centre-x", "(*"}, "--centre-x: „(*“ ist kein gültiger Wert"},
-        {{"--export", png, "--centre-y", ""}, "--centre-y: „“ ist kein gültiger Wert"},
-        {{"--export", png, "--radius", "-3"}, "--radius: der Radius muss größer als 0 sein"},
-        {{"--export", png, "--zoom", "0"}, "--zoom: erwartet einen Faktor größer als 0"},
-        {{"--export", png, "--polar-formula", "W", "--x-formula", "K"},
-         "--polar-formula lässt sich nicht"},
-        {{"--export", png, "--curve", "Keine solche Kurve"},
-         "--curve: keine Kurve „Keine solche Kurve“"},
-        {{"--export", png, "--point", "SQRT(-1)"}, "--point: „SQRT(-1)“ ist kein gültiger Wert"},
-        {{"--export", png, "--free-point", "1"}, "--free-point: erwartet zwei Werte X Y"},
-        {{"--export", png, "--free-point=1 2 3"}, "--free-point: erwartet zwei Werte X Y"},
-        {{"--export", png, "--free-point", "1", "LN(0)"},
-         "--free-point: „LN(0)“ ist kein gültiger Wert"},
-        {{"--export", png, "--point", "1", "--free-point", "1", "2"},
-         "--point lässt sich nicht mit --free-point verbinden"},
-        {{"--export", png, "--inverted-grid", "ja"}, "--inverted-grid: erwartet on oder off"},
-        {{"--export", png, "--morph", "1,5"}, "--morph: erwartet einen Wert von 0 bis 1"},
-        {{"--export", png, "--morph", "-0.01"}, "--morph: erwartet einen Wert von 0 bis 1"},
-        {{"--export", png, "--morph", "abc"}, "--morph: erwartet einen Wert von 0 bis 1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CommandRun run = runWith(c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith("orbilux: " + QString::fromUtf8(c.message)))
-            << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("orbilux --help"));
-        EXPECT_FALSE(QFile::exists(png));
-        EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    }
+    expectRefused(
+        {
+            {{"--export", png, "--frobnicate", "1"}, "unbekannte Option „--frobnicate“"},
+            {{"--export", png, "extra"}, "unbekannte Option „extra“"},
+            {{"--p", "2"}, "--export DATEI fehlt"},
+            {{"--export", dir.filePath("bild.jpg")},
+             "--export: die Datei muss auf .png, .svg, .pdf oder .gif enden"},
+            {{"--export"}, "--export braucht einen Wert"},
+            {{"--export", png, "--size", "0x10"}, "--size: erwartet BREITExHÖHE"},
+            {{"--export", png, "--size", "9000x10"}, "--size: erwartet BREITExHÖHE"},
+            {{"--export", png, "--size", "big"}, "--size: erwartet BREITExHÖHE"},
+            {{"--export", png, "--grid", "yes"}, "--grid: erwartet on oder off, nicht „yes“"},
+            {{"--export", png, "--fine-grid=1"}, "--fine-grid: erwartet on oder off"},
+            {{"--export", png, "--p", "abc"}, "--p: „abc“ ist kein gültiger Wert"},
+            {{"--export", png, "--from", ")"}, "--from: „)“ ist kein gültiger Wert"},
+            {{"--export", png, "--to", "1/0"}, "--to: „1/0“ ist kein gültiger Wert"},
+            {{"--export", png, "--centre-x", "(*"}, "--centre-x: „(*“ ist kein gültiger Wert"},
+            {{"--export", png, "--centre-y", ""}, "--centre-y: „“ ist kein gültiger Wert"},
+            {{"--export", png, "--radius", "-3"}, "--radius: der Radius muss größer als 0 sein"},
+            {{"--export", png, "--zoom", "0"}, "--zoom: erwartet einen Faktor größer als 0"},
+            {{"--export", png, "--polar-formula", "W", "--x-formula", "K"},
+             "--polar-formula lässt sich nicht"},
+            {{"--export", png, "--curve", "Keine solche Kurve"},
+             "--curve: keine Kurve „Keine solche Kurve“"},
+            {{"--export", png, "--point", "SQRT(-1)"},
+             "--point: „SQRT(-1)“ ist kein gültiger Wert"},
+            {{"--export", png, "--free-point", "1"}, "--free-point: erwartet zwei Werte X Y"},
+            {{"--export", png, "--free-point=1 2 3"}, "--free-point: erwartet zwei Werte X Y"},
+            {{"--export", png, "--free-point", "1", "LN(0)"},
+             "--free-point: „LN(0)“ ist kein gültiger Wert"},
+            {{"--export", png, "--point", "1", "--free-point", "1", "2"},
+             "--point lässt sich nicht mit --free-point verbinden"},
+            {{"--export", png, "--inverted-grid", "ja"}, "--inverted-grid: erwartet on oder off"},
+            {{"--export", png, "--morph", "1,5"}, "--morph: erwartet einen Wert von 0 bis 1"},
+            {{"--export", png, "--morph", "-0.01"}, "--morph: erwartet einen Wert von 0 bis 1"},
+            {{"--export", png, "--morph", "abc"}, "--morph: erwartet einen Wert von 0 bis 1"},
+        },
+        QDir(dir.path()));
 }
 
 TEST(CommandLine, HelpExplainsEveryOptionInGerman) {

@@ -17,43 +17,39 @@ TEST(CommandLineFiles, BadCombinationsAndValuesWriteNothing) {
     const QString pdf = dir.filePath("seite.pdf");
     const QString gif = dir.filePath("film.gif");
     const QString series = dir.filePath("bild-%03d.png");
-    const struct {
-        QStringList arguments;
-        const char* message;
-    } cases[] = {
-        {{"--export", pdf, "--scale-cm", "0"}, "--scale-cm: erwartet die Länge einer Einheit"},
-        {{"--export", pdf, "--scale-cm", "-2"}, "--scale-cm: erwartet die Länge einer Einheit"},
-        {{"--export", pdf, "--scale-cm", "1e9"}, "--scale-cm: erwartet die Länge einer Einheit"},
-        {{"--export", pdf, "--scale-cm", "zwei"}, "--scale-cm: erwartet die Länge einer Einheit"},
-        {{"--export", pdf, "--paper", "a3"}, "--paper: erwartet a4 oder a4-landscape"},
-        {{"--export", dir.filePath("b.png"), "--bw"}, "--scale-cm, --paper und --bw gelten nur"},
-        {{"--export", dir.filePath("b.svg"), "--scale-cm", "2"}, "--scale-cm, --paper und --bw"},
-        {{"--export", gif, "--animate", "parameter", "--frames", "0"},
-         "--frames: erwartet eine ganze Zahl von 1 bis 10000"},
-        {{"--export", gif, "--animate", "parameter", "--frames", "100000"},
-         "--frames: erwartet eine ganze Zahl von 1 bis 10000"},
-        {{"--export", gif, "--animate", "parameter", "--frames", "2.5"}, "--frames: erwartet"},
-        {{"--export", gif, "--animate", "parameter", "--frames", "5", "--delay", "5"},
-         "--delay: erwartet eine ganze Zahl von 10 bis 655350"},
-        {{"--export", gif, "--animate", "wirbel", "--frames", "5"},
-         "--animate: erwartet parameter|radius|centre-x|centre-y"},
-        {{"--export", gif, "--animate", "radius"}, "--animate braucht --frames N"},
-        {{"--export", gif}, "„"},
-        {{"--export", series, "--frames", "3"}, "--frames und --delay gelten nur mit --animate"},
-        {{"--export", series, "--animate", "radius", "--frames", "3", "--delay", "40"},
-         "--delay gilt nur für eine GIF-Datei"},
-        {{"--export", dir.filePath("bild.png"), "--animate", "radius", "--frames", "3"},
-         "--export: der Name einer PNG-Reihe braucht genau eine Nummer"},
-        {{"--export", pdf, "--curve", "kardiod"}, "--curve: keine Kurve „kardiod“"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CommandRun run = runWith(c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith("orbilux: " + QString::fromUtf8(c.message)))
-            << run.err.toStdString();
-        EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    }
+    expectRefused(
+        {
+            {{"--export", pdf, "--scale-cm", "0"}, "--scale-cm: erwartet die Länge einer Einheit"},
+            {{"--export", pdf, "--scale-cm", "-2"}, "--scale-cm: erwartet die Länge einer Einheit"},
+            {{"--export", pdf, "--scale-cm", "1e9"},
+             "--scale-cm: erwartet die Länge einer Einheit"},
+            {{"--export", pdf, "--scale-cm", "zwei"},
+             "--scale-cm: erwartet die Länge einer Einheit"},
+            {{"--export", pdf, "--paper", "a3"}, "--paper: erwartet a4 oder a4-landscape"},
+            {{"--export", dir.filePath("b.png"), "--bw"},
+             "--scale-cm, --paper und --bw gelten nur"},
+            {{"--export", dir.filePath("b.svg"), "--scale-cm", "2"},
+             "--scale-cm, --paper und --bw"},
+            {{"--export", gif, "--animate", "parameter", "--frames", "0"},
+             "--frames: erwartet eine ganze Zahl von 1 bis 10000"},
+            {{"--export", gif, "--animate", "parameter", "--frames", "100000"},
+             "--frames: erwartet eine ganze Zahl von 1 bis 10000"},
+            {{"--export", gif, "--animate", "parameter", "--frames", "2.5"}, "--frames: erwartet"},
+            {{"--export", gif, "--animate", "parameter", "--frames", "5", "--delay", "5"},
+             "--delay: erwartet eine ganze Zahl von 10 bis 655350"},
+            {{"--export", gif, "--animate", "wirbel", "--frames", "5"},
+             "--animate: erwartet parameter|radius|centre-x|centre-y"},
+            {{"--export", gif, "--animate", "radius"}, "--animate braucht --frames N"},
+            {{"--export", gif}, "„"},
+            {{"--export", series, "--frames", "3"},
+             "--frames und --delay gelten nur mit --animate"},
+            {{"--export", series, "--animate", "radius", "--frames", "3", "--delay", "40"},
+             "--delay gilt nur für eine GIF-Datei"},
+            {{"--export", dir.filePath("bild.png"), "--animate", "radius", "--frames", "3"},
+             "--export: der Name einer PNG-Reihe braucht genau eine Nummer"},
+            {{"--export", pdf, "--curve", "kardiod"}, "--curve: keine Kurve „kardiod“"},
+        },
+        QDir(dir.path()));
 }
 
 TEST(CommandLineFiles, WritesPdfOnTheChosenPaper) {
