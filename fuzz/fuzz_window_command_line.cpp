@@ -12,7 +12,8 @@
 #include "main_window/curve_name_search.h"
 #include "main_window/tform1.h"
 #include "ugraph/engine_state.h"
-#include "ugraph/tf_graph.h"
+
+#include "fuzz_window.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ QStringList names;
 
 }  // namespace
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
-    static TFGraph graph;
-    static TForm1 window;
-    window.useGraph(&graph);
+    TForm1& window = makeFuzzWindow(argc, argv);
     form = &window;
     for (int row = 0; row < window.Listbox1->count(); ++row)
         names << window.Listbox1->item(row)->text();

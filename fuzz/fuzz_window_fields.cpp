@@ -24,8 +24,9 @@
 #include "ugraph/engine_state.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/plot_job.h"
-#include "ugraph/tf_graph.h"
 #include "ugraph/viewport.h"
+
+#include "fuzz_window.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ TForm1* form = nullptr;
 
 }  // namespace
 
-// Fontconfig keeps what it looks up for a new character in caches the leak checker cannot see
-// into; those allocations are the font library's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
-    static TFGraph graph;
-    static TForm1 window;
-    window.useGraph(&graph);
+    TForm1& window = makeFuzzWindow(argc, argv);
     // A small drawing area keeps each run short; the mappings are the same at any size.
     window.paintbox1->resize(196, 170);
     form = &window;
