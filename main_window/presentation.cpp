@@ -3,8 +3,8 @@
 // curves, large texts, the image dashed, smooth lines); both switches are off at start.
 #include <QAction>
 #include <QFont>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 

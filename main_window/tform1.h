@@ -12,14 +12,14 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
-#include <array>
-#include <optional>
-#include <string>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
 
 #include "main_window/window_dialogs.h"
 #include "main_window/teaching_views.h"
@@ -249,7 +249,6 @@ private:
 
     void buildTeachingMenu();
     void buildTeachingPanel(QBoxLayout* drawingLayout);
-
     double curveStep(double start, double end) const;
     bool onPointA(int x, int y) const;
     void dragPointA(int x, int y);
@@ -283,7 +282,7 @@ private:
         friend bool operator==(const FeedbackInputs&, const FeedbackInputs&) = default;
     };
     std::optional<TeachingPanelInputs> shownTeaching_;
-    // The panel's controls and the menu entries.
-    void syncTeachingPanel(const TeachingPanelInputs& inputs, bool shown);
     std::optional<FeedbackInputs> shownFeedback_;
+    // Sets the panel's controls and the menu entries from the inputs.
+    void syncTeachingPanel(const TeachingPanelInputs& inputs, bool shown);
 };
