@@ -85,6 +85,11 @@ double halfWidth(double a, double b, double d) {
 
 }  // namespace
 
+namespace {
+// A smooth canvas puts pixel centres on whole coordinates.
+const QTransform SmoothShift = QTransform::fromTranslate(0.5, 0.5);
+}  // namespace
+
 QPainterCanvas::QPainterCanvas(QPaintDevice& device, bool smooth)
     : smooth_(smooth), metrics_(qfont_) {
     if (isThirtyTwoBitImage(device)) {
@@ -108,7 +113,7 @@ QPainterCanvas::QPainterCanvas(QPaintDevice& device, bool smooth)
     }
     painter_.setRenderHint(QPainter::Antialiasing, smooth_);
     painter_.setRenderHint(QPainter::TextAntialiasing, smooth_);
-    if (smooth_) painter_.translate(0.5, 0.5);
+    if (smooth_) painter_.setTransform(SmoothShift);
     painter_.setBackgroundMode(Qt::TransparentMode);
     appliedPen_.width = -1;  // forces the first applyPen
     appliedBrush_.style = BrushStyle::Clear;
@@ -173,10 +178,12 @@ void QPainterCanvas::applyFont() {
     metrics_ = QFontMetrics(qfont_);
 }
 
-bool QPainterCanvas::canWriteImage() const {
+bool QPainterCanvas::canWriteImage() const { return writesImageUnder(QTransform()); }
+
+bool QPainterCanvas::writesImageUnder(const QTransform& transform) const {
     // The photocopy style needs dashes the direct writers do not draw.
-    return image_ != nullptr && !blackAndWhite_ && painter_.transform().isIdentity() &&
-           painter_.clipBoundingRect() == QRectF(image_->rect());
+    return image_ != nullptr && !blackAndWhite_ && painter_.transform() == transform &&
+           painter_.clipBoundingRect() == transform.inverted().mapRect(QRectF(image_->rect()));
 }
 
 bool QPainterCanvas::writesPolylineDirectly() const {
@@ -186,7 +193,12 @@ bool QPainterCanvas::writesPolylineDirectly() const {
 
 bool QPainterCanvas::writesDirectly(std::span<const PixelPoint> points) const {
     return points.size() == 2 && pen().width <= 1 && pen().style != PenStyle::Dashed &&
-           (points[0].x == points[1].x || points[0].y == points[1].y) && canWriteImage();
+           (points[0].x == points[1].x || points[0].y == points[1].y) &&
+           // A line one pixel wide along a row or a column covers whole pixels: smoothing has
+           // nothing to smooth there. Drawn smooth, the half-pixel shift would spread each dot
+           // of the grid over two pixels, grey and blurred, at a tenth of the presentation
+           // picture's cost; written directly it is the classic crisp line.
+           writesImageUnder(smooth_ ? SmoothShift : QTransform());
 }
 
 void QPainterCanvas::writeAxisLine(PixelPoint from, PixelPoint to) {

@@ -49,6 +49,8 @@ private:
     // Whether pixels may be written into the image's memory: a 32-bit image, painted
     // without transformation, clipped to nothing less than the whole image.
     bool canWriteImage() const;
+    // The image can be written directly while the painter maps through this transform.
+    bool writesImageUnder(const QTransform& transform) const;
     // Whether a solid run, of any shape, can be written into the image directly.
     bool writesPolylineDirectly() const;
     // Whether a run is one axis-parallel line that can be written into the image directly.
