@@ -135,7 +135,7 @@ void TForm1::setTeachingViews(const TeachingViews& views) {
 
 void TForm1::showTeachingViews() {
     if (Teaching == nullptr) return;
-    const bool shown = Views.pointPair || Views.gridImage || Views.slowMotion;
+    const bool shown = Views.anyOn();
     TeachingPanelInputs inputs{Views, PolarMode};
     // Reading the fields evaluates formulas; only a visible slider needs the range.
     if (shown) {
@@ -143,7 +143,7 @@ void TForm1::showTeachingViews() {
         inputs.end = readNumberField(*EditE);
     }
     if (inputs != shownTeaching_) {
-        syncTeachingPanel(inputs, shown);
+        syncTeachingPanel(inputs);
         shownTeaching_ = std::move(inputs);
     }
     if (Teaching->isHidden() != shown) return;
@@ -153,27 +153,28 @@ void TForm1::showTeachingViews() {
     DrawingPanel->layout()->activate();
 }
 
-void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs, bool shown) {
+void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
+    const TeachingViews& views = inputs.views;
     const QSignalBlocker blockPair(Teaching->PointPairBox), blockFree(Teaching->FreePointBox),
         blockGrid(Teaching->GridImageBox), blockSlow(Teaching->SlowMotionBox),
         blockPoint(Teaching->ParameterSlider), blockTransition(Teaching->TransitionSlider);
     for (auto [action, on] :
-         {std::pair{ActionPointPair, Views.pointPair}, std::pair{ActionFreePoint, Views.freePoint},
-          std::pair{ActionGridImage, Views.gridImage},
-          std::pair{ActionSlowMotion, Views.slowMotion}})
+         {std::pair{ActionPointPair, views.pointPair}, std::pair{ActionFreePoint, views.freePoint},
+          std::pair{ActionGridImage, views.gridImage},
+          std::pair{ActionSlowMotion, views.slowMotion}})
         action->setChecked(on);
-    Teaching->PointPairBox->setChecked(Views.pointPair);
-    Teaching->FreePointBox->setChecked(Views.freePoint);
-    Teaching->GridImageBox->setChecked(Views.gridImage);
-    Teaching->SlowMotionBox->setChecked(Views.slowMotion);
-    Teaching->ParameterLabel->setText(PolarMode ? tr("W =") : tr("K ="));
-    if (Teaching->ParameterEdit->text() != Views.parameter)
-        Teaching->ParameterEdit->setText(Views.parameter);
-    if (shown) {
+    Teaching->PointPairBox->setChecked(views.pointPair);
+    Teaching->FreePointBox->setChecked(views.freePoint);
+    Teaching->GridImageBox->setChecked(views.gridImage);
+    Teaching->SlowMotionBox->setChecked(views.slowMotion);
+    Teaching->ParameterLabel->setText(inputs.polar ? tr("W =") : tr("K ="));
+    if (Teaching->ParameterEdit->text() != views.parameter)
+        Teaching->ParameterEdit->setText(views.parameter);
+    if (views.anyOn()) {
         Teaching->ParameterSlider->setValue(
-            sliderPosition(readNumberText(Views.parameter), inputs.start, inputs.end));
+            sliderPosition(readNumberText(views.parameter), inputs.start, inputs.end));
     }
     Teaching->TransitionSlider->setValue(
-        static_cast<int>(std::lround(Views.transition * TeachingPanel::TransitionSteps)));
-    Teaching->TransitionLabel->setText(transitionText(Views.transition));
+        static_cast<int>(std::lround(views.transition * TeachingPanel::TransitionSteps)));
+    Teaching->TransitionLabel->setText(transitionText(views.transition));
 }

@@ -24,5 +24,8 @@ struct TeachingViews {
     bool slowMotion = false;
     double transition = 0.5;
 
+    // Whether any view is on ("A frei" alone is none): the panel below the picture is open.
+    bool anyOn() const { return pointPair || gridImage || slowMotion; }
+
     friend bool operator==(const TeachingViews&, const TeachingViews&) = default;
 };

@@ -284,5 +284,5 @@ private:
     std::optional<TeachingPanelInputs> shownTeaching_;
     std::optional<FeedbackInputs> shownFeedback_;
     // Sets the panel's controls and the menu entries from the inputs.
-    void syncTeachingPanel(const TeachingPanelInputs& inputs, bool shown);
+    void syncTeachingPanel(const TeachingPanelInputs& inputs);
 };

@@ -17,8 +17,7 @@ class BadInputTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        fillLegendSlots();  // as creating the engine object did before the reset
-        setViewport(784, 682, 6, -6);
+        useStartPicture();
         FormulaSlots[6] = "K";
         FormulaSlots[7] = "K";
         FormulaSlots[8] = "W";

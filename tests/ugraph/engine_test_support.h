@@ -7,7 +7,9 @@
 
 #include "fktint/interpreter_state.h"
 #include "ugraph/canvas.h"
+#include "ugraph/curve_style.h"
 #include "ugraph/engine_state.h"
+#include "ugraph/viewport.h"
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -18,6 +20,12 @@ protected:
     void TearDown() override {
         resetInterpreterState();
         resetPlotEngineState();
+    }
+    // The picture the program starts with: the 784 x 682 drawing area at zoom 1, with the
+    // legend places filled as creating the engine object fills them.
+    static void useStartPicture() {
+        setViewport(784, 682, 6, -6);
+        fillLegendSlots();
     }
 };
 

@@ -13,8 +13,7 @@ class FunctionGraphTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setViewport(784, 682, 6, -6);
-        fillLegendSlots();
+        useStartPicture();
     }
 
     void draw(const std::string& formula, int curveNumber = 1) {

@@ -15,8 +15,7 @@ class ParametricCurveTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setViewport(784, 682, 6, -6);
-        fillLegendSlots();
+        useStartPicture();
         FormulaVars.P = 1;
     }
 

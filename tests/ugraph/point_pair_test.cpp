@@ -37,8 +37,7 @@ class PointPairTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setViewport(784, 682, 6, -6);
-        fillLegendSlots();
+        useStartPicture();
         FormulaVars.P = 1;
         FormulaSlots[XFormulaSlot] = "SIN(K+P)";
         FormulaSlots[YFormulaSlot] = "2*COS(K)";

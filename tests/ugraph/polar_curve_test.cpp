@@ -14,8 +14,7 @@ class PolarCurveTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setViewport(784, 682, 6, -6);
-        fillLegendSlots();
+        useStartPicture();
     }
 
     CurveContext context(double start, double end, double step, int curveNumber) {

@@ -58,8 +58,7 @@ class TransitionCurveTest : public EngineTest, public testing::WithParamInterfac
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setViewport(784, 682, 6, -6);
-        fillLegendSlots();
+        useStartPicture();
         FormulaVars.P = 1;
         const Form& form = GetParam();
         if (form.polar) {
@@ -157,8 +156,7 @@ TEST_F(TransitionPointTest, EachPointMovesAlongItsRayByTheFractionS) {
 }
 
 TEST_F(TransitionPointTest, TheTransitionIsACurveOfItsOwnWithItsLegend) {
-    setViewport(784, 682, 6, -6);
-    fillLegendSlots();
+    useStartPicture();
     FormulaVars.P = 1;
     FormulaSlots[XFormulaSlot] = "SIN(K+P)";
     FormulaSlots[YFormulaSlot] = "2*COS(K)";

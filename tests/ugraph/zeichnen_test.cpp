@@ -16,8 +16,7 @@ class ZeichnenTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        fillLegendSlots();  // as creating the engine object did before the reset
-        setViewport(784, 682, 6, -6);
+        useStartPicture();
         FormulaVars.P = 1;
         FormulaSlots[6] = "SIN(K+P)";
         FormulaSlots[7] = "2*COS(K)";
