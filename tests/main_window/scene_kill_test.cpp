@@ -2,6 +2,8 @@
 // dies, the file holds one complete scene, the old one or the new one.
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 #include <signal.h>
@@ -27,10 +29,16 @@ TEST(SceneKill, KilledWhileSavingLeavesTheOldOrTheNewSceneWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("unterricht.orbilux"));
     const SceneState scenes[] = {bigScene(QLatin1Char('A'), 1), bigScene(QLatin1Char('B'), 2)};
+    // How long a save takes here (much longer in a sanitizer build or on a busy machine): the
+    // kills fall anywhere in the first few saves, so that the child gets through some of them.
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(writeSceneFile(path, scenes[0]).isEmpty());
+    const auto save = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
 
     std::mt19937 random(12);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 60000);
+    std::uniform_int_distribution<long long> delayMicroseconds(
+        0, std::max<long long>(60000, 6 * save.count()));
     int seen[2] = {0, 0};
     constexpr int Kills = 100;
     for (int kill = 0; kill < Kills; ++kill) {
