@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "main_window/animation_export.h"
-#include "main_window/print_page.h"
-#include "main_window/tform1.h"
+#include "desktop/export/animation_export.h"
+#include "desktop/export/print_page.h"
+#include "desktop/window/tform1.h"
 
 #include "start_window.h"
 

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/paint_box.h"
-#include "main_window/tform1.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/window/tform1.h"
 
 #include "start_window.h"
 

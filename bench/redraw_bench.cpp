@@ -11,7 +11,7 @@
 
 #include "fktint/evaluate.h"
 #include "fktint/interpreter_state.h"
-#include "main_window/qpainter_canvas.h"
+#include "desktop/canvas/qpainter_canvas.h"
 #include "ugraph/curve_points.h"
 #include "ugraph/curve_style.h"
 #include "ugraph/engine_state.h"

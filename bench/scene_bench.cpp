@@ -10,9 +10,9 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "main_window/paint_box.h"
-#include "main_window/scene_document.h"
-#include "main_window/tform1.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/window/scene_document.h"
+#include "desktop/window/tform1.h"
 
 #include "start_window.h"
 

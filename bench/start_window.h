@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/tform1.h"
+#include "desktop/window/tform1.h"
 #include "ugraph/engine_state.h"
 #include "ugraph/tf_graph.h"
 

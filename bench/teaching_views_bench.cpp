@@ -9,9 +9,9 @@
 #include <chrono>
 #include <vector>
 
-#include "main_window/animation_choice.h"
-#include "main_window/paint_box.h"
-#include "main_window/tform1.h"
+#include "app/animation_choice.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/window/tform1.h"
 
 #include "start_window.h"
 

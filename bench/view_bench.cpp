@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include "fktint/formula_diagnosis.h"
-#include "main_window/formula_feedback.h"
-#include "main_window/paint_box.h"
-#include "main_window/tform1.h"
+#include "desktop/window/formula_feedback.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/window/tform1.h"
 
 #include "start_window.h"
 

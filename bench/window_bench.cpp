@@ -11,9 +11,9 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 
-#include "main_window/paint_box.h"
-#include "main_window/qpainter_canvas.h"
-#include "main_window/tform1.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/canvas/qpainter_canvas.h"
+#include "desktop/window/tform1.h"
 #include "ugraph/grid_switches.h"
 
 #include "start_window.h"

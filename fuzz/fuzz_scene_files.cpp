@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "main_window/own_curves.h"
-#include "main_window/scene_file.h"
+#include "desktop/files/own_curves.h"
+#include "desktop/files/scene_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

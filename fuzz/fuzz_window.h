@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "main_window/tform1.h"
+#include "desktop/window/tform1.h"
 #include "ugraph/tf_graph.h"
 
 // Fontconfig keeps what it looks up for a new character in caches the leak checker cannot see

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/animation_export.h"
-#include "main_window/command_line.h"
-#include "main_window/curve_name_search.h"
-#include "main_window/tform1.h"
+#include "desktop/export/animation_export.h"
+#include "desktop/cli/command_line.h"
+#include "desktop/window/curve_name_search.h"
+#include "desktop/window/tform1.h"
 #include "ugraph/engine_state.h"
 
 #include "fuzz_window.h"

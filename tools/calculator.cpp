@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fktint/evaluate.h"
-#include "tools/cp1252_from_utf8.h"
+#include "fktint/cp1252.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window/cp1252.h"
-#include "main_window/curve_library.h"
-#include "main_window/tform1.h"
+#include "desktop/canvas/cp1252.h"
+#include "desktop/window/curve_library.h"
+#include "desktop/window/tform1.h"
 #include "ugraph/tf_graph.h"
 
 namespace {

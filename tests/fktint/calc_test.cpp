@@ -8,7 +8,7 @@
 
 #include "fktint/interpreter_state.h"
 #include "tools/calculator.h"
-#include "tools/cp1252_from_utf8.h"
+#include "fktint/cp1252.h"
 
 namespace {
 

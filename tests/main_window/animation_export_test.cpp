@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "main_window/animation_choice.h"
-#include "main_window/animation_export.h"
-#include "main_window/increment_spin_edit.h"
+#include "app/animation_choice.h"
+#include "desktop/export/animation_export.h"
+#include "desktop/window/increment_spin_edit.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Texts far longer than the picture is wide: the canvas lays out only the part that can show,
 // and the pixels are those of the whole text drawn by QPainter.
-#include "main_window/qpainter_canvas.h"
+#include "desktop/canvas/qpainter_canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,7 +9,7 @@
 #include <string>
 #include <gtest/gtest.h>
 
-#include "main_window/cp1252.h"
+#include "desktop/canvas/cp1252.h"
 
 namespace {
 

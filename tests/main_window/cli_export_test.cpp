@@ -6,7 +6,7 @@
 #include <QTextStream>
 
 #include "command_run.h"
-#include "main_window/command_line.h"
+#include "desktop/cli/command_line.h"
 #include "ugraph/grid_switches.h"
 #include "window_fixture.h"
 

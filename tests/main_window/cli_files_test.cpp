@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "command_run.h"
-#include "main_window/curve_name_search.h"
+#include "desktop/window/curve_name_search.h"
 #include "pdf_page_reader.h"
 
 namespace {

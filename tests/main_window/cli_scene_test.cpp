@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/command_line.h"
-#include "main_window/scene_file.h"
+#include "desktop/cli/command_line.h"
+#include "desktop/files/scene_file.h"
 #include "ugraph/engine_state.h"
 
 namespace {

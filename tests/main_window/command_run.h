@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/command_line.h"
+#include "desktop/cli/command_line.h"
 #include "ugraph/engine_state.h"
 
 struct CommandRun {

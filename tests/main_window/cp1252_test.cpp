@@ -1,4 +1,4 @@
-#include "main_window/cp1252.h"
+#include "desktop/canvas/cp1252.h"
 
 #include <gtest/gtest.h>
 

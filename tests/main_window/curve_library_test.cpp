@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/cp1252.h"
-#include "main_window/curve_library.h"
+#include "desktop/canvas/cp1252.h"
+#include "desktop/window/curve_library.h"
 #include "resources/program_resources.h"
 #include "window_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "main_window/print_settings_dialog.h"
+#include "desktop/window/print_settings_dialog.h"
 #include "window_fixture.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "fktint/formula_diagnosis.h"
 #include "fktint/function_names.h"
 #include "fktint/operator_priority.h"
-#include "main_window/cp1252.h"
-#include "main_window/function_reference_entries.h"
+#include "desktop/canvas/cp1252.h"
+#include "desktop/window/function_reference_entries.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/polar_curve.h"
-#include "main_window/language.h"
+#include "desktop/files/language.h"
 #include "window_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "main_window/gif_writer.h"
+#include "desktop/export/gif_writer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Polylines written into the image set exactly the pixels QPainter sets for the same points.
-#include "main_window/image_polyline.h"
+#include "desktop/canvas/image_polyline.h"
 
 #include <QImage>
 #include <QPainter>

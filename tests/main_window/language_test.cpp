@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "command_run.h"
-#include "main_window/language.h"
+#include "desktop/files/language.h"
 #include "window_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "main_window/curve_list_item.h"
-#include "main_window/own_curves.h"
+#include "desktop/window/curve_list_item.h"
+#include "desktop/files/own_curves.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fktint/evaluate.h"
 #include "fktint/interpreter_state.h"
-#include "main_window/qpainter_canvas.h"
+#include "desktop/canvas/qpainter_canvas.h"
 #include "tests/ugraph/engine_test_support.h"
 #include "ugraph/curve_points.h"
 #include "ugraph/plot_job.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <QTemporaryDir>
 
-#include "main_window/print_page.h"
+#include "desktop/export/print_page.h"
 #include "pdf_page_reader.h"
 #include "window_fixture.h"
 

@@ -1,5 +1,5 @@
 // The QPainter canvas renders exactly the geometry the engine asks for.
-#include "main_window/qpainter_canvas.h"
+#include "desktop/canvas/qpainter_canvas.h"
 
 #include <QBuffer>
 #include <QImage>

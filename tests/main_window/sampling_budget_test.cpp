@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fktint/evaluate.h"
-#include "main_window/sampling_budget.h"
+#include "app/sampling_budget.h"
 
 namespace {
 

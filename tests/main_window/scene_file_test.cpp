@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "main_window/scene_file.h"
+#include "desktop/files/scene_file.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <deque>
 #include <optional>
 
-#include "main_window/own_curve_shelf.h"
-#include "main_window/scene_document.h"
-#include "main_window/window_dialogs.h"
+#include "desktop/window/own_curve_shelf.h"
+#include "desktop/window/scene_document.h"
+#include "desktop/window/window_dialogs.h"
 #include "window_fixture.h"
 
 // Answers the window's questions from queues and keeps its messages; a question without a

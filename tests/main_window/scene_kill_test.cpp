@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main_window/scene_file.h"
+#include "desktop/files/scene_file.h"
 
 namespace {
 

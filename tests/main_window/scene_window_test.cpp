@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "main_window/increment_spin_edit.h"
-#include "main_window/scene_file.h"
+#include "desktop/window/increment_spin_edit.h"
+#include "desktop/files/scene_file.h"
 #include "scene_fixture.h"
 #include "ugraph/grid_switches.h"
 

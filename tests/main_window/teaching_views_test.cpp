@@ -12,12 +12,12 @@
 #include <QTextStream>
 #include <cmath>
 
-#include "main_window/animation_choice.h"
-#include "main_window/command_line.h"
-#include "main_window/increment_spin_edit.h"
-#include "main_window/number_field.h"
-#include "main_window/teaching_job.h"
-#include "main_window/teaching_panel.h"
+#include "app/animation_choice.h"
+#include "desktop/cli/command_line.h"
+#include "desktop/window/increment_spin_edit.h"
+#include "app/number_field.h"
+#include "app/teaching_job.h"
+#include "desktop/window/teaching_panel.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/viewport.h"
 #include "window_fixture.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <functional>
 
-#include "main_window/increment_spin_edit.h"
-#include "main_window/number_field.h"
-#include "main_window/paint_box.h"
-#include "main_window/teaching_job.h"
+#include "desktop/window/increment_spin_edit.h"
+#include "app/number_field.h"
+#include "desktop/window/paint_box.h"
+#include "app/teaching_job.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/viewport.h"
 #include "scene_fixture.h"

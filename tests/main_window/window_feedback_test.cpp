@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "main_window/command_line.h"
-#include "main_window/formula_feedback.h"
-#include "main_window/teaching_panel.h"
+#include "desktop/cli/command_line.h"
+#include "desktop/window/formula_feedback.h"
+#include "desktop/window/teaching_panel.h"
 #include "window_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/paint_box.h"
-#include "main_window/tform1.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/window/tform1.h"
 #include "ugraph/engine_state.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/tf_graph.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/increment_spin_edit.h"
+#include "desktop/window/increment_spin_edit.h"
 #include "ugraph/grid_switches.h"
 #include "ugraph/viewport.h"
 #include "window_fixture.h"

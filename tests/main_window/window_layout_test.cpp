@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "main_window/increment_spin_edit.h"
-#include "main_window/paint_box.h"
+#include "desktop/window/increment_spin_edit.h"
+#include "desktop/window/paint_box.h"
 #include "window_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "main_window/cp1252.h"
-#include "main_window/curve_library.h"
+#include "desktop/canvas/cp1252.h"
+#include "desktop/window/curve_library.h"
 #include "window_fixture.h"
 
 namespace {

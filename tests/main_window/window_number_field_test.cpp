@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "fktint/interpreter_state.h"
-#include "main_window/number_field.h"
+#include "app/number_field.h"
 
 namespace {
 

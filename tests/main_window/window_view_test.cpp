@@ -13,7 +13,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "main_window/command_line.h"
+#include "desktop/cli/command_line.h"
 #include "ugraph/drawing_style.h"
 #include "ugraph/viewport.h"
 #include "window_fixture.h"

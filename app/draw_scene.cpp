@@ -1,0 +1,80 @@
+#include "app/draw_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "app/number_field.h"
+#include "app/sampling_budget.h"
+#include "app/scene.h"
+#include "app/teaching_job.h"
+#include "fktint/cp1252.h"
+#include "fktint/interpreter_state.h"
+#include "ugraph/canvas.h"
+#include "ugraph/drawing_style.h"
+#include "ugraph/grid_switches.h"
+#include "ugraph/parametric_curve.h"
+#include "ugraph/plot_job.h"
+#include "ugraph/polar_curve.h"
+#include "ugraph/tf_graph.h"
+#include "ugraph/viewport.h"
+
+namespace {
+
+std::string formulaBytes(const std::string& text) {
+    return cp1252FromUtf8(text, UndefinedCp1252::RoundTrip);
+}
+
+// The curve's formulas as the renderers evaluate them.
+std::vector<std::string> curveFormulasInX(bool polar) {
+    if (polar) return {withAngleAsX(FormulaSlots[PolarFormulaSlot])};
+    return {withParameterAsX(FormulaSlots[XFormulaSlot]),
+            withParameterAsX(FormulaSlots[YFormulaSlot])};
+}
+
+}  // namespace
+
+double curveStep(const Scene& scene, double start, double end) {
+    // The slow motion samples the curve a third time: each sample costs half as much again.
+    const double passes = scene.views.slowMotion ? 1.5 : 1.0;
+    return samplingStep(start, end, passes * sampleWork(curveFormulasInX(scene.polar), start, end));
+}
+
+void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const TFGraph* graph) {
+    FormulaVars.P = readNumberText(scene.p);
+    if (!scene.polar) {
+        FormulaSlots[XFormulaSlot] = formulaBytes(scene.xFormula);
+        FormulaSlots[YFormulaSlot] = formulaBytes(scene.yFormula);
+    } else {
+        FormulaSlots[PolarFormulaSlot] = formulaBytes(scene.xFormula);
+    }
+    CurveCommandItems items{};
+    items.start = readNumberText(scene.from);
+    items.end = readNumberText(scene.to);
+    items.step = curveStep(scene, items.start, items.end);
+    items.inverseStart = readNumberText(scene.from);
+    items.inverseEnd = readNumberText(scene.to);
+    items.centreX = readNumberText(scene.centreX);
+    items.centreY = readNumberText(scene.centreY);
+    const double radius = readNumberText(scene.radius);
+    items.radius = radius > 0 ? radius : 1.0;
+    const TeachingJob teaching = teachingJob(scene, items);
+
+    PlotJob.clear();
+    teaching.addUnderCurves();
+    PlotJob.addText("#F");
+    PlotJob.addText(" ");
+    addCurveCommand(scene.polar ? "#p" : "#i", items);
+    teaching.addOverCurves();
+
+    GridOn = scene.grid;
+    MillimetreGridOn = scene.fineGrid;
+    CurrentDrawingStyle = scene.view.presentation ? PresentationStyle : DrawingStyle{};
+    canvas.setFont("Verdana", 9 * CurrentDrawingStyle.textScale);
+    setViewport(width, height, 6 * scene.zoom, -6 * scene.zoom);
+    shiftViewport(scene.view.centreX, scene.view.centreY);
+    canvas.setTransparentText(true);
+    if (graph == nullptr) return;
+    graph->koordinatensystem(canvas);
+    graph->zeichnen(canvas);
+    canvas.flush();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Drawing a scene: its fields become a plot job, and the engine draws the job with the
+// coordinate system on any canvas of the given size. Every front end and every export draws
+// through here, so a picture is the same wherever it is shown.
+//
+// The fields are read in the order the plot job's items stand, the range twice, as the
+// program always has: each read evaluates a formula (MCARLO draws anew) and the last one
+// leaves EvalStatus behind.
+
+class Canvas;
+class TFGraph;
+struct Scene;
+
+// Fills the interpreter's P and formula slots, the plot job, the grid switches, the drawing
+// style and the Viewport (zoom and panned centre), then draws when there is a graph. The
+// canvas gets the picture's font and transparent text; its pixels are not cleared.
+void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const TFGraph* graph);
+
+// The step of the curve's parameter over start … end: the sampling budget for the scene's
+// formulas, as they stand in the formula slots.
+double curveStep(const Scene& scene, double start, double end);

@@ -1,0 +1,35 @@
+#include "app/number_field.h"
+
+#include <array>
+#include <charconv>
+
+#include "fktint/cp1252.h"
+#include "fktint/evaluate.h"
+
+double readNumberText(std::string_view text) {
+    std::string formula = cp1252FromUtf8(text, UndefinedCp1252::RoundTrip);
+    for (char& c : formula) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == ',') c = '.';
+    }
+    EvalStatus = StatusFine;
+    const double value = evaluate(formula, 1.0);
+    return EvalStatus == StatusFine ? value : 0.0;
+}
+
+std::string formatNumber(double value, int width, int decimals) {
+    // Room for the 309 integer digits of the largest double, sign, point and the decimals.
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
+    std::string text = error == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    if (decimals != 0) {
+        while (text.size() > 1 && text.back() == '0') text.pop_back();
+        if (text.size() > 1 && text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+    return text;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the pointer and the keys do to a scene on its picture: the hot zones of M and A,
+// dragging either, zoom (about the middle or about a point), panning and the picture's arrow
+// keys. Pixel positions map through the Viewport of the scene's last drawing. Each function
+// changes only the scene; the front end redraws it.
+
+struct Scene;
+
+// The hot zone of M: 9 by 9 pixels around its nearest pixel.
+bool onCentre(const Scene& scene, int x, int y);
+// The hot zone of A, the same size; only while the point pair is shown and A exists.
+bool onPointA(const Scene& scene, int x, int y);
+
+// M to the pixel, written as five decimals.
+void dragCentreTo(Scene& scene, int x, int y);
+// A to the pixel: a free A exactly there, A on the curve to the nearest sampled point. False
+// when nothing changed (no sampled point near).
+bool dragPointATo(Scene& scene, int x, int y);
+
+// Zoom by wheel notches about the picture's middle: a notch away from the user enlarges.
+void zoomBy(Scene& scene, int notches);
+// The same about the picture point (x, y), which stays where it is.
+void zoomAt(Scene& scene, int notches, int x, int y);
+// The picture follows the pointer by dx, dy pixels; false when there is nothing to move.
+bool panBy(Scene& scene, int dx, int dy);
+// Zoom 1 and no panning: the view the program starts with.
+void resetView(Scene& scene);
+// M moved by whole pixels of the picture (the arrow keys; 10 with Shift); false when the
+// picture has no mapping or M lies beyond it.
+bool moveCentreByPixels(Scene& scene, int dx, int dy);

@@ -1,0 +1,97 @@
+// The formula feedback on screen: a line over the picture's bottom edge, shown only while a
+// field has something to say, and a tint on every field that is not read as written. The
+// picture keeps its size, so the start picture stays 784 x 682.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <bit>
+
+#include "fktint/interpreter_state.h"
+#include "desktop/window/formula_feedback.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/window/tform1.h"
+
+namespace {
+
+const QColor RejectedTint(255, 215, 215);
+const char* const TintProperty = "orbiluxTinted";
+
+void tint(QLineEdit* field, bool rejected, const QString& message) {
+    if (field->property(TintProperty).toBool() == rejected && field->toolTip() == message) return;
+    field->setProperty(TintProperty, rejected);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base,
+                     rejected ? RejectedTint : QApplication::palette(field).color(QPalette::Base));
+    field->setPalette(palette);
+    field->setToolTip(message);
+}
+
+}  // namespace
+
+QList<QLineEdit*> TForm1::formulaAndNumberFields() const {
+    return {Edit1, Edit2, EditP, EditA, EditE, E24, E23, E22};
+}
+
+void TForm1::buildFeedbackLine() {
+    FeedbackLine = new QLabel(DrawingPanel);
+    FeedbackLine->setObjectName(QStringLiteral("FeedbackLine"));
+    FeedbackLine->setAccessibleName(tr("Hinweis zu den Formeln"));
+    FeedbackLine->setContentsMargins(8, 2, 8, 2);
+    FeedbackLine->setAutoFillBackground(true);
+    FeedbackLine->hide();
+}
+
+void TForm1::showFormulaFeedback() {
+    FeedbackInputs inputs;
+    inputs.polar = PolarMode;
+    for (const QLineEdit* field : formulaAndNumberFields()) inputs.fields.append(field->text());
+    static_assert(std::tuple_size_v<decltype(inputs.userFunctions)> ==
+                  LastUserFunctionSlot - FirstUserFunctionSlot + 1);
+    std::copy_n(FormulaSlots.begin() + FirstUserFunctionSlot, inputs.userFunctions.size(),
+                inputs.userFunctions.begin());
+    inputs.parameterBits = std::bit_cast<quint64>(FormulaVars.P);
+    inputs.picture = paintbox1->geometry();
+    inputs.font = FeedbackLine->font();
+    if (inputs == shownFeedback_) return;
+    shownFeedback_ = std::move(inputs);
+
+    const QList<FieldFeedback> all = formFeedback(*this);
+    QStringList rejected;
+    QString note;
+    for (QLineEdit* field : formulaAndNumberFields()) {
+        QString message;
+        bool isRejected = false;
+        for (const FieldFeedback& f : all) {
+            if (f.field != field) continue;
+            message = f.message;
+            isRejected = f.level == FeedbackLevel::Rejected;
+        }
+        tint(field, isRejected, message);
+        if (message.isEmpty()) continue;
+        if (isRejected)
+            rejected.append(message);
+        else if (note.isEmpty())
+            note = message;
+    }
+    const bool quiet = rejected.isEmpty();
+    const QString text = quiet ? note : rejected.join(QStringLiteral("   ·   "));
+    if (text.isEmpty()) {
+        FeedbackLine->hide();
+        return;
+    }
+    QPalette palette = FeedbackLine->palette();
+    palette.setColor(QPalette::Window, quiet ? QColor(245, 245, 245) : QColor(255, 250, 205));
+    palette.setColor(QPalette::WindowText, quiet ? QColor(90, 90, 90) : QColor(150, 0, 0));
+    FeedbackLine->setPalette(palette);
+    FeedbackLine->setText(text);
+    FeedbackLine->setToolTip(text);
+    // One line of text: its height needs no layout of the text (QLabel's size hint shapes the
+    // whole message, ten times the cost of the rest of the check).
+    const QMargins margins = FeedbackLine->contentsMargins();
+    const int height = FeedbackLine->fontMetrics().height() + margins.top() + margins.bottom();
+    FeedbackLine->setGeometry(paintbox1->x(), paintbox1->geometry().bottom() + 1 - height,
+                              paintbox1->width(), height);
+    FeedbackLine->raise();
+    FeedbackLine->show();
+}

@@ -1,0 +1,107 @@
+// "Hilfe" → "Funktionen": a searchable list of everything a formula may use; a double-click
+// puts the name into the formula field that had the focus last.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "desktop/window/function_reference_entries.h"
+#include "desktop/window/tform1.h"
+
+namespace {
+
+enum Column { NameColumn, KindColumn, DescriptionColumn, ExampleColumn };
+
+void fillTable(QTableWidget& table) {
+    const QList<ReferenceEntry> entries = referenceEntries();
+    table.setRowCount(static_cast<int>(entries.size()));
+    for (int row = 0; row < entries.size(); ++row) {
+        const ReferenceEntry& entry = entries[row];
+        const QString cells[] = {entry.name, entry.kind, entry.description, entry.example};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setData(Qt::UserRole, entry.inserted);
+            table.setItem(row, column, item);
+        }
+    }
+    table.resizeColumnsToContents();
+}
+
+void filterTable(QTableWidget& table, const QString& text) {
+    const QString wanted = text.trimmed();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        bool shown = wanted.isEmpty();
+        for (int column = 0; column < table.columnCount() && !shown; ++column)
+            shown = table.item(row, column)->text().contains(wanted, Qt::CaseInsensitive);
+        table.setRowHidden(row, !shown);
+    }
+}
+
+}  // namespace
+
+void TForm1::buildHelpMenu() {
+    QAction* reference =
+        MenuHilfe->addAction(tr("Funktionen"), this, &TForm1::showFunctionReference);
+    reference->setShortcut(QKeySequence(Qt::Key_F1));
+    // The reference inserts into the formula field used last; the fields keep no focus while
+    // the reference window has it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QLineEdit* field : {Edit1, Edit2, EditA, EditE})
+            if (now == field) lastFormulaField_ = field;
+    });
+}
+
+QLineEdit* TForm1::lastFormulaField() const {
+    return lastFormulaField_ && lastFormulaField_->isVisible() ? lastFormulaField_ : Edit1;
+}
+
+void TForm1::showFunctionReference() {
+    if (functionReference_ == nullptr) {
+        auto* dialog = new QDialog(this);
+        dialog->setObjectName(QStringLiteral("FunctionReference"));
+        dialog->setWindowTitle(tr("Funktionen"));
+        auto* rows = new QVBoxLayout(dialog);
+        auto* search = new QLineEdit(dialog);
+        search->setObjectName(QStringLiteral("FunctionSearch"));
+        search->setPlaceholderText(tr("Suchen …"));
+        search->setAccessibleName(tr("Funktionen durchsuchen"));
+        auto* table = new QTableWidget(0, 4, dialog);
+        table->setObjectName(QStringLiteral("FunctionTable"));
+        table->setAccessibleName(tr("Funktionen, Operatoren, Konstanten und Variablen"));
+        table->setHorizontalHeaderLabels(
+            {tr("Name"), tr("Art"), tr("Beschreibung"), tr("Beispiel")});
+        table->verticalHeader()->hide();
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->horizontalHeader()->setStretchLastSection(true);
+        fillTable(*table);
+        auto* hint = new QLabel(
+            tr("Doppelklick fügt den Namen in das zuletzt benutzte Formelfeld ein."), dialog);
+        rows->addWidget(search);
+        rows->addWidget(table, 1);
+        rows->addWidget(hint);
+        connect(search, &QLineEdit::textChanged, table,
+                [table](const QString& text) { filterTable(*table, text); });
+        connect(table, &QTableWidget::itemDoubleClicked, this, [this](QTableWidgetItem* item) {
+            const QString inserted = item->data(Qt::UserRole).toString();
+            QLineEdit* field = lastFormulaField();
+            field->insert(inserted);
+            // A function's or bracket's pair: the cursor goes between the two characters.
+            if (inserted.endsWith(QLatin1Char(')')) || inserted == QStringLiteral("[]") ||
+                inserted == QStringLiteral("||"))
+                field->cursorBackward(false);
+            field->setFocus();
+        });
+        dialog->resize(720, 520);
+        functionReference_ = dialog;
+    }
+    functionReference_->show();
+    functionReference_->raise();
+    functionReference_->activateWindow();
+}

@@ -1,0 +1,61 @@
+// The menu bar above the heading panel: every entry calls a handler that a control of the
+// window calls as well, so the menus add ways in, not behaviour.
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "desktop/window/tform1.h"
+#include "ugraph/grid_switches.h"
+
+void TForm1::buildMenus() {
+    MainMenu = new QMenuBar(this);
+    MenuDatei = new QMenu(tr("&Datei"), MainMenu);
+    MenuBearbeiten = new QMenu(tr("&Bearbeiten"), MainMenu);
+    MenuAnsicht = new QMenu(tr("&Ansicht"), MainMenu);
+    MenuKurven = new QMenu(tr("&Kurven"), MainMenu);
+    MenuHilfe = new QMenu(tr("&Hilfe"), MainMenu);
+
+    ActionSavePicture = MenuDatei->addAction(tr("Bild speichern …"), this, &TForm1::saveWithDialog);
+    ActionSavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    MenuDatei->addSeparator();
+    QAction* quit = MenuDatei->addAction(tr("Beenden"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    buildSceneMenus();
+    buildExportMenus();
+
+    // In an edit field Ctrl+C copies the field's text; the field claims the key first.
+    QAction* copy = MenuBearbeiten->addAction(tr("Bild kopieren"), this, &TForm1::copyToClipboard);
+    copy->setShortcut(QKeySequence::Copy);
+
+    ActionGrid = MenuAnsicht->addAction(tr("Gitternetz"), this, &TForm1::S36C);
+    ActionFineGrid = MenuAnsicht->addAction(tr("Millimeternetz"), this, &TForm1::S1Click);
+    for (QAction* gridSwitch : {ActionGrid, ActionFineGrid}) gridSwitch->setCheckable(true);
+    // The tool buttons switch the grids too: the marks follow the switches when the menu opens.
+    connect(MenuAnsicht, &QMenu::aboutToShow, this, [this] {
+        ActionGrid->setChecked(GridOn);
+        ActionFineGrid->setChecked(MillimetreGridOn);
+    });
+    MenuAnsicht->addSeparator();
+    MenuAnsicht->addAction(tr("Intervall verkleinern"), this, &TForm1::S3Click);
+    MenuAnsicht->addAction(tr("Intervall zurücksetzen"), this, &TForm1::S4Click);
+    MenuAnsicht->addAction(tr("Intervall vergrößern"), this, &TForm1::S5Click);
+    buildTeachingMenu();
+    buildViewMenu();
+
+    buildLanguageMenu();
+
+    buildHelpMenu();
+    MenuHilfe->addAction(tr("Über Orbilux"), this, [this] {
+        QMessageBox::about(this, tr("Über Orbilux"),
+                           tr("<b>Orbilux</b><br>Kurven und ihr Bild bei der Inversion am Kreis."));
+    });
+}
+
+void TForm1::showMenus() {
+    // A menu that nothing has filled stays out of the bar; the order is fixed here.
+    for (QMenu* menu : {MenuDatei, MenuBearbeiten, MenuAnsicht, MenuKurven, MenuSprache, MenuHilfe})
+        if (!menu->isEmpty()) MainMenu->addMenu(menu);
+}

@@ -1,0 +1,288 @@
+#include "desktop/window/scene_document.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QSettings>
+#include <QTimer>
+#include <QUndoCommand>
+
+#include "desktop/files/scene_file.h"
+#include "desktop/window/tform1.h"
+#include <QCoreApplication>
+#include "desktop/window/window_dialogs.h"
+
+namespace {
+
+constexpr int RecentFileCount = 5;
+const QString RecentFilesKey = QStringLiteral("recentScenes");
+const QString SceneFilter = QCoreApplication::translate("Orbilux", "Orbilux-Szene (*.orbilux)");
+
+QSettings preferences() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orbilux"),
+                     QStringLiteral("Orbilux"));
+}
+
+// What a step changed, for "Rückgängig: …" in the menu.
+QString stepName(const SceneState& before, const SceneState& after) {
+    SceneState rest = before;
+    const auto onlyDiffers = [&](auto... members) {
+        ((rest.*members = after.*members), ...);
+        return rest == after;
+    };
+    if (onlyDiffers(&SceneState::zoom)) return QCoreApplication::translate("Orbilux", "Zoom");
+    rest = before;
+    if (onlyDiffers(&SceneState::grid, &SceneState::fineGrid))
+        return QCoreApplication::translate("Orbilux", "Gitter");
+    rest = before;
+    if (onlyDiffers(&SceneState::centreX, &SceneState::centreY))
+        return QCoreApplication::translate("Orbilux", "Mittelpunkt verschieben");
+    rest = before;
+    if (onlyDiffers(&SceneState::viewCentreX, &SceneState::viewCentreY))
+        return QCoreApplication::translate("Orbilux", "Ansicht verschieben");
+    rest = before;
+    // The wheel zooms about the mouse: the view's centre moves with the zoom.
+    if (onlyDiffers(&SceneState::zoom, &SceneState::viewCentreX, &SceneState::viewCentreY))
+        return QCoreApplication::translate("Orbilux", "Zoom");
+    rest = before;
+    if (onlyDiffers(&SceneState::views)) return QCoreApplication::translate("Orbilux", "Ansicht");
+    return QCoreApplication::translate("Orbilux", "Eingabe");
+}
+
+class SceneStep : public QUndoCommand {
+public:
+    SceneStep(SceneDocument& document, SceneState before, SceneState after, const QString& text)
+        : QUndoCommand(text),
+          document_(document),
+          before_(std::move(before)),
+          after_(std::move(after)) {}
+    void undo() override { document_.show(before_); }
+    void redo() override {
+        // Pushed after the window already shows the new state.
+        if (first_)
+            first_ = false;
+        else
+            document_.show(after_);
+    }
+
+private:
+    SceneDocument& document_;
+    SceneState before_;
+    SceneState after_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+SceneDocument::SceneDocument(TForm1& form) : QObject(&form), form_(form) {}
+
+void SceneDocument::start() {
+    start_ = committed_ = saved_ = gatherScene(form_);
+    updateTitle();
+}
+
+void SceneDocument::settle() {
+    // A running animation can be undone before it has become a step: undo stops it first.
+    ActionUndo->setEnabled(stack_.canUndo() || form_.Timer1->isActive());
+    if (showing_ || form_.dragUnderWay() || form_.Timer1->isActive()) return;
+    const SceneState now = gatherScene(form_);
+    if (now == committed_) return;
+    SceneState before = std::exchange(committed_, now);
+    const QString name = stepName(before, now);
+    stack_.push(new SceneStep(*this, std::move(before), now, name));
+    ActionUndo->setEnabled(true);
+    updateTitle();
+}
+
+bool SceneDocument::isModified() const { return gatherScene(form_) != saved_; }
+
+void SceneDocument::show(const SceneState& scene) {
+    showing_ = true;
+    applyScene(form_, scene);
+    committed_ = scene;
+    form_.PB5P();
+    showing_ = false;
+    updateTitle();
+}
+
+void SceneDocument::updateTitle() {
+    const bool modified = isModified();
+    QString title;
+    if (!file_.isEmpty())
+        title = QFileInfo(file_).completeBaseName() + (modified ? QStringLiteral("*") : QString()) +
+                QStringLiteral(" – Orbilux");
+    else
+        title = modified ? QCoreApplication::translate("Orbilux", "Neue Szene* – Orbilux")
+                         : QStringLiteral("Orbilux");
+    form_.setWindowTitle(title);
+}
+
+void SceneDocument::stopAnimation() {
+    if (form_.Timer1->isActive()) form_.D10C();
+}
+
+void SceneDocument::undo() {
+    stopAnimation();
+    stack_.undo();
+}
+
+void SceneDocument::redo() {
+    stopAnimation();
+    stack_.redo();
+}
+
+bool SceneDocument::mayDiscardChanges() {
+    if (!isModified()) return true;
+    const QString name = file_.isEmpty() ? QCoreApplication::translate("Orbilux", "Neue Szene")
+                                         : QFileInfo(file_).completeBaseName();
+    switch (form_.Dialogs.askUnsaved(name)) {
+        case UnsavedAnswer::Save: return save();
+        case UnsavedAnswer::Discard: return true;
+        case UnsavedAnswer::Cancel: break;
+    }
+    return false;
+}
+
+void SceneDocument::newScene() {
+    if (!mayDiscardChanges()) return;
+    stopAnimation();
+    file_.clear();
+    stack_.clear();
+    saved_ = start_;
+    show(start_);
+}
+
+bool SceneDocument::openWithDialog() {
+    if (!mayDiscardChanges()) return false;
+    const QString path = form_.Dialogs.openFileName(
+        QCoreApplication::translate("Orbilux", "Szene öffnen"), SceneFilter);
+    return !path.isEmpty() && loadFile(path);
+}
+
+bool SceneDocument::openFile(const QString& path) { return mayDiscardChanges() && loadFile(path); }
+
+bool SceneDocument::loadFile(const QString& path) {
+    const SceneRead read = readSceneFile(path);
+    if (!read.error.isEmpty()) {
+        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene öffnen"), read.error);
+        return false;
+    }
+    stopAnimation();
+    file_ = QFileInfo(path).absoluteFilePath();
+    stack_.clear();
+    saved_ = read.scene;
+    show(read.scene);
+    // What the window made of the file (the increment rounded to its steps) is what it holds.
+    saved_ = committed_ = gatherScene(form_);
+    rememberFile(file_);
+    updateTitle();
+    return true;
+}
+
+bool SceneDocument::save() { return file_.isEmpty() ? saveAs() : saveTo(file_); }
+
+bool SceneDocument::saveAs() {
+    const QString suggestion =
+        file_.isEmpty() ? QCoreApplication::translate("Orbilux", "szene.orbilux") : file_;
+    QString path = form_.Dialogs.saveFileName(
+        QCoreApplication::translate("Orbilux", "Szene speichern unter"), SceneFilter, suggestion);
+    if (path.isEmpty()) return false;
+    if (!path.endsWith(QStringLiteral(".orbilux"), Qt::CaseInsensitive))
+        path += QStringLiteral(".orbilux");
+    return saveTo(path);
+}
+
+bool SceneDocument::saveTo(const QString& path) {
+    settle();
+    const SceneState now = gatherScene(form_);
+    if (const QString fault = writeSceneFile(path, now); !fault.isEmpty()) {
+        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene speichern"), fault);
+        return false;
+    }
+    file_ = QFileInfo(path).absoluteFilePath();
+    saved_ = now;
+    rememberFile(file_);
+    updateTitle();
+    return true;
+}
+
+QStringList SceneDocument::recentFiles() const {
+    return preferences().value(RecentFilesKey).toStringList();
+}
+
+void SceneDocument::rememberFile(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > RecentFileCount) files.removeLast();
+    QSettings settings = preferences();
+    settings.setValue(RecentFilesKey, files);
+}
+
+void SceneDocument::fillRecentMenu() {
+    MenuRecent->clear();
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* entry = MenuRecent->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
+            [this, path] { openFile(path); });
+        entry->setToolTip(path);
+    }
+    if (files.isEmpty())
+        MenuRecent->addAction(QCoreApplication::translate("Orbilux", "(keine)"))->setEnabled(false);
+}
+
+void SceneDocument::buildMenus() {
+    QMenu& file = *form_.MenuDatei;
+    QAction* before = form_.ActionSavePicture;
+    const auto entry = [&](const QString& caption, auto handler, const QKeySequence& key) {
+        auto* action = new QAction(caption, &file);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+        file.insertAction(before, action);
+        return action;
+    };
+    ActionNew = entry(QCoreApplication::translate("Orbilux", "&Neu"), &SceneDocument::newScene,
+                      QKeySequence::New);
+    ActionOpen = entry(QCoreApplication::translate("Orbilux", "Ö&ffnen …"),
+                       &SceneDocument::openWithDialog, QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuRecent = new QMenu(QCoreApplication::translate("Orbilux", "&Zuletzt geöffnet"), &file);
+    file.insertMenu(before, MenuRecent);
+    // Filled when opened: the list may have changed in another window of the program.
+    connect(MenuRecent, &QMenu::aboutToShow, this, &SceneDocument::fillRecentMenu);
+    ActionSave = entry(QCoreApplication::translate("Orbilux", "&Speichern"), &SceneDocument::save,
+                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    ActionSaveAs = entry(QCoreApplication::translate("Orbilux", "Speichern &unter …"),
+                         &SceneDocument::saveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file.insertSeparator(before);
+
+    QMenu& edit = *form_.MenuBearbeiten;
+    QAction* first = edit.actions().value(0);
+    ActionUndo = new QAction(QCoreApplication::translate("Orbilux", "&Rückgängig"), &edit);
+    ActionUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ActionRedo = new QAction(QCoreApplication::translate("Orbilux", "&Wiederherstellen"), &edit);
+    ActionRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {ActionUndo, ActionRedo}) action->setEnabled(false);
+    edit.insertAction(first, ActionUndo);
+    edit.insertAction(first, ActionRedo);
+    edit.insertSeparator(first);
+    connect(ActionUndo, &QAction::triggered, this, &SceneDocument::undo);
+    connect(ActionRedo, &QAction::triggered, this, &SceneDocument::redo);
+    connect(&stack_, &QUndoStack::canUndoChanged, ActionUndo,
+            [this](bool can) { ActionUndo->setEnabled(can || form_.Timer1->isActive()); });
+    connect(&stack_, &QUndoStack::canRedoChanged, ActionRedo, &QAction::setEnabled);
+    connect(&stack_, &QUndoStack::undoTextChanged, ActionUndo, [this](const QString& text) {
+        ActionUndo->setText(
+            text.isEmpty() ? QCoreApplication::translate("Orbilux", "&Rückgängig")
+                           : QCoreApplication::translate("Orbilux", "&Rückgängig: %1").arg(text));
+    });
+    connect(&stack_, &QUndoStack::redoTextChanged, ActionRedo, [this](const QString& text) {
+        ActionRedo->setText(
+            text.isEmpty()
+                ? QCoreApplication::translate("Orbilux", "&Wiederherstellen")
+                : QCoreApplication::translate("Orbilux", "&Wiederherstellen: %1").arg(text));
+    });
+}

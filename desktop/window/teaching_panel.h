@@ -1,0 +1,30 @@
+#pragma once
+// The panel below the picture that shows the teaching views: hidden while every view is off,
+// so the start window is as it always was. It holds no state of its own; TForm1::Views does.
+
+#include <QFrame>
+
+#include "app/teaching_views.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+class TeachingPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TeachingPanel(QWidget* parent);
+
+    static constexpr int PanelHeight = 54;
+
+    QCheckBox* PointPairBox = nullptr;    // "Punktepaar"
+    QCheckBox* FreePointBox = nullptr;    // "A frei"
+    QLabel* ParameterLabel = nullptr;     // "K =" or, in polar form, "W ="
+    QLineEdit* ParameterEdit = nullptr;   // k
+    QSlider* ParameterSlider = nullptr;   // k over the range
+    QCheckBox* GridImageBox = nullptr;    // "Gitterbild"
+    QCheckBox* SlowMotionBox = nullptr;   // "Zeitlupe"
+    QSlider* TransitionSlider = nullptr;  // s
+    QLabel* TransitionLabel = nullptr;    // "s = 0,50"
+};

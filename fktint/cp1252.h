@@ -1,0 +1,18 @@
+#pragma once
+// Text between UTF-8, as people and files have it, and the interpreter's code page 1252.
+// The code page leaves five bytes of 0x80-0x9F undefined; the window maps them to the control
+// characters of the same number, as the system's own conversion does, so that every byte
+// survives a round trip through a field. The calculator counts those controls as characters
+// the code page cannot hold.
+
+#include <string>
+#include <string_view>
+
+enum class UndefinedCp1252 { Question, RoundTrip };
+
+// Each character CP1252 cannot hold, and each byte that is not valid UTF-8, becomes "?".
+std::string cp1252FromUtf8(std::string_view utf8,
+                           UndefinedCp1252 undefined = UndefinedCp1252::Question);
+
+// The bytes as UTF-8; the five undefined bytes become the control characters of their number.
+std::string utf8FromCp1252(std::string_view bytes);
