@@ -37,6 +37,6 @@ struct Scene {
     friend bool operator==(const Scene&, const Scene&) = default;
 };
 
-// What a scene file and one undo step keep: everything but presentation and smooth lines,
-// which belong to the screen the lesson is shown on.
-bool sameLesson(const Scene& a, const Scene& b);
+// What a scene file and one undo step keep: the scene with presentation and smooth lines off,
+// since those belong to the screen the lesson is shown on, not to the lesson.
+Scene lessonOf(Scene scene);

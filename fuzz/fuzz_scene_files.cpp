@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const SceneRead read = sceneFromJson(bytes);
         if (read.error.isEmpty() && !(sceneFromJson(sceneToJson(read.scene)).scene == read.scene))
             std::abort();
-        if (!read.error.isEmpty() && !(read.scene == SceneState{})) std::abort();
+        if (!read.error.isEmpty() && !(read.scene == Scene{})) std::abort();
     } else {
         const OwnCurvesRead read = ownCurvesFromJson(bytes);
         if (read.error.isEmpty() &&

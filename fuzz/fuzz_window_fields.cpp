@@ -66,11 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     views.freePoint = viewSwitches & 2;
     views.gridImage = viewSwitches & 4;
     views.slowMotion = viewSwitches & 8;
-    views.parameter = fromCp1252(nextLine());
-    views.freeX = readNumberText(fromCp1252(nextLine()));
-    views.freeY = readNumberText(fromCp1252(nextLine()));
+    views.parameter = fromCp1252(nextLine()).toStdString();
+    views.freeX = readNumberText(fromCp1252(nextLine()).toStdString());
+    views.freeY = readNumberText(fromCp1252(nextLine()).toStdString());
     // Any number, also outside 0 to 1: the window's sliders cannot, a restored scene might.
-    views.transition = readNumberText(fromCp1252(nextLine()));
+    views.transition = readNumberText(fromCp1252(nextLine()).toStdString());
     form->Views = views;
     (switches & 1 ? form->RadioButton2 : form->RadioButton1)->setChecked(true);
     form->PolarMode = switches & 1;

@@ -16,7 +16,7 @@
 #include "app/animation_mode_names.h"
 #include "desktop/window/curve_name_search.h"
 #include "desktop/files/language.h"
-#include "app/number_field.h"
+#include "desktop/window/number_field.h"
 #include "desktop/files/scene_file.h"
 #include "desktop/window/paint_box.h"
 #include "desktop/window/tform1.h"
@@ -77,7 +77,7 @@ QString setFile(ExportRequest& request, const QString& value) {
 // The value as a number field reads it, or nothing when the field would have to count it as 0
 // because it is no valid formula.
 std::optional<double> fieldValue(const QString& value) {
-    const double number = readNumberText(value);
+    const double number = readNumberText(value.toStdString());
     if (EvalStatus != StatusFine) return std::nullopt;
     return number;
 }
@@ -87,7 +87,8 @@ QString setScale(ExportRequest& request, const QString& value) {
     if (!unit || !unitCmIsValid(*unit))
         return QCoreApplication::translate(
                    "Orbilux", "erwartet die Länge einer Einheit in cm, von %1 bis %2, nicht „%3“")
-            .arg(formatNumber(SmallestUnitCm, 1, 1), formatNumber(LargestUnitCm, 1, 1), value);
+            .arg(QString::fromStdString(formatNumber(SmallestUnitCm, 1, 1)),
+                 QString::fromStdString(formatNumber(LargestUnitCm, 1, 1)), value);
     request.scaleCm = *unit;
     return QString();
 }
@@ -121,10 +122,10 @@ QString setPaper(ExportRequest& request, const QString& value) {
 }
 
 QString setAnimation(ExportRequest& request, const QString& value) {
-    request.animate = animationChoiceNamed(value);
+    request.animate = animationChoiceNamed(value.toStdString());
     if (!request.animate)
         return QCoreApplication::translate("Orbilux", "erwartet %1, nicht „%2“")
-            .arg(animationModeNameList(), value);
+            .arg(QString::fromStdString(animationModeNameList()), value);
     return QString();
 }
 
@@ -235,7 +236,7 @@ QString applyTeachingOptions(TForm1& form, const ExportRequest& request) {
         if (!fieldValue(*request.point)) return bad("--point", *request.point);
         views.pointPair = true;
         views.freePoint = false;
-        views.parameter = *request.point;
+        views.parameter = request.point->toStdString();
     }
     if (request.freePoint) {
         const auto x = fieldValue(request.freePoint->at(0));
@@ -353,6 +354,7 @@ QString applyExportRequest(TForm1& form, const ExportRequest& request) {
         const SceneRead read = readSceneFile(*request.scene);
         if (!read.error.isEmpty()) return QStringLiteral("--scene: %1").arg(read.error);
         applyScene(form, read.scene);
+        form.showTeachingViews();
     }
     if (request.curve) {
         const QStringList names = curveNames(form);
@@ -438,7 +440,7 @@ bool writeExport(TForm1& form, const ExportRequest& request, QTextStream& err) {
                        "Orbilux",
                        "Hinweis: bei %1 cm je Einheit ist das Bild größer als die "
                        "Seite; die Seite zeigt seine Mitte")
-                       .arg(formatNumber(request.printSettings().unitCm, 1, 3))
+                       .arg(QString::fromStdString(formatNumber(request.printSettings().unitCm, 1, 3)))
                 << "\n";
         return true;
     }

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/number_field.h"
+#include "desktop/window/number_field.h"
 #include "desktop/canvas/qpainter_canvas.h"
 #include "desktop/window/tform1.h"
 #include "ugraph/viewport.h"
@@ -67,7 +67,7 @@ QString printTitle(const TForm1& form, const PrintSettings& settings) {
     title += gap + QCoreApplication::translate("Orbilux", "Kreis: M(%1 | %2), r = %3")
                        .arg(form.E24->text(), form.E23->text(), form.E22->text());
     title += gap + QCoreApplication::translate("Orbilux", "1 Einheit = %1 cm")
-                       .arg(formatNumber(settings.unitCm, 1, 3));
+                       .arg(QString::fromStdString(formatNumber(settings.unitCm, 1, 3)));
     return title;
 }
 

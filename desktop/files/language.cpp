@@ -62,6 +62,8 @@ void useLanguage(Language language) {
     QCoreApplication::removeTranslator(&programTranslator());
     QCoreApplication::removeTranslator(&qtTranslator());
     current = language;
+    // The texts below the window come from the same translation, through the application layer.
+    useTextLanguage(language);
     // Qt's own dialogs (print preview, file dialog) speak the interface's language too; Qt's
     // source texts are English, so only German needs Qt's translation.
     const QString qtFile =

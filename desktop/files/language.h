@@ -7,9 +7,10 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/texts.h"
+
 class QMenuBar;
 
-enum class Language { German, English };
 
 // "de" or "en".
 std::optional<Language> languageNamed(const QString& name);

@@ -19,31 +19,31 @@ constexpr double ZoomHigh = 1e300;
 // The free point A may lie anywhere the picture can still map.
 constexpr double CoordinateLimit = 1e300;
 
-QJsonObject sceneObject(const SceneState& scene) {
+QJsonObject sceneObject(const Scene& scene) {
     return QJsonObject{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), SceneFormatVersion},
         {QStringLiteral("form"), FormWords[scene.polar ? 1 : 0]},
-        {QStringLiteral("fields"), QJsonObject{{QStringLiteral("x"), scene.xFormula},
-                                               {QStringLiteral("y"), scene.yFormula},
-                                               {QStringLiteral("p"), scene.p},
-                                               {QStringLiteral("from"), scene.from},
-                                               {QStringLiteral("to"), scene.to},
-                                               {QStringLiteral("centreX"), scene.centreX},
-                                               {QStringLiteral("centreY"), scene.centreY},
-                                               {QStringLiteral("radius"), scene.radius}}},
+        {QStringLiteral("fields"), QJsonObject{{QStringLiteral("x"), QString::fromStdString(scene.xFormula)},
+                                               {QStringLiteral("y"), QString::fromStdString(scene.yFormula)},
+                                               {QStringLiteral("p"), QString::fromStdString(scene.p)},
+                                               {QStringLiteral("from"), QString::fromStdString(scene.from)},
+                                               {QStringLiteral("to"), QString::fromStdString(scene.to)},
+                                               {QStringLiteral("centreX"), QString::fromStdString(scene.centreX)},
+                                               {QStringLiteral("centreY"), QString::fromStdString(scene.centreY)},
+                                               {QStringLiteral("radius"), QString::fromStdString(scene.radius)}}},
         {QStringLiteral("animation"),
-         QJsonObject{{QStringLiteral("varies"), animationModeNames().value(scene.animation)},
+         QJsonObject{{QStringLiteral("varies"), QString::fromStdString(animationModeNames().at(scene.animation))},
                      {QStringLiteral("increment"), scene.increment}}},
         {QStringLiteral("view"), QJsonObject{{QStringLiteral("zoom"), scene.zoom},
-                                             {QStringLiteral("centreX"), scene.viewCentreX},
-                                             {QStringLiteral("centreY"), scene.viewCentreY},
+                                             {QStringLiteral("centreX"), scene.view.centreX},
+                                             {QStringLiteral("centreY"), scene.view.centreY},
                                              {QStringLiteral("grid"), scene.grid},
                                              {QStringLiteral("fineGrid"), scene.fineGrid}}},
         {QStringLiteral("views"),
          QJsonObject{{QStringLiteral("pointPair"), scene.views.pointPair},
                      {QStringLiteral("freePoint"), scene.views.freePoint},
-                     {QStringLiteral("point"), scene.views.parameter},
+                     {QStringLiteral("point"), QString::fromStdString(scene.views.parameter)},
                      {QStringLiteral("freeX"), scene.views.freeX},
                      {QStringLiteral("freeY"), scene.views.freeY},
                      {QStringLiteral("gridImage"), scene.views.gridImage},
@@ -54,7 +54,7 @@ QJsonObject sceneObject(const SceneState& scene) {
 
 }  // namespace
 
-QByteArray sceneToJson(const SceneState& scene) {
+QByteArray sceneToJson(const Scene& scene) {
     return QJsonDocument(sceneObject(scene)).toJson(QJsonDocument::Indented);
 }
 
@@ -68,24 +68,26 @@ SceneRead sceneFromObject(const JsonRead& json) {
     }
     JsonFields in;
     const QJsonObject& top = json.object;
-    SceneState& scene = read.scene;
+    Scene& scene = read.scene;
     scene.polar = in.choice(top, QStringLiteral("form"), FormWords) == 1;
 
     const QString fields = QStringLiteral("fields");
     const QJsonObject texts = in.object(top, fields);
-    scene.xFormula = in.fieldText(texts, QStringLiteral("x"), fields);
-    scene.yFormula = in.fieldText(texts, QStringLiteral("y"), fields);
-    scene.p = in.fieldText(texts, QStringLiteral("p"), fields);
-    scene.from = in.fieldText(texts, QStringLiteral("from"), fields);
-    scene.to = in.fieldText(texts, QStringLiteral("to"), fields);
-    scene.centreX = in.fieldText(texts, QStringLiteral("centreX"), fields);
-    scene.centreY = in.fieldText(texts, QStringLiteral("centreY"), fields);
-    scene.radius = in.fieldText(texts, QStringLiteral("radius"), fields);
+    scene.xFormula = in.fieldText(texts, QStringLiteral("x"), fields).toStdString();
+    scene.yFormula = in.fieldText(texts, QStringLiteral("y"), fields).toStdString();
+    scene.p = in.fieldText(texts, QStringLiteral("p"), fields).toStdString();
+    scene.from = in.fieldText(texts, QStringLiteral("from"), fields).toStdString();
+    scene.to = in.fieldText(texts, QStringLiteral("to"), fields).toStdString();
+    scene.centreX = in.fieldText(texts, QStringLiteral("centreX"), fields).toStdString();
+    scene.centreY = in.fieldText(texts, QStringLiteral("centreY"), fields).toStdString();
+    scene.radius = in.fieldText(texts, QStringLiteral("radius"), fields).toStdString();
 
     const QString animation = QStringLiteral("animation");
     const QJsonObject animationObject = in.object(top, animation);
-    scene.animation =
-        in.choice(animationObject, QStringLiteral("varies"), animationModeNames(), animation);
+    QStringList modeNames;
+    for (const std::string& name : animationModeNames()) modeNames << QString::fromStdString(name);
+    scene.animation = static_cast<AnimationChoice>(
+        in.choice(animationObject, QStringLiteral("varies"), modeNames, animation));
     scene.increment = in.number(animationObject, QStringLiteral("increment"), -1, 1, animation);
 
     const QString view = QStringLiteral("view");
@@ -94,8 +96,8 @@ SceneRead sceneFromObject(const JsonRead& json) {
     scene.grid = in.boolean(viewObject, QStringLiteral("grid"), view);
     scene.fineGrid = in.boolean(viewObject, QStringLiteral("fineGrid"), view);
     // Panning came later too: a file without the view's centre shows the origin in the middle.
-    for (auto [key, centre] : {std::pair{QStringLiteral("centreX"), &scene.viewCentreX},
-                               std::pair{QStringLiteral("centreY"), &scene.viewCentreY}}) {
+    for (auto [key, centre] : {std::pair{QStringLiteral("centreX"), &scene.view.centreX},
+                               std::pair{QStringLiteral("centreY"), &scene.view.centreY}}) {
         if (viewObject.contains(key))
             *centre = in.number(viewObject, key, -CoordinateLimit, CoordinateLimit, view);
     }
@@ -106,7 +108,7 @@ SceneRead sceneFromObject(const JsonRead& json) {
         TeachingViews& v = scene.views;
         v.pointPair = in.boolean(viewsObject, QStringLiteral("pointPair"), views);
         v.freePoint = in.boolean(viewsObject, QStringLiteral("freePoint"), views);
-        v.parameter = in.fieldText(viewsObject, QStringLiteral("point"), views);
+        v.parameter = in.fieldText(viewsObject, QStringLiteral("point"), views).toStdString();
         v.freeX = in.number(viewsObject, QStringLiteral("freeX"), -CoordinateLimit, CoordinateLimit,
                             views);
         v.freeY = in.number(viewsObject, QStringLiteral("freeY"), -CoordinateLimit, CoordinateLimit,
@@ -116,7 +118,7 @@ SceneRead sceneFromObject(const JsonRead& json) {
         v.transition = in.number(viewsObject, QStringLiteral("transition"), 0, 1, views);
     }
 
-    if (!in.ok()) read = SceneRead{SceneState{}, in.error()};
+    if (!in.ok()) read = SceneRead{Scene{}, in.error()};
     return read;
 }
 
@@ -132,7 +134,7 @@ SceneRead readSceneFile(const QString& path) {
     return read;
 }
 
-QString writeSceneFile(const QString& path, const SceneState& scene) {
+QString writeSceneFile(const QString& path, const Scene& scene) {
     const QString fault = writeJsonFile(path, sceneObject(scene));
     if (fault.isEmpty()) return fault;
     return QCoreApplication::translate("Orbilux",

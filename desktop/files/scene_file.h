@@ -1,5 +1,5 @@
 #pragma once
-// Scene files (*.orbilux): a SceneState as UTF-8 JSON that a person can read.
+// Scene files (*.orbilux): a Scene as UTF-8 JSON that a person can read.
 //
 //   {
 //     "format": "orbilux-szene", "version": 1,
@@ -25,14 +25,14 @@
 inline constexpr int SceneFormatVersion = 1;
 
 struct SceneRead {
-    SceneState scene;
+    Scene scene;
     QString error;  // the fault in German, without the file's name; empty when usable
 };
 
-QByteArray sceneToJson(const SceneState& scene);
+QByteArray sceneToJson(const Scene& scene);
 SceneRead sceneFromJson(const QByteArray& bytes);
 
 // The whole file read and checked; the error names the file.
 SceneRead readSceneFile(const QString& path);
 // Written completely or not at all; the fault names the file, empty on success.
-QString writeSceneFile(const QString& path, const SceneState& scene);
+QString writeSceneFile(const QString& path, const Scene& scene);

@@ -25,34 +25,35 @@ QSettings preferences() {
 }
 
 // What a step changed, for "Rückgängig: …" in the menu.
-QString stepName(const SceneState& before, const SceneState& after) {
-    SceneState rest = before;
+QString stepName(const Scene& before, const Scene& after) {
+    Scene rest = before;
     const auto onlyDiffers = [&](auto... members) {
         ((rest.*members = after.*members), ...);
         return rest == after;
     };
-    if (onlyDiffers(&SceneState::zoom)) return QCoreApplication::translate("Orbilux", "Zoom");
+    if (onlyDiffers(&Scene::zoom)) return QCoreApplication::translate("Orbilux", "Zoom");
     rest = before;
-    if (onlyDiffers(&SceneState::grid, &SceneState::fineGrid))
+    if (onlyDiffers(&Scene::grid, &Scene::fineGrid))
         return QCoreApplication::translate("Orbilux", "Gitter");
     rest = before;
-    if (onlyDiffers(&SceneState::centreX, &SceneState::centreY))
+    if (onlyDiffers(&Scene::centreX, &Scene::centreY))
         return QCoreApplication::translate("Orbilux", "Mittelpunkt verschieben");
     rest = before;
-    if (onlyDiffers(&SceneState::viewCentreX, &SceneState::viewCentreY))
+    // Presentation and smooth lines are no part of a step: only the panned centre differs.
+    if (onlyDiffers(&Scene::view))
         return QCoreApplication::translate("Orbilux", "Ansicht verschieben");
     rest = before;
     // The wheel zooms about the mouse: the view's centre moves with the zoom.
-    if (onlyDiffers(&SceneState::zoom, &SceneState::viewCentreX, &SceneState::viewCentreY))
+    if (onlyDiffers(&Scene::zoom, &Scene::view))
         return QCoreApplication::translate("Orbilux", "Zoom");
     rest = before;
-    if (onlyDiffers(&SceneState::views)) return QCoreApplication::translate("Orbilux", "Ansicht");
+    if (onlyDiffers(&Scene::views)) return QCoreApplication::translate("Orbilux", "Ansicht");
     return QCoreApplication::translate("Orbilux", "Eingabe");
 }
 
 class SceneStep : public QUndoCommand {
 public:
-    SceneStep(SceneDocument& document, SceneState before, SceneState after, const QString& text)
+    SceneStep(SceneDocument& document, Scene before, Scene after, const QString& text)
         : QUndoCommand(text),
           document_(document),
           before_(std::move(before)),
@@ -68,8 +69,8 @@ public:
 
 private:
     SceneDocument& document_;
-    SceneState before_;
-    SceneState after_;
+    Scene before_;
+    Scene after_;
     bool first_ = true;
 };
 
@@ -78,7 +79,7 @@ private:
 SceneDocument::SceneDocument(TForm1& form) : QObject(&form), form_(form) {}
 
 void SceneDocument::start() {
-    start_ = committed_ = saved_ = gatherScene(form_);
+    start_ = committed_ = saved_ = lessonOf(gatherScene(form_));
     updateTitle();
 }
 
@@ -86,20 +87,21 @@ void SceneDocument::settle() {
     // A running animation can be undone before it has become a step: undo stops it first.
     ActionUndo->setEnabled(stack_.canUndo() || form_.Timer1->isActive());
     if (showing_ || form_.dragUnderWay() || form_.Timer1->isActive()) return;
-    const SceneState now = gatherScene(form_);
+    const Scene now = lessonOf(gatherScene(form_));
     if (now == committed_) return;
-    SceneState before = std::exchange(committed_, now);
+    Scene before = std::exchange(committed_, now);
     const QString name = stepName(before, now);
     stack_.push(new SceneStep(*this, std::move(before), now, name));
     ActionUndo->setEnabled(true);
     updateTitle();
 }
 
-bool SceneDocument::isModified() const { return gatherScene(form_) != saved_; }
+bool SceneDocument::isModified() const { return lessonOf(gatherScene(form_)) != saved_; }
 
-void SceneDocument::show(const SceneState& scene) {
+void SceneDocument::show(const Scene& scene) {
     showing_ = true;
     applyScene(form_, scene);
+    form_.showTeachingViews();
     committed_ = scene;
     form_.PB5P();
     showing_ = false;
@@ -174,7 +176,7 @@ bool SceneDocument::loadFile(const QString& path) {
     saved_ = read.scene;
     show(read.scene);
     // What the window made of the file (the increment rounded to its steps) is what it holds.
-    saved_ = committed_ = gatherScene(form_);
+    saved_ = committed_ = lessonOf(gatherScene(form_));
     rememberFile(file_);
     updateTitle();
     return true;
@@ -195,7 +197,7 @@ bool SceneDocument::saveAs() {
 
 bool SceneDocument::saveTo(const QString& path) {
     settle();
-    const SceneState now = gatherScene(form_);
+    const Scene now = lessonOf(gatherScene(form_));
     if (const QString fault = writeSceneFile(path, now); !fault.isEmpty()) {
         form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene speichern"), fault);
         return false;

@@ -50,7 +50,7 @@ public:
     void redo();
 
     // Shows a state without making a step (undo, redo, opening a scene).
-    void show(const SceneState& scene);
+    void show(const Scene& scene);
     void updateTitle();
 
     QAction* ActionNew = nullptr;
@@ -72,9 +72,9 @@ private:
 
     TForm1& form_;
     QUndoStack stack_;
-    SceneState start_;
-    SceneState committed_;  // the state after the last step
-    SceneState saved_;      // the state the file holds
+    Scene start_;
+    Scene committed_;  // the state after the last step
+    Scene saved_;      // the state the file holds
     QString file_;
     bool showing_ = false;
 };

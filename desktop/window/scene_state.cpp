@@ -9,49 +9,61 @@
 #include "desktop/window/tform1.h"
 #include "ugraph/grid_switches.h"
 
-SceneState gatherScene(const TForm1& form) {
-    SceneState scene;
+namespace {
+
+void setField(QLineEdit* field, const std::string& text) {
+    const QString wanted = QString::fromStdString(text);
+    if (field->text() != wanted) field->setText(wanted);
+}
+
+}  // namespace
+
+Scene gatherScene(const TForm1& form) {
+    Scene scene;
     scene.polar = form.PolarMode;
-    scene.xFormula = form.Edit1->text();
-    scene.yFormula = form.Edit2->text();
-    scene.p = form.EditP->text();
-    scene.from = form.EditA->text();
-    scene.to = form.EditE->text();
-    scene.centreX = form.E24->text();
-    scene.centreY = form.E23->text();
-    scene.radius = form.E22->text();
-    scene.animation = form.ComboBox1->currentIndex();
+    scene.xFormula = form.Edit1->text().toStdString();
+    scene.yFormula = form.Edit2->text().toStdString();
+    scene.p = form.EditP->text().toStdString();
+    scene.from = form.EditA->text().toStdString();
+    scene.to = form.EditE->text().toStdString();
+    scene.centreX = form.E24->text().toStdString();
+    scene.centreY = form.E23->text().toStdString();
+    scene.radius = form.E22->text().toStdString();
+    scene.animation = static_cast<AnimationChoice>(form.ComboBox1->currentIndex());
     scene.increment = form.Rx12->value();
     scene.zoom = form.ZoomFactor;
-    scene.viewCentreX = form.View.centreX;
-    scene.viewCentreY = form.View.centreY;
+    scene.view = form.View;
     scene.grid = GridOn;
     scene.fineGrid = MillimetreGridOn;
     scene.views = form.Views;
     return scene;
 }
 
-void applyScene(TForm1& form, const SceneState& scene) {
+void applyScene(TForm1& form, const Scene& scene, ScreenSwitches switches) {
     // The form switch empties the formula fields, so it goes first.
     if (scene.polar != form.PolarMode || form.RadioButton2->isChecked() != scene.polar) {
         (scene.polar ? form.RadioButton2 : form.RadioButton1)->setChecked(true);
         form.G3C();
     }
-    form.Edit1->setText(scene.xFormula);
-    form.Edit2->setText(scene.yFormula);
-    form.EditP->setText(scene.p);
-    form.EditA->setText(scene.from);
-    form.EditE->setText(scene.to);
-    form.E24->setText(scene.centreX);
-    form.E23->setText(scene.centreY);
-    form.E22->setText(scene.radius);
-    form.ComboBox1->setCurrentIndex(scene.animation);
-    form.Rx12->setValue(scene.increment);
+    setField(form.Edit1, scene.xFormula);
+    setField(form.Edit2, scene.yFormula);
+    setField(form.EditP, scene.p);
+    setField(form.EditA, scene.from);
+    setField(form.EditE, scene.to);
+    setField(form.E24, scene.centreX);
+    setField(form.E23, scene.centreY);
+    setField(form.E22, scene.radius);
+    if (form.ComboBox1->currentIndex() != scene.animation)
+        form.ComboBox1->setCurrentIndex(scene.animation);
+    if (form.Rx12->value() != scene.increment) form.Rx12->setValue(scene.increment);
     form.ZoomFactor = scene.zoom;
-    form.View.centreX = scene.viewCentreX;
-    form.View.centreY = scene.viewCentreY;
+    const ViewSettings kept = form.View;
+    form.View = scene.view;
+    if (switches == ScreenSwitches::Keep) {
+        form.View.presentation = kept.presentation;
+        form.View.antialias = kept.antialias;
+    }
     GridOn = scene.grid;
     MillimetreGridOn = scene.fineGrid;
     form.Views = scene.views;
-    form.showTeachingViews();
 }

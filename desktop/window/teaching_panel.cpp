@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/number_field.h"
+#include "desktop/window/number_field.h"
 #include "desktop/window/tform1.h"
 #include "desktop/window/upper_case_validator.h"
 #include "ugraph/decimal_comma.h"
@@ -97,12 +97,11 @@ void TForm1::buildTeachingPanel(QBoxLayout* drawingLayout) {
     // Typing changes k as typing changes the other fields: the picture follows with the next
     // drawing ("Darstellung" or Return).
     connect(Teaching->ParameterEdit, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Views.parameter = text; });
+            [this](const QString& text) { Views.parameter = text.toStdString(); });
     connect(Teaching->ParameterSlider, &QSlider::valueChanged, this, [this](int step) {
         const double start = readNumberField(*EditA), end = readNumberField(*EditE);
         TeachingViews views = Views;
-        views.parameter =
-            formatNumber(start + (end - start) * step / PointSteps, 1, 5);
+        views.parameter = formatNumber(start + (end - start) * step / PointSteps, 1, 5);
         views.pointPair = true;
         views.freePoint = false;
         setTeachingViews(views);
@@ -168,8 +167,9 @@ void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
     Teaching->GridImageBox->setChecked(views.gridImage);
     Teaching->SlowMotionBox->setChecked(views.slowMotion);
     Teaching->ParameterLabel->setText(inputs.polar ? tr("W =") : tr("K ="));
-    if (Teaching->ParameterEdit->text() != views.parameter)
-        Teaching->ParameterEdit->setText(views.parameter);
+    if (const QString parameter = QString::fromStdString(views.parameter);
+        Teaching->ParameterEdit->text() != parameter)
+        Teaching->ParameterEdit->setText(parameter);
     if (views.anyOn()) {
         Teaching->ParameterSlider->setValue(
             sliderPosition(readNumberText(views.parameter), inputs.start, inputs.end));

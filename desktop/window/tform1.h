@@ -45,8 +45,6 @@ class SceneDocument;
 class OwnCurveShelf;
 class QBoxLayout;
 class TeachingPanel;
-struct CurveCommandItems;
-struct TeachingJob;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -182,8 +180,6 @@ public:
     void setTeachingViews(const TeachingViews& views);
     // Shows Views in the panel and the menu entries; draws nothing.
     void showTeachingViews();
-    // What the views add to the plot job for the curve's items (reads the field of K).
-    TeachingJob teachingJob(const CurveCommandItems& items) const;
     // Formula feedback (feedback_line.cpp): a line over the picture's bottom edge while a field
     // is not read as written; such fields are tinted.
     QLabel* FeedbackLine = nullptr;
@@ -228,7 +224,6 @@ private:
     void buildInputPanel();
     void buildLibraryPanel();
     void connectHandlers();
-    bool onCentre(int x, int y) const;
     void saveWithDialog();
     // Printing, PDF and animation files (export_menus.cpp).
     void buildExportMenus();
@@ -249,11 +244,6 @@ private:
 
     void buildTeachingMenu();
     void buildTeachingPanel(QBoxLayout* drawingLayout);
-    double curveStep(double start, double end) const;
-    bool onPointA(int x, int y) const;
-    void dragPointA(int x, int y);
-    void animatePointA(double d);
-    void animateTransition(double d);
 
     TFGraph* graph_ = nullptr;
     bool panning_ = false;

@@ -206,7 +206,8 @@ void TForm1::buildInputPanel() {
 
     Label13 = label(P26, tr("Animation"), 16, 248);
     ComboBox1 = new QComboBox(P26);
-    ComboBox1->addItems(animationChoiceCaptions());  // translated where they are named
+    for (const std::string& caption : animationChoiceCaptions())
+        ComboBox1->addItem(QString::fromStdString(caption));
     ComboBox1->setGeometry(96, 244, 113, 22);
 
     Label9 = navyBoldLabel(P26, tr("Kreisparameter"), 16, 280);

@@ -1,30 +1,14 @@
 // Moving about the picture: panning with the right button, zooming with the wheel about the
-// mouse, the start view back, and the keys of the picture. The view is the world point in the
-// picture's middle (View.centreX, View.centreY) and ZoomFactor; at the origin it is the classic
-// view, pixel for pixel.
-#include <QLineEdit>
-#include <cmath>
-
-#include "app/number_field.h"
-#include "desktop/window/paint_box.h"
+// mouse, the start view back, and the keys of the picture; the rules are in
+// app/picture_navigation.h.
+#include "app/picture_navigation.h"
+#include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
-#include "ugraph/viewport.h"
-
-namespace {
-
-// The same limit the zoom buttons keep: beyond it the picture has no mapping.
-constexpr double ZoomLimit = 1e10;
-
-// World coordinates of a pixel, not rounded, through the picture on the screen.
-double worldX(double column) { return (column - Viewport.originX) / Viewport.scaleX; }
-double worldY(double row) { return (Viewport.originY - row) / Viewport.scaleY; }
-
-}  // namespace
 
 void TForm1::resetView() {
-    ZoomFactor = 1;
-    View.centreX = 0;
-    View.centreY = 0;
+    Scene scene = gatherScene(*this);
+    ::resetView(scene);
+    applyScene(*this, scene);
     PB5P();
 }
 
@@ -36,31 +20,16 @@ void TForm1::startPan(int x, int y) {
 }
 
 void TForm1::panBy(int dx, int dy) {
-    if (!viewportIsDrawable() || (dx == 0 && dy == 0)) return;
-    View.centreX -= dx / Viewport.scaleX;
-    View.centreY += dy / Viewport.scaleY;
+    Scene scene = gatherScene(*this);
+    if (!::panBy(scene, dx, dy)) return;
+    applyScene(*this, scene);
     PB5P();
 }
 
 void TForm1::zoomAt(int notches, QPoint at) {
-    if (!viewportIsDrawable()) {
-        wheelZoom(notches);
-        return;
-    }
-    // The world point under the mouse stays under the mouse.
-    const double mx = worldX(at.x()), my = worldY(at.y());
-    const double before = ZoomFactor;
-    double after = before;
-    for (int n = notches; n > 0; --n) after = std::max(after / 1.1, 1 / ZoomLimit);
-    for (int n = notches; n < 0; ++n) after = std::min(after * 1.1, ZoomLimit);
-    const double ratio = after / before;
-    const double centreX = mx - (mx - View.centreX) * ratio;
-    const double centreY = my - (my - View.centreY) * ratio;
-    if (std::isfinite(centreX) && std::isfinite(centreY)) {
-        View.centreX = centreX;
-        View.centreY = centreY;
-    }
-    ZoomFactor = after;
+    Scene scene = gatherScene(*this);
+    ::zoomAt(scene, notches, at.x(), at.y());
+    applyScene(*this, scene);
     PB5P();
 }
 
@@ -78,11 +47,8 @@ void TForm1::pictureKey(int key, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Down: dy = step; break;
         default: return;
     }
-    // M moves by whole pixels of the picture, written as a drag writes it.
-    const double column = std::nearbyint(toPixelXReal(readNumberField(*E24))) + dx;
-    const double row = std::nearbyint(toPixelYReal(readNumberField(*E23))) + dy;
-    if (!viewportIsDrawable() || !std::isfinite(column) || !std::isfinite(row)) return;
-    E24->setText(formatNumber(worldX(column), 1, 5));
-    E23->setText(formatNumber(worldY(row), 1, 5));
+    Scene scene = gatherScene(*this);
+    if (!moveCentreByPixels(scene, dx, dy)) return;
+    applyScene(*this, scene);
     PB5P();
 }

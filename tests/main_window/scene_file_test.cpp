@@ -12,27 +12,27 @@
 
 namespace {
 
-SceneState unusualScene() {
-    SceneState scene;
+Scene unusualScene() {
+    Scene scene;
     scene.polar = true;
-    scene.xFormula = QString(32767, QLatin1Char('K')).replace(0, 5, QStringLiteral("ÄÖ€·("));
-    scene.yFormula = QStringLiteral("„Anführung“ \\ \"quote\" é");
-    scene.p = QStringLiteral("2,5");
-    scene.from = QStringLiteral("-2*PI");
-    scene.to = QString();
-    scene.centreX = QStringLiteral("1,23456");
-    scene.centreY = QStringLiteral("-0,5");
-    scene.radius = QStringLiteral("SQRT(2)");
-    scene.animation = 3;
+    scene.xFormula = "ÄÖ€·(" + std::string(32762, 'K');
+    scene.yFormula = "„Anführung“ \\ \"quote\" é";
+    scene.p = "2,5";
+    scene.from = "-2*PI";
+    scene.to = "";
+    scene.centreX = "1,23456";
+    scene.centreY = "-0,5";
+    scene.radius = "SQRT(2)";
+    scene.animation = AnimateCentreY;
     scene.increment = -0.37;
     scene.zoom = std::pow(1.1, -7);
-    scene.viewCentreX = 1.0 / 3;
-    scene.viewCentreY = -2.5e-7;
+    scene.view.centreX = 1.0 / 3;
+    scene.view.centreY = -2.5e-7;
     scene.grid = false;
     scene.fineGrid = true;
     scene.views.pointPair = true;
     scene.views.freePoint = true;
-    scene.views.parameter = QStringLiteral("PI/3");
+    scene.views.parameter = "PI/3";
     scene.views.freeX = -1.25;
     scene.views.freeY = 1e-7;
     scene.views.gridImage = true;
@@ -42,7 +42,7 @@ SceneState unusualScene() {
 }
 
 QByteArray withValue(const char* key, const QJsonValue& value, const char* inner = nullptr) {
-    QJsonObject top = QJsonDocument::fromJson(sceneToJson(SceneState{})).object();
+    QJsonObject top = QJsonDocument::fromJson(sceneToJson(Scene{})).object();
     if (inner == nullptr) {
         if (value.isUndefined())
             top.remove(QString::fromUtf8(key));
@@ -60,7 +60,7 @@ QByteArray withValue(const char* key, const QJsonValue& value, const char* inner
 }
 
 TEST(SceneFile, WrittenSceneReadsBackUnchanged) {
-    for (const SceneState& scene : {SceneState{}, unusualScene()}) {
+    for (const Scene& scene : {Scene{}, unusualScene()}) {
         const SceneRead read = sceneFromJson(sceneToJson(scene));
         ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
         EXPECT_EQ(read.scene, scene);
@@ -81,14 +81,14 @@ TEST(SceneFile, UnknownKeysAreIgnoredAndLaterKeysMayBeMissing) {
     top.remove(QStringLiteral("views"));
     const SceneRead read = sceneFromJson(QJsonDocument(top).toJson());
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-    SceneState earlier = unusualScene();
+    Scene earlier = unusualScene();
     earlier.views = TeachingViews{};
-    earlier.viewCentreX = earlier.viewCentreY = 0;
+    earlier.view.centreX = earlier.view.centreY = 0;
     EXPECT_EQ(read.scene, earlier);
 }
 
 TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
-    const QByteArray good = sceneToJson(SceneState{});
+    const QByteArray good = sceneToJson(Scene{});
     const struct {
         const char* what;
         QByteArray bytes;
@@ -139,7 +139,7 @@ TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
         SCOPED_TRACE(c.what);
         const SceneRead read = sceneFromJson(c.bytes);
         EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.fault))) << read.error.toStdString();
-        EXPECT_EQ(read.scene, SceneState{}) << "nothing of a bad file is used";
+        EXPECT_EQ(read.scene, Scene{}) << "nothing of a bad file is used";
     }
 }
 

@@ -16,11 +16,11 @@ namespace {
 
 // Large scenes, so that a save (written, flushed to disk, renamed: about 10 ms here) takes
 // long enough for most kills to land in the middle of one.
-SceneState bigScene(QChar letter, int animation) {
-    SceneState scene;
-    for (QString* field : {&scene.xFormula, &scene.yFormula, &scene.p, &scene.from, &scene.to,
+Scene bigScene(char letter, AnimationChoice animation) {
+    Scene scene;
+    for (std::string* field : {&scene.xFormula, &scene.yFormula, &scene.p, &scene.from, &scene.to,
                            &scene.centreX, &scene.centreY, &scene.radius})
-        *field = QString(32767, letter);
+        *field = std::string(32767, letter);
     scene.animation = animation;
     return scene;
 }
@@ -28,7 +28,7 @@ SceneState bigScene(QChar letter, int animation) {
 TEST(SceneKill, KilledWhileSavingLeavesTheOldOrTheNewSceneWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("unterricht.orbilux"));
-    const SceneState scenes[] = {bigScene(QLatin1Char('A'), 1), bigScene(QLatin1Char('B'), 2)};
+    const Scene scenes[] = {bigScene('A', AnimateRadius), bigScene('B', AnimateCentreX)};
     // How long a save takes here (much longer in a sanitizer build or on a busy machine): the
     // kills fall anywhere in the first few saves, so that the child gets through some of them.
     const auto start = std::chrono::steady_clock::now();

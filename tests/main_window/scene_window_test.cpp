@@ -56,7 +56,7 @@ const Change changes[] = {
      [](auto&, TForm1& f) {
          TeachingViews views;
          views.pointPair = true;
-         views.parameter = QStringLiteral("2");
+         views.parameter = "2";
          f.setTeachingViews(views);
      },
      true},
@@ -92,7 +92,7 @@ TEST_F(SceneRoundTrip, EveryFieldAndSwitchOpensAsSavedWithTheSamePicture) {
         form->Document->newScene();
         change.make(*this, *form);
         form->PB5P();
-        const SceneState saved = gatherScene(*form);
+        const Scene saved = gatherScene(*form);
         const QImage picture = form->picture();
         EXPECT_EQ(picture != start, change.changesPicture);
 
@@ -112,7 +112,7 @@ TEST_F(SceneRoundTrip, EveryFieldAndSwitchOpensAsSavedWithTheSamePicture) {
 TEST_F(SceneWindowTest, BadFilesLeaveTheWindowAsItWasAndSayWhy) {
     type(form->EditP, "3");
     form->PB5P();
-    const SceneState before = gatherScene(*form);
+    const Scene before = gatherScene(*form);
     const QImage picture = form->picture();
     const QString title = form->windowTitle();
     const struct {
@@ -121,7 +121,7 @@ TEST_F(SceneWindowTest, BadFilesLeaveTheWindowAsItWasAndSayWhy) {
         const char* fault;
     } cases[] = {
         {"leer.orbilux", "", "sie ist leer"},
-        {"halb.orbilux", sceneToJson(SceneState{}).left(100), "bricht mitten im Inhalt ab"},
+        {"halb.orbilux", sceneToJson(Scene{}).left(100), "bricht mitten im Inhalt ab"},
         {"text.orbilux", "Kreis", "kein gültiges JSON"},
         {"latin1.orbilux", "{\"format\": \"\xd6\"}", "kein UTF-8-Text"},
         {"neu.orbilux", "{\"format\": \"orbilux-szene\", \"version\": 7}", "neueren Version"},
@@ -161,7 +161,7 @@ TEST_F(SceneWindowTest, TitleShowsTheSceneAndItsUnsavedChanges) {
 TEST_F(SceneWindowTest, ChangesAreNotLostWithoutAsking) {
     type(form->EditP, "2");
     form->PB5P();
-    const SceneState changed = gatherScene(*form);
+    const Scene changed = gatherScene(*form);
 
     script.unsaved.push_back(UnsavedAnswer::Cancel);
     form->Document->newScene();

@@ -17,6 +17,7 @@
 #include "desktop/window/increment_spin_edit.h"
 #include "app/number_field.h"
 #include "app/teaching_job.h"
+#include "desktop/window/scene_state.h"
 #include "desktop/window/teaching_panel.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/viewport.h"
@@ -34,10 +35,11 @@ protected:
 
     // Where the last drawing put A, in pixels of the paint box.
     QPoint pixelOfA() const {
+        const Scene scene = gatherScene(*form);
         CurveCommandItems range{};
-        range.start = readNumberField(*form->EditA);
-        range.end = readNumberField(*form->EditE);
-        const LocatedPoint a = locatePointA(form->teachingJob(range).point);
+        range.start = readNumberText(scene.from);
+        range.end = readNumberText(scene.to);
+        const LocatedPoint a = locatePointA(teachingJob(scene, range).point);
         EXPECT_TRUE(a.defined);
         return {static_cast<int>(std::lround(toPixelXReal(a.at.x))),
                 static_cast<int>(std::lround(toPixelYReal(a.at.y)))};
@@ -103,12 +105,12 @@ TEST_F(TeachingViewsTest, DraggingAFollowsTheNearestSampledPointOfTheCurve) {
     QTest::mouseMove(form->paintbox1, target);
     // The samples lie 0.01 apart; a pixel holds a few of them.
     EXPECT_NEAR(readNumberText(form->Views.parameter), 2, 0.02);
-    EXPECT_EQ(form->Teaching->ParameterEdit->text(), form->Views.parameter);
+    EXPECT_EQ(form->Teaching->ParameterEdit->text().toStdString(), form->Views.parameter);
     EXPECT_EQ(pixelOfA(), target) << "A is drawn where it was dropped";
     QTest::mouseRelease(form->paintbox1, Qt::LeftButton, {}, target);
     EXPECT_FALSE(form->DraggingA);
     // Pressing away from A and from M moves nothing.
-    const QString parameter = form->Views.parameter;
+    const std::string parameter = form->Views.parameter;
     QTest::mousePress(form->paintbox1, Qt::LeftButton, {}, QPoint(30, 30));
     QTest::mouseMove(form->paintbox1, QPoint(60, 60));
     EXPECT_EQ(form->Views.parameter, parameter);
@@ -139,7 +141,7 @@ TEST_F(TeachingViewsTest, AFreePointIsDraggedAnywhere) {
 TEST_F(TeachingViewsTest, TheSlidersSetKAndS) {
     form->ActionSlowMotion->trigger();
     settle();
-    form->Teaching->ParameterSlider->setValue(TeachingPanel::PointSteps / 2);
+    form->Teaching->ParameterSlider->setValue(PointSteps / 2);
     EXPECT_TRUE(form->Views.pointPair);
     EXPECT_EQ(form->Views.parameter, "0") << "the middle of -PI to PI";
     form->Teaching->TransitionSlider->setValue(25);
@@ -150,7 +152,7 @@ TEST_F(TeachingViewsTest, TheSlidersSetKAndS) {
     type(form->Teaching->ParameterEdit, "100");
     EXPECT_EQ(form->Views.parameter, "100");
     QTest::keyClick(form->Teaching->ParameterEdit, Qt::Key_Return);
-    EXPECT_EQ(form->Teaching->ParameterSlider->value(), TeachingPanel::PointSteps);
+    EXPECT_EQ(form->Teaching->ParameterSlider->value(), PointSteps);
     const auto& items = PlotJob.items();
     const auto pair = std::find(items.rbegin(), items.rend(), "#A");
     ASSERT_NE(pair, items.rend());
@@ -171,9 +173,9 @@ TEST_F(TeachingViewsTest, TheSliderFollowsTheRangeAsRead) {
     const struct {
         const char* p;
         int slider;
-    } cases[] = {{"PI", TeachingPanel::PointSteps / 2},
-                 {"3*PI", TeachingPanel::PointSteps / 4},
-                 {"PI", TeachingPanel::PointSteps / 2}};
+    } cases[] = {{"PI", PointSteps / 2},
+                 {"3*PI", PointSteps / 4},
+                 {"PI", PointSteps / 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p);
         type(form->EditP, c.p);
@@ -226,7 +228,7 @@ TEST_F(TeachingViewsTest, BothAnimationsTickAndTurnBackLikeTheOthers) {
             form->Timer1Timer();
             if (c.choice == AnimatePoint) {
                 EXPECT_TRUE(form->Views.pointPair) << "the tick shows what it moves";
-                EXPECT_EQ(form->Views.parameter, value);
+                EXPECT_EQ(QString::fromStdString(form->Views.parameter), value);
             } else {
                 EXPECT_TRUE(form->Views.slowMotion);
                 EXPECT_DOUBLE_EQ(form->Views.transition, value.toDouble());

@@ -11,6 +11,7 @@
 #include "app/number_field.h"
 #include "desktop/window/paint_box.h"
 #include "app/teaching_job.h"
+#include "desktop/window/scene_state.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/viewport.h"
 #include "scene_fixture.h"
@@ -49,10 +50,11 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepBackAndForth) {
         {"the point pair switched on", [&] { form->ActionPointPair->trigger(); }},
         {"a drag of A",
          [&] {
+             const Scene scene = gatherScene(*form);
              CurveCommandItems range{};
-             range.start = readNumberField(*form->EditA);
-             range.end = readNumberField(*form->EditE);
-             const LocatedPoint located = locatePointA(form->teachingJob(range).point);
+             range.start = readNumberText(scene.from);
+             range.end = readNumberText(scene.to);
+             const LocatedPoint located = locatePointA(teachingJob(scene, range).point);
              ASSERT_TRUE(located.defined);
              const QPoint a(static_cast<int>(std::lround(toPixelXReal(located.at.x))),
                             static_cast<int>(std::lround(toPixelYReal(located.at.y))));
@@ -83,11 +85,11 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepBackAndForth) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
         const QImage before = form->picture();
-        const SceneState sceneBefore = gatherScene(*form);
+        const Scene sceneBefore = gatherScene(*form);
         const int steps = form->Document->undoStack().count();
         kind.change();
         const QImage after = form->picture();
-        const SceneState sceneAfter = gatherScene(*form);
+        const Scene sceneAfter = gatherScene(*form);
         ASSERT_NE(after, before);
         EXPECT_EQ(form->Document->undoStack().count(), steps + 1) << "exactly one step";
 

@@ -1,5 +1,4 @@
 // Reading a number field as a formula and writing a number for a field.
-#include <QLineEdit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -34,13 +33,13 @@ TEST(FormatNumber, WritesFixedDecimalsWithCommaAndNoTrailingZeros) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(formatNumber(c.value, c.width, c.decimals).toStdString(), c.expected);
+        EXPECT_EQ(formatNumber(c.value, c.width, c.decimals), c.expected);
     }
     // The largest values are written out in full: 301 digits for 1e300.
     EXPECT_EQ(formatNumber(1e300, 1, 2).size(), 301);
 }
 
-TEST(ReadNumberField, ReadsTheTextAsAFormula) {
+TEST(ReadNumberText, ReadsTheTextAsAFormula) {
     resetInterpreterState();
     const struct {
         const char* text;
@@ -58,8 +57,7 @@ TEST(ReadNumberField, ReadsTheTextAsAFormula) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const QLineEdit field(QString::fromUtf8(c.text));
-        EXPECT_NEAR(readNumberField(field), c.expected, 1e-14);
+        EXPECT_NEAR(readNumberText(c.text), c.expected, 1e-14);
     }
 }
 
