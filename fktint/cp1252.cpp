@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,25 @@ std::size_t sequenceLength(unsigned char lead) {
     return 0;
 }
 
+// The character that starts at utf8[i] and the number of bytes it takes; 0 bytes where no
+// valid UTF-8 sequence starts there (the byte then stands for one character of its own).
+std::size_t decodeAt(std::string_view utf8, std::size_t i, char32_t& c) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = sequenceLength(lead);
+    if (length == 0 || i + length > utf8.size()) return 0;
+    c = length == 1 ? lead : lead & (0x7F >> length);
+    bool valid = true;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + k]);
+        valid = valid && (next & 0xC0) == 0x80;
+        c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and code points beyond U+10FFFF are not UTF-8.
+    constexpr std::array<char32_t, 5> shortest = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && c >= shortest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+    return valid ? length : 0;
+}
+
 }  // namespace
 
 std::string cp1252FromUtf8(std::string_view utf8, UndefinedCp1252 undefined) {
@@ -55,32 +75,25 @@ std::string cp1252FromUtf8(std::string_view utf8, UndefinedCp1252 undefined) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = sequenceLength(lead);
-        if (length == 0 || i + length > utf8.size()) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and code points beyond U+10FFFF are not UTF-8.
-        constexpr std::array<char32_t, 5> shortest = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && c >= shortest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        if (!valid) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        out.push_back(cp1252Of(c, undefined));
-        i += length;
+        char32_t c = 0;
+        const std::size_t length = decodeAt(utf8, i, c);
+        out.push_back(length == 0 ? '?' : cp1252Of(c, undefined));
+        i += length == 0 ? 1 : length;
     }
     return out;
+}
+
+std::vector<std::size_t> utf8CharacterStarts(std::string_view utf8) {
+    std::vector<std::size_t> starts;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        starts.push_back(i);
+        char32_t c = 0;
+        const std::size_t length = decodeAt(utf8, i, c);
+        i += length == 0 ? 1 : length;
+    }
+    starts.push_back(utf8.size());
+    return starts;
 }
 
 std::string utf8FromCp1252(std::string_view bytes) {

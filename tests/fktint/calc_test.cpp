@@ -47,36 +47,44 @@ TEST(Calculator, FormatsValueTabStatus) {
     }
 }
 
+// Each case also gives where each converted byte's character starts in the UTF-8 text, which
+// is how a place the interpreter names leads back to what was typed.
 TEST(Calculator, ConvertsUtf8ToCp1252) {
     struct Case {
         std::string utf8, cp1252;
+        std::vector<std::size_t> starts;
     };
     const Case cases[] = {
-        {"SIN(X)", "SIN(X)"},
-        {"\xC3\x89", "\xC9"},  // É, Euler's number
+        {"SIN(X)", "SIN(X)", {0, 1, 2, 3, 4, 5, 6}},
+        {"", "", {0}},
+        {"\xC3\x89", "\xC9", {0, 2}},  // É, Euler's number
         {"2\xC2\xB7"
          "3",
          "2\xB7"
-         "3"},  // the multiplication dot
+         "3",
+         {0, 1, 3, 4}},  // the multiplication dot
         {"1\xC3\xA9"
          "5",
          "1\xE9"
-         "5"},                      // é
-        {"\xE2\x82\xAC", "\x80"},   // the euro sign lives in 0x80-0x9F
-        {"\xE2\x80\x94", "\x97"},   // em dash
-        {"\xCE\xB1", "?"},          // Greek alpha: not in CP1252
-        {"\xF0\x9F\x98\x80", "?"},  // outside the basic plane
-        {"\xC2\x81", "?"},          // a C1 control CP1252 leaves undefined
+         "5",
+         {0, 1, 3, 4}},                     // é
+        {"\xE2\x82\xAC", "\x80", {0, 3}},   // the euro sign lives in 0x80-0x9F
+        {"\xE2\x80\x94", "\x97", {0, 3}},   // em dash
+        {"\xCE\xB1", "?", {0, 2}},          // Greek alpha: not in CP1252
+        {"\xF0\x9F\x98\x80", "?", {0, 4}},  // outside the basic plane
+        {"\xC2\x81", "?", {0, 2}},          // a C1 control CP1252 leaves undefined
         {"\xFF"
          "A",
-         "?A"},                   // not UTF-8
-        {"\xC3", "?"},            // cut short
-        {"\xC0\xAF", "??"},       // overlong
-        {"\xED\xA0\x80", "???"},  // a surrogate
+         "?A",
+         {0, 1, 2}},                            // not UTF-8
+        {"\xC3", "?", {0, 1}},                  // cut short
+        {"\xC0\xAF", "??", {0, 1, 2}},          // overlong
+        {"\xED\xA0\x80", "???", {0, 1, 2, 3}},  // a surrogate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);
         EXPECT_EQ(cp1252FromUtf8(c.utf8), c.cp1252);
+        EXPECT_EQ(utf8CharacterStarts(c.utf8), c.starts);
     }
 }
 
