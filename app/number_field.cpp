@@ -17,6 +17,12 @@ double readNumberText(std::string_view text) {
     return EvalStatus == StatusFine ? value : 0.0;
 }
 
+std::optional<double> validNumberText(std::string_view text) {
+    const double value = readNumberText(text);
+    if (EvalStatus != StatusFine) return std::nullopt;
+    return value;
+}
+
 std::string formatNumber(double value, int width, int decimals) {
     // Room for the 309 integer digits of the largest double, sign, point and the decimals.
     std::array<char, 400> buffer{};

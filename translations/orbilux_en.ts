@@ -107,6 +107,10 @@
         <translation>--delay applies only to a GIF file</translation>
     </message>
     <message>
+        <source>die Szene muss auf .orbilux enden, nicht „%1“</source>
+        <translation>the scene file must end in .orbilux, not “%1”</translation>
+    </message>
+    <message>
         <source>unbekannte Option „%1“</source>
         <translation>unknown option “%1”</translation>
     </message>

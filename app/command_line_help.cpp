@@ -1,10 +1,10 @@
-// The help text of the command line, German as the source of its translation.
-#include <QCoreApplication>
+// The help text of the command line, German as the source of its translation, and the
+// version it reports.
+#include "app/command_options.h"
+#include "app/texts.h"
 
-#include "desktop/cli/command_line.h"
-
-QString commandLineHelp() {
-    return QCoreApplication::translate(
+std::string commandLineHelp() {
+    return translate(
         "Orbilux",
         "Aufruf: orbilux [SZENE.orbilux]\n"
         "        orbilux --export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]\n"
@@ -81,3 +81,6 @@ QString commandLineHelp() {
         "Beispiel:\n"
         "  orbilux --export kardioide.svg --polar-formula \"1+COS(W)\" --radius 1\n");
 }
+
+// ORBILUX_VERSION is the project's version, set by the build.
+std::string programVersion() { return ORBILUX_VERSION; }

@@ -3,12 +3,11 @@
 // program, three lines per curve (name, X formula or "Polar", Y or polar formula).
 // It is inflated afresh on every use; nothing of it stays in memory.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QListWidget;
 
 // Lines of the text, split at CR LF, lone CR or lone LF; a line end at the very end of
 // the text makes no extra empty line.
@@ -31,9 +30,23 @@ bool germanLess(std::string_view a, std::string_view b);
 // their base letters, "ß" as "ss". A name matches a search when its key contains the search's.
 std::string germanSearchKey(std::string_view text);
 
-// Fills the list with the library's names, or with a message when the library cannot
-// be read; the first name is highlighted.
-void fillCurveNames(QListWidget& list, std::string_view resourceName);
-
 // The resource name under which the program holds its library.
 inline constexpr std::string_view CurveLibraryResource = "mkurv";
+
+// The names of the library (UTF-8) in the order of its list, germanLess; none when the
+// library cannot be read.
+std::vector<std::string> libraryCurveNames();
+
+// One curve's formulas, UTF-8. A polar curve holds F(W) in xFormula and leaves yFormula empty,
+// as the scene's fields do.
+struct CurveFormulas {
+    bool polar = false;
+    std::string xFormula;
+    std::string yFormula;
+
+    friend bool operator==(const CurveFormulas&, const CurveFormulas&) = default;
+};
+
+// The library's curve of exactly that name (UTF-8, as libraryCurveNames spells it); nothing
+// when there is none or the library cannot be read.
+std::optional<CurveFormulas> libraryCurve(std::string_view utf8Name);

@@ -1,11 +1,12 @@
 // Reading the curve library out of the program and ordering its names.
-#include "desktop/window/curve_library.h"
+#include "app/curve_library.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "fktint/cp1252.h"
 #include "resources/program_resources.h"
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -174,4 +175,29 @@ bool germanLess(std::string_view a, std::string_view b) {
     if (ka != kb) return ka < kb;
     // Same letters: a fixed order by the characters themselves keeps the sort total.
     return a < b;
+}
+
+std::vector<std::string> libraryCurveNames() {
+    std::vector<std::string> lines;
+    loadCurveLibrary(lines, CurveLibraryResource);
+    // Three lines per curve; germanLess compares the code page's bytes, so sort before
+    // converting.
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < lines.size(); i += 3) names.push_back(std::move(lines[i]));
+    std::sort(names.begin(), names.end(), germanLess);
+    for (std::string& name : names) name = utf8FromCp1252(name);
+    return names;
+}
+
+std::optional<CurveFormulas> libraryCurve(std::string_view utf8Name) {
+    std::vector<std::string> lines;
+    loadCurveLibrary(lines, CurveLibraryResource);
+    const std::string name = cp1252FromUtf8(utf8Name, UndefinedCp1252::RoundTrip);
+    // The names are unique (the library's test checks it), so the first entry is the one.
+    for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
+        if (lines[i] != name) continue;
+        if (lines[i + 1] == "Polar") return CurveFormulas{true, utf8FromCp1252(lines[i + 2]), ""};
+        return CurveFormulas{false, utf8FromCp1252(lines[i + 1]), utf8FromCp1252(lines[i + 2])};
+    }
+    return std::nullopt;
 }

@@ -1,0 +1,11 @@
+#include "app/curve_choice.h"
+
+void chooseCurve(Scene& scene, const CurveFormulas& curve) {
+    scene.polar = curve.polar;
+    scene.xFormula = curve.xFormula;
+    scene.yFormula = curve.polar ? std::string() : curve.yFormula;
+    const std::string loaded = curve.polar ? curve.xFormula : curve.xFormula + curve.yFormula;
+    // A plain search for the letter: the P of PI or EXP counts as well, so such a curve
+    // animates P although it does not depend on it.
+    scene.animation = loaded.find('P') != std::string::npos ? AnimateParameter : AnimateRadius;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Choosing a curve of the list, the library's or one's own: the scene takes its form and
+// formulas and an animation that shows something, and keeps everything else (range, P,
+// circle, zoom).
+
+#include "app/curve_library.h"
+#include "app/scene.h"
+
+// The form, the formula fields (polar: F(W) in xFormula, yFormula empty, as switching the form
+// clears both fields) and the animation: the parameter when the loaded formulas contain the
+// letter P, the radius otherwise.
+void chooseCurve(Scene& scene, const CurveFormulas& curve);

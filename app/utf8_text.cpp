@@ -1,0 +1,125 @@
+#include "app/utf8_text.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+
+bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The space, U+0085 (next line), the no-break and typographic spaces, the line and paragraph
+// separators and the ideographic space.
+constexpr std::array<std::string_view, 20> UnicodeBlanks = {
+    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", " "};
+
+struct CaseTables {
+    std::map<std::string, std::string, std::less<>> upper;
+    std::map<std::string, std::string, std::less<>> folded;
+};
+
+std::string latin1(unsigned char c) {
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// The letters of code page 1252 beyond ASCII with their other case, and the few that map to a
+// letter outside the pair, as Unicode's case mapping has them.
+const CaseTables& caseTables() {
+    static const CaseTables tables = [] {
+        CaseTables t;
+        const auto pair = [&t](std::string lower, std::string upper) {
+            t.upper.emplace(lower, upper);
+            t.folded.emplace(std::move(upper), std::move(lower));
+        };
+        for (unsigned char c = 0xE0; c <= 0xFE; ++c)
+            if (c != 0xF7) pair(latin1(c), latin1(static_cast<unsigned char>(c - 0x20)));
+        pair("\u00FF", "\u0178");  // ÿ Ÿ
+        pair("\u0161", "\u0160");  // š Š
+        pair("\u0153", "\u0152");  // œ Œ
+        pair("\u017E", "\u017D");  // ž Ž
+        pair("\u0192", "\u0191");  // ƒ Ƒ
+        t.upper.emplace("\u00DF", "SS");
+        t.upper.emplace("\u00B5", "\u039C");   // the micro sign's capital is the Greek Mu
+        t.folded.emplace("\u1E9E", "\u00DF");  // capital sharp s
+        t.folded.emplace("\u00B5", "\u03BC");
+        return t;
+    }();
+    return tables;
+}
+
+std::string mapped(std::string_view text,
+                   const std::map<std::string, std::string, std::less<>>& table, char asciiFrom,
+                   char asciiTo) {
+    std::string out;
+    out.reserve(text.size());
+    for (const std::string_view c : utf8Characters(text)) {
+        if (c.size() == 1 && c[0] >= asciiFrom && c[0] <= asciiFrom + 25) {
+            out.push_back(static_cast<char>(c[0] - asciiFrom + asciiTo));
+        } else if (const auto found = table.find(c); found != table.end()) {
+            out += found->second;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string_view> utf8Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start + 1;
+        if (static_cast<unsigned char>(text[start]) >= 0xC0)
+            while (end < text.size() && end - start < 4 && continues(text[end])) ++end;
+        characters.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return characters;
+}
+
+bool isBlank(std::string_view character) {
+    if (character.size() == 1 && character[0] >= '\t' && character[0] <= '\r') return true;
+    return std::find(UnicodeBlanks.begin(), UnicodeBlanks.end(), character) != UnicodeBlanks.end();
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::vector<std::string_view> characters = utf8Characters(text);
+    const auto first = std::find_if_not(characters.begin(), characters.end(), isBlank);
+    if (first == characters.end()) return {};
+    const auto last = std::find_if_not(characters.rbegin(), characters.rend(), isBlank);
+    const std::size_t from = static_cast<std::size_t>(first->data() - text.data());
+    const std::size_t to = static_cast<std::size_t>(last->data() - text.data()) + last->size();
+    return text.substr(from, to - from);
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> result;
+    std::size_t start = std::string_view::npos;
+    std::size_t at = 0;
+    for (const std::string_view c : utf8Characters(text)) {
+        if (isBlank(c)) {
+            if (start != std::string_view::npos) result.push_back(text.substr(start, at - start));
+            start = std::string_view::npos;
+        } else if (start == std::string_view::npos) {
+            start = at;
+        }
+        at += c.size();
+    }
+    if (start != std::string_view::npos) result.push_back(text.substr(start));
+    return result;
+}
+
+std::string upperCased(std::string_view text) { return mapped(text, caseTables().upper, 'a', 'A'); }
+
+std::string caseFolded(std::string_view text) {
+    return mapped(text, caseTables().folded, 'A', 'a');
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size()) return false;
+    return caseFolded(text.substr(text.size() - ending.size())) == caseFolded(ending);
+}

@@ -1,0 +1,89 @@
+// Choosing a curve: the scene takes its form, formulas and an animation choice by the letter P,
+// and keeps everything else.
+#include <gtest/gtest.h>
+
+#include "app/curve_choice.h"
+
+namespace {
+
+// A scene that differs from the start everywhere a choice must not reach.
+Scene lessonInProgress() {
+    Scene scene;
+    scene.polar = true;
+    scene.xFormula = "1+COS(W)";
+    scene.yFormula = "left from before";
+    scene.p = "2";
+    scene.from = "0";
+    scene.to = "6*PI";
+    scene.centreX = "1";
+    scene.centreY = "-1";
+    scene.radius = "3";
+    scene.animation = AnimateCentreX;
+    scene.increment = -0.05;
+    scene.zoom = 0.5;
+    scene.view.antialias = true;
+    scene.grid = false;
+    scene.fineGrid = true;
+    scene.views.pointPair = true;
+    return scene;
+}
+
+TEST(CurveChoice, TakesFormAndFormulasAndAnimatesPWhereTheFormulasHaveTheLetter) {
+    struct Case {
+        const char* what;
+        CurveFormulas curve;
+        bool polar;
+        const char* xFormula;
+        const char* yFormula;
+        AnimationChoice animation;
+    };
+    const Case cases[] = {
+        {"parametric with P",
+         {false, "SIN(K+P)", "COS(K)"},
+         false,
+         "SIN(K+P)",
+         "COS(K)",
+         AnimateParameter},
+        {"P only in Y",
+         {false, "K", "P^3/(K^2+P^2)"},
+         false,
+         "K",
+         "P^3/(K^2+P^2)",
+         AnimateParameter},
+        {"parametric without P",
+         {false, "SIN(K)", "COS(K)"},
+         false,
+         "SIN(K)",
+         "COS(K)",
+         AnimateRadius},
+        // The letter is searched, not the parameter: PI and EXP count.
+        {"the P of PI",
+         {false, "SIN(2*K+PI/2)", "COS(3*K)"},
+         false,
+         "SIN(2*K+PI/2)",
+         "COS(3*K)",
+         AnimateParameter},
+        {"polar without P", {true, "W", ""}, true, "W", "", AnimateRadius},
+        {"polar with the P of EXP", {true, "EXP(W/4)", ""}, true, "EXP(W/4)", "", AnimateParameter},
+        // A polar curve's second formula is not loaded: neither shown nor searched.
+        {"polar with a stray Y", {true, "W", "P"}, true, "W", "", AnimateRadius},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene = lessonInProgress();
+        chooseCurve(scene, c.curve);
+        EXPECT_EQ(scene.polar, c.polar);
+        EXPECT_EQ(scene.xFormula, c.xFormula);
+        EXPECT_EQ(scene.yFormula, c.yFormula);
+        EXPECT_EQ(scene.animation, c.animation);
+
+        Scene untouched = lessonInProgress();
+        untouched.polar = scene.polar;
+        untouched.xFormula = scene.xFormula;
+        untouched.yFormula = scene.yFormula;
+        untouched.animation = scene.animation;
+        EXPECT_EQ(scene, untouched) << "range, P, circle, zoom, grids and views stay";
+    }
+}
+
+}  // namespace
