@@ -1,29 +1,28 @@
 // Random bytes as a scene file and as an own-curves file. Whatever the readers accept must
 // write back and read again as the same value; nothing may crash or hang.
 // Input: one byte choosing the reader (even: scene, odd: own curves), then the file's bytes.
-#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
-#include "desktop/files/own_curves.h"
-#include "desktop/files/scene_file.h"
+#include "app/own_curves.h"
+#include "app/scene_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1),
-                           static_cast<qsizetype>(size - 1));
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     if (data[0] % 2 == 0) {
         const SceneRead read = sceneFromJson(bytes);
-        if (read.error.isEmpty() && !(sceneFromJson(sceneToJson(read.scene)).scene == read.scene))
+        if (read.error.empty() && !(sceneFromJson(sceneToJson(read.scene)).scene == read.scene))
             std::abort();
-        if (!read.error.isEmpty() && !(read.scene == Scene{})) std::abort();
+        if (!read.error.empty() && !(read.scene == Scene{})) std::abort();
     } else {
         const OwnCurvesRead read = ownCurvesFromJson(bytes);
-        if (read.error.isEmpty() &&
+        if (read.error.empty() &&
             ownCurvesFromJson(ownCurvesToJson(read.curves)).curves != read.curves)
             std::abort();
-        if (!read.error.isEmpty() && !read.curves.empty()) std::abort();
+        if (!read.error.empty() && !read.curves.empty()) std::abort();
     }
     return 0;
 }

@@ -207,6 +207,30 @@
         <translation>it does not have the format “%1”</translation>
     </message>
     <message>
+        <source>ein Text in Anführungszeichen ist fehlerhaft</source>
+        <translation>a quoted text is malformed</translation>
+    </message>
+    <message>
+        <source>eine Zahl ist fehlerhaft</source>
+        <translation>a number is malformed</translation>
+    </message>
+    <message>
+        <source>eine Zahl ist zu groß</source>
+        <translation>a number is too large</translation>
+    </message>
+    <message>
+        <source>ein unbekanntes Wort oder Zeichen</source>
+        <translation>an unknown word or character</translation>
+    </message>
+    <message>
+        <source>nach dem Ende folgt noch etwas</source>
+        <translation>something follows the end</translation>
+    </message>
+    <message>
+        <source>ein Wert oder Zeichen an falscher Stelle</source>
+        <translation>a value or character out of place</translation>
+    </message>
+    <message>
         <source>ihre Versionsnummer fehlt oder ist keine ganze Zahl ab 1</source>
         <translation>its version number is missing or is not a whole number from 1</translation>
     </message>

@@ -1,0 +1,115 @@
+#include "app/scene_file.h"
+
+#include <utility>
+
+#include "app/animation_mode_names.h"
+#include "app/json_reading.h"
+#include "app/json_writing.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* FormatName = "orbilux-szene";
+
+const std::vector<std::string>& formWords() {
+    static const std::vector<std::string> words{"parametric", "polar"};
+    return words;
+}
+
+// Far beyond what the zoom buttons reach, but a factor whose picture still has a mapping.
+constexpr double ZoomLow = 1e-300;
+constexpr double ZoomHigh = 1e300;
+// The free point A and the view's centre may lie anywhere the picture can still map.
+constexpr double CoordinateLimit = 1e300;
+
+}  // namespace
+
+std::string sceneToJson(const Scene& scene) {
+    const TeachingViews& views = scene.views;
+    const json object{
+        {"format", FormatName},
+        {"version", SceneFormatVersion},
+        {"form", formWords()[scene.polar ? 1 : 0]},
+        {"fields",
+         {{"x", scene.xFormula},
+          {"y", scene.yFormula},
+          {"p", scene.p},
+          {"from", scene.from},
+          {"to", scene.to},
+          {"centreX", scene.centreX},
+          {"centreY", scene.centreY},
+          {"radius", scene.radius}}},
+        {"animation",
+         {{"varies", animationModeNames().at(static_cast<std::size_t>(scene.animation))},
+          {"increment", scene.increment}}},
+        {"view",
+         {{"zoom", scene.zoom},
+          {"centreX", scene.view.centreX},
+          {"centreY", scene.view.centreY},
+          {"grid", scene.grid},
+          {"fineGrid", scene.fineGrid}}},
+        {"views",
+         {{"pointPair", views.pointPair},
+          {"freePoint", views.freePoint},
+          {"point", views.parameter},
+          {"freeX", views.freeX},
+          {"freeY", views.freeY},
+          {"gridImage", views.gridImage},
+          {"slowMotion", views.slowMotion},
+          {"transition", views.transition}}},
+    };
+    return qtJsonText(object);
+}
+
+SceneRead sceneFromJson(std::string_view bytes) {
+    const JsonRead read = parseVersionedJson(bytes, FormatName, SceneFormatVersion);
+    if (!read.error.empty()) return {Scene{}, read.error};
+    JsonFields in;
+    const nlohmann::json& top = read.object;
+    Scene scene;
+    scene.polar = in.choice(top, "form", formWords()) == 1;
+
+    const nlohmann::json& fields = in.object(top, "fields");
+    for (auto [key, text] : {std::pair{"x", &scene.xFormula},
+                             {"y", &scene.yFormula},
+                             {"p", &scene.p},
+                             {"from", &scene.from},
+                             {"to", &scene.to},
+                             {"centreX", &scene.centreX},
+                             {"centreY", &scene.centreY},
+                             {"radius", &scene.radius}})
+        *text = in.fieldText(fields, key, "fields");
+
+    const nlohmann::json& animation = in.object(top, "animation");
+    scene.animation = static_cast<AnimationChoice>(
+        in.choice(animation, "varies", animationModeNames(), "animation"));
+    scene.increment = in.number(animation, "increment", -1, 1, "animation");
+
+    const nlohmann::json& view = in.object(top, "view");
+    scene.zoom = in.number(view, "zoom", ZoomLow, ZoomHigh, "view");
+    scene.grid = in.boolean(view, "grid", "view");
+    scene.fineGrid = in.boolean(view, "fineGrid", "view");
+    // Panning came later: a file without the view's centre shows the origin in the middle.
+    for (auto [key, centre] :
+         {std::pair{"centreX", &scene.view.centreX}, std::pair{"centreY", &scene.view.centreY}})
+        if (view.contains(key))
+            *centre = in.number(view, key, -CoordinateLimit, CoordinateLimit, "view");
+
+    // The teaching views came later than the rest: a file without them shows them off.
+    if (top.contains("views")) {
+        const nlohmann::json& object = in.object(top, "views");
+        TeachingViews& views = scene.views;
+        views.pointPair = in.boolean(object, "pointPair", "views");
+        views.freePoint = in.boolean(object, "freePoint", "views");
+        views.parameter = in.fieldText(object, "point", "views");
+        views.freeX = in.number(object, "freeX", -CoordinateLimit, CoordinateLimit, "views");
+        views.freeY = in.number(object, "freeY", -CoordinateLimit, CoordinateLimit, "views");
+        views.gridImage = in.boolean(object, "gridImage", "views");
+        views.slowMotion = in.boolean(object, "slowMotion", "views");
+        views.transition = in.number(object, "transition", 0, 1, "views");
+    }
+
+    if (!in.ok()) return {Scene{}, in.error()};
+    return {scene, {}};
+}
