@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "desktop/files/own_curves.h"
+#include "desktop/files/own_curve_file.h"
 
 class QAction;
 class QListWidgetItem;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "desktop/window/curve_list_item.h"
-#include "desktop/files/own_curves.h"
+#include "desktop/files/own_curve_file.h"
 #include "scene_fixture.h"
 
 namespace {
