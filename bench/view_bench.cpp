@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fktint/formula_diagnosis.h"
-#include "desktop/window/formula_feedback.h"
+#include "app/formula_feedback.h"
 #include "desktop/window/paint_box.h"
 #include "desktop/window/tform1.h"
 
@@ -81,11 +81,10 @@ BENCHMARK(BM_FieldCheckUnchanged)->Apply(repeated);
 void BM_ThreeFormulaDiagnoses(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            curveFormulaFeedback(QStringLiteral("X"), QStringLiteral("SIN(K+P)"), false));
+            curveFormulaFeedback("X", "SIN(K+P)", false));
         benchmark::DoNotOptimize(
-            curveFormulaFeedback(QStringLiteral("Y"), QStringLiteral("2*COS(K)"), false));
-        benchmark::DoNotOptimize(curveFormulaFeedback(
-            QStringLiteral("F"), QStringLiteral("SQRT(COS(2*W)+SQRT(COS(2*W)^2+15))"), true));
+            curveFormulaFeedback("Y", "2*COS(K)", false));
+        benchmark::DoNotOptimize(curveFormulaFeedback("F", "SQRT(COS(2*W)+SQRT(COS(2*W)^2+15))", true));
     }
 }
 BENCHMARK(BM_ThreeFormulaDiagnoses)

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "desktop/canvas/cp1252.h"
-#include "desktop/window/curve_library.h"
+#include "app/curve_library.h"
 #include "desktop/window/tform1.h"
 #include "ugraph/tf_graph.h"
 

@@ -1,7 +1,7 @@
 #include "desktop/window/curve_list_item.h"
 
 #include "desktop/canvas/cp1252.h"
-#include "desktop/window/curve_library.h"
+#include "app/curve_library.h"
 
 CurveListItem::CurveListItem(const QString& text, CurveGroup group)
     : QListWidgetItem(text), group_(group), sortName_(toCp1252(text)) {

@@ -4,6 +4,9 @@
 
 #include <QListWidgetItem>
 #include <string>
+#include <vector>
+
+class QListWidget;
 
 enum class CurveGroup { OwnHeading, Own, LibraryHeading, BuiltIn };
 
@@ -20,3 +23,7 @@ private:
 
 // The group of any entry of the list; a message in place of the names counts as built-in.
 CurveGroup curveGroup(const QListWidgetItem& item);
+
+// Fills the list with the built-in names (UTF-8), or with a message when there are none (the
+// library could not be read); the first name is highlighted.
+void fillCurveNames(QListWidget& list, const std::vector<std::string>& names);

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
-#include <bit>
 
 #include "fktint/interpreter_state.h"
-#include "desktop/window/formula_feedback.h"
+#include "app/formula_feedback.h"
 #include "desktop/window/paint_box.h"
+#include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 
 namespace {
@@ -50,21 +50,22 @@ void TForm1::showFormulaFeedback() {
                   LastUserFunctionSlot - FirstUserFunctionSlot + 1);
     std::copy_n(FormulaSlots.begin() + FirstUserFunctionSlot, inputs.userFunctions.size(),
                 inputs.userFunctions.begin());
-    inputs.parameterBits = std::bit_cast<quint64>(FormulaVars.P);
     inputs.picture = paintbox1->geometry();
     inputs.font = FeedbackLine->font();
     if (inputs == shownFeedback_) return;
     shownFeedback_ = std::move(inputs);
 
-    const QList<FieldFeedback> all = formFeedback(*this);
+    const std::vector<FieldFeedback> all = sceneFeedback(gatherScene(*this));
     QStringList rejected;
     QString note;
-    for (QLineEdit* field : formulaAndNumberFields()) {
+    const QList<QLineEdit*> fields = formulaAndNumberFields();
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        QLineEdit* field = fields[index];
         QString message;
         bool isRejected = false;
         for (const FieldFeedback& f : all) {
-            if (f.field != field) continue;
-            message = f.message;
+            if (static_cast<qsizetype>(f.field) != index) continue;
+            message = QString::fromStdString(f.message);
             isRejected = f.level == FeedbackLevel::Rejected;
         }
         tint(field, isRejected, message);

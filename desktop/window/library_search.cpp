@@ -9,7 +9,7 @@
 #include <QListWidget>
 
 #include "desktop/canvas/cp1252.h"
-#include "desktop/window/curve_library.h"
+#include "app/curve_library.h"
 #include "desktop/window/tform1.h"
 
 namespace {

@@ -8,8 +8,6 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "fktint/interpreter_state.h"
-#include "desktop/canvas/cp1252.h"
 #include "desktop/window/curve_list_item.h"
 #include "desktop/window/tform1.h"
 #include <QCoreApplication>
@@ -30,7 +28,7 @@ void OwnCurveShelf::load(const QString& path) {
     writable_ = true;
     if (QFile::exists(path_)) {
         const OwnCurvesRead read = readOwnCurvesFile(path_);
-        if (read.error.isEmpty()) {
+        if (read.error.empty()) {
             curves_ = read.curves;
         } else {
             const QString aside = setFileAside(path_);
@@ -46,7 +44,7 @@ void OwnCurveShelf::load(const QString& path) {
                           .arg(QFileInfo(aside).fileName());
             form_.Dialogs.warn(
                 QCoreApplication::translate("Orbilux", "Eigene Kurven"),
-                read.error + QLatin1Char(' ') + where + QLatin1Char(' ') +
+                QString::fromStdString(read.error) + QLatin1Char(' ') + where + QLatin1Char(' ') +
                     QCoreApplication::translate("Orbilux",
                                                 "Orbilux startet mit der eingebauten "
                                                 "Kurvenbibliothek."));
@@ -55,26 +53,20 @@ void OwnCurveShelf::load(const QString& path) {
     showInList(QString());
 }
 
-bool OwnCurveShelf::takeChosen(const QListWidgetItem& item, bool& polar) const {
-    if (curveGroup(item) != CurveGroup::Own) return false;
+std::optional<CurveFormulas> OwnCurveShelf::formulasOf(const QListWidgetItem& item) const {
+    if (curveGroup(item) != CurveGroup::Own) return std::nullopt;
+    const std::string name = item.text().toStdString();
     const auto found = std::find_if(curves_.begin(), curves_.end(),
-                                    [&item](const OwnCurve& c) { return c.name == item.text(); });
-    if (found == curves_.end()) return false;
-    polar = found->polar;
-    if (polar) {
-        FormulaSlots[PolarFormulaSlot] = toCp1252(found->xFormula);
-    } else {
-        FormulaSlots[XFormulaSlot] = toCp1252(found->xFormula);
-        FormulaSlots[YFormulaSlot] = toCp1252(found->yFormula);
-    }
-    return true;
+                                    [&name](const OwnCurve& c) { return c.name == name; });
+    if (found == curves_.end()) return std::nullopt;
+    return CurveFormulas{found->polar, found->xFormula, found->polar ? "" : found->yFormula};
 }
 
 const OwnCurve* OwnCurveShelf::chosen() const {
     const QListWidgetItem* item = form_.Listbox1->currentItem();
     if (!item || curveGroup(*item) != CurveGroup::Own) return nullptr;
     for (const OwnCurve& curve : curves_)
-        if (curve.name == item->text()) return &curve;
+        if (curve.name == item->text().toStdString()) return &curve;
     return nullptr;
 }
 
@@ -86,11 +78,10 @@ std::optional<QString> OwnCurveShelf::askName(const QString& title, const QStrin
             title, QCoreApplication::translate("Orbilux", "Name der Kurve:"), name);
         if (!answer) return std::nullopt;
         name = answer->trimmed();
-        const QString fault = curveNameFault(name, others);
-        if (fault.isEmpty()) return name;
-        form_.Dialogs.warn(
-            title,
-            QCoreApplication::translate("Orbilux", "Dieser Name geht nicht: %1.").arg(fault));
+        const std::string fault = curveNameFault(name.toStdString(), others);
+        if (fault.empty()) return name;
+        form_.Dialogs.warn(title, QCoreApplication::translate("Orbilux", "Dieser Name geht nicht: %1.")
+                                      .arg(QString::fromStdString(fault)));
     }
 }
 
@@ -98,14 +89,14 @@ bool OwnCurveShelf::saveCurrent() {
     const QString title = QCoreApplication::translate("Orbilux", "Als eigene Kurve speichern");
     OwnCurve curve;
     curve.polar = form_.PolarMode;
-    curve.xFormula = form_.Edit1->text();
-    curve.yFormula = curve.polar ? QString() : form_.Edit2->text();
+    curve.xFormula = form_.Edit1->text().toStdString();
+    curve.yFormula = curve.polar ? std::string() : form_.Edit2->text().toStdString();
     const std::optional<QString> name = askName(title, QString(), curves_);
     if (!name) return false;
-    curve.name = *name;
+    curve.name = name->toStdString();
     std::vector<OwnCurve> curves = curves_;
     curves.push_back(curve);
-    return keep(std::move(curves), curve.name);
+    return keep(std::move(curves), *name);
 }
 
 bool OwnCurveShelf::renameChosen() {
@@ -115,11 +106,12 @@ bool OwnCurveShelf::renameChosen() {
     for (const OwnCurve& other : curves_)
         if (other.name != curve->name) others.push_back(other);
     const std::optional<QString> name = askName(
-        QCoreApplication::translate("Orbilux", "Eigene Kurve umbenennen"), curve->name, others);
+        QCoreApplication::translate("Orbilux", "Eigene Kurve umbenennen"),
+        QString::fromStdString(curve->name), others);
     if (!name) return false;
     std::vector<OwnCurve> curves = curves_;
     for (OwnCurve& each : curves)
-        if (each.name == curve->name) each.name = *name;
+        if (each.name == curve->name) each.name = name->toStdString();
     return keep(std::move(curves), *name);
 }
 
@@ -129,7 +121,7 @@ bool OwnCurveShelf::deleteChosen() {
     if (!form_.Dialogs.confirm(
             QCoreApplication::translate("Orbilux", "Eigene Kurve löschen"),
             QCoreApplication::translate("Orbilux", "Die eigene Kurve „%1“ löschen?")
-                .arg(curve->name)))
+                .arg(QString::fromStdString(curve->name))))
         return false;
     std::vector<OwnCurve> curves;
     for (const OwnCurve& other : curves_)
@@ -158,18 +150,18 @@ bool OwnCurveShelf::importWithDialog() {
 
 bool OwnCurveShelf::importFrom(const QString& path) {
     const OwnCurvesRead read = readOwnCurvesFile(path);
-    if (!read.error.isEmpty()) {
+    if (!read.error.empty()) {
         form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Eigene Kurven importieren"),
-                           read.error);
+                           QString::fromStdString(read.error));
         return false;
     }
     std::vector<OwnCurve> curves = curves_;
     for (OwnCurve curve : read.curves) {
         // An identical curve is there already; another one of the same name gets a number.
         if (std::find(curves.begin(), curves.end(), curve) != curves.end()) continue;
-        const QString base = curve.name;
-        for (int number = 2; !curveNameFault(curve.name, curves).isEmpty(); ++number)
-            curve.name = QStringLiteral("%1 (%2)").arg(base).arg(number);
+        const std::string base = curve.name;
+        for (int number = 2; !curveNameFault(curve.name, curves).empty(); ++number)
+            curve.name = base + " (" + std::to_string(number) + ")";
         curves.push_back(curve);
     }
     return keep(std::move(curves), QString());
@@ -206,9 +198,10 @@ void OwnCurveShelf::showInList(const QString& select) {
                               CurveGroup::LibraryHeading));
     }
     for (const OwnCurve& curve : curves_) {
-        auto* item = new CurveListItem(curve.name, CurveGroup::Own);
+        const QString name = QString::fromStdString(curve.name);
+        auto* item = new CurveListItem(name, CurveGroup::Own);
         list.addItem(item);
-        if (curve.name == select) list.setCurrentItem(item);
+        if (name == select) list.setCurrentItem(item);
     }
     updateActions();
 }

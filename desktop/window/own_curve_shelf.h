@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/curve_library.h"
 #include "desktop/files/own_curve_file.h"
 
 class QAction;
@@ -25,9 +26,8 @@ public:
     const std::vector<OwnCurve>& curves() const { return curves_; }
     const QString& path() const { return path_; }
 
-    // For a chosen own curve: its formulas into the formula slots and its form into polar;
-    // false for any other entry of the list.
-    bool takeChosen(const QListWidgetItem& item, bool& polar) const;
+    // The formulas of an own curve's entry; nothing for any other entry of the list.
+    std::optional<CurveFormulas> formulasOf(const QListWidgetItem& item) const;
 
     // The menu entries; false when cancelled or refused (the user has been told why).
     bool saveCurrent();

@@ -166,8 +166,8 @@ bool SceneDocument::openFile(const QString& path) { return mayDiscardChanges() &
 
 bool SceneDocument::loadFile(const QString& path) {
     const SceneRead read = readSceneFile(path);
-    if (!read.error.isEmpty()) {
-        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene öffnen"), read.error);
+    if (!read.error.empty()) {
+        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene öffnen"), QString::fromStdString(read.error));
         return false;
     }
     stopAnimation();

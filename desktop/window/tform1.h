@@ -263,10 +263,9 @@ private:
     };
     struct FeedbackInputs {
         bool polar = false;
-        QStringList fields;  // formulaAndNumberFields(), in order
-        // The checks evaluate the number fields, which may call F1 to F5 and read P.
+        QStringList fields;  // formulaAndNumberFields(), in the order of SceneField
+        // The checks evaluate the number fields, which may call F1 to F5; P is a field.
         std::array<std::string, 5> userFunctions;
-        quint64 parameterBits = 0;
         QRect picture;  // the line lies over the picture's bottom edge
         QFont font;     // the line's own: larger in presentation mode
         friend bool operator==(const FeedbackInputs&, const FeedbackInputs&) = default;

@@ -1,4 +1,4 @@
-// The teacher's own curves: the file format, and in the window saving, choosing, renaming,
+// The teacher's own curves in the window (their file format: tests/app): saving, choosing, renaming,
 // deleting, passing on and surviving a restart, beside the unchanged built-in library.
 #include <QComboBox>
 #include <QDir>
@@ -17,61 +17,6 @@ namespace {
 
 constexpr int BuiltInCurves = 203;
 
-std::vector<OwnCurve> twoCurves() {
-    return {{QStringLiteral("Herz ♥"), false, QStringLiteral("16*SIN(K)^3"),
-             QStringLiteral("13*COS(K)-5*COS(2*K)")},
-            {QStringLiteral("Rosette"), true, QStringLiteral("COS(4*W)"), QString()}};
-}
-
-TEST(OwnCurvesFile, CurvesReadBackAndBadFilesSayWhy) {
-    const OwnCurvesRead read = ownCurvesFromJson(ownCurvesToJson(twoCurves()));
-    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-    EXPECT_EQ(read.curves, twoCurves());
-
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        const char* fault;
-    } cases[] = {
-        {"empty", "", "sie ist leer"},
-        {"cut off", ownCurvesToJson(twoCurves()).left(60), "bricht mitten im Inhalt ab"},
-        {"not UTF-8", "{\"curves\": \"\xfc\"}", "kein UTF-8-Text"},
-        {"a scene", "{\"format\": \"orbilux-szene\", \"version\": 1}", "nicht das Format"},
-        {"newer", "{\"format\": \"orbilux-kurven\", \"version\": 3, \"curves\": []}",
-         "neueren Version"},
-        {"no list", "{\"format\": \"orbilux-kurven\", \"version\": 1}", "„curves“ fehlt"},
-        {"entry a number", "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [1]}",
-         "„curves[0]“ ist kein Objekt"},
-        {"polar without r",
-         "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [{\"name\": \"A\", "
-         "\"form\": \"polar\"}]}",
-         "„curves[0].r“ fehlt"},
-        {"name twice",
-         "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [{\"name\": \"A\", "
-         "\"form\": \"polar\", \"r\": \"W\"}, {\"name\": \"A\", \"form\": \"polar\", \"r\": "
-         "\"W\"}]}",
-         "es gibt schon eine eigene Kurve „A“"},
-        {"empty name",
-         "{\"format\": \"orbilux-kurven\", \"version\": 1, \"curves\": [{\"name\": \" \", "
-         "\"form\": \"polar\", \"r\": \"W\"}]}",
-         "der Name ist leer"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const OwnCurvesRead bad = ownCurvesFromJson(c.bytes);
-        EXPECT_TRUE(bad.error.contains(QString::fromUtf8(c.fault))) << bad.error.toStdString();
-        EXPECT_TRUE(bad.curves.empty());
-    }
-    QJsonObject huge{{QStringLiteral("format"), QStringLiteral("orbilux-kurven")},
-                     {QStringLiteral("version"), 1},
-                     {QStringLiteral("curves"),
-                      QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Lang")},
-                                             {QStringLiteral("form"), QStringLiteral("polar")},
-                                             {QStringLiteral("r"), QString(100000, 'W')}}}}};
-    EXPECT_TRUE(ownCurvesFromJson(QJsonDocument(huge).toJson())
-                    .error.contains(QStringLiteral("mit 100000 Zeichen")));
-}
-
 class OwnCurvesTest : public SceneWindowTest {
 protected:
     void SetUp() override {
@@ -88,6 +33,7 @@ protected:
 
     QString file;
 };
+
 
 TEST_F(OwnCurvesTest, SavedCurveIsListedApartAndChosenLikeABuiltInOne) {
     EXPECT_EQ(form->Listbox1->count(), BuiltInCurves) << "no own curves: the list as it was";
@@ -167,7 +113,7 @@ TEST_F(OwnCurvesTest, RenameDeleteExportImportAndARestart) {
     EXPECT_NE(ownItem(QStringLiteral("Gerade Linie")), nullptr);
     // The same names with other formulas arrive numbered.
     ASSERT_TRUE(writeOwnCurvesFile(path("andere.orbilux-kurven"),
-                                   {{QStringLiteral("Gerade Linie"), true, "W", ""}})
+                                   {{"Gerade Linie", true, "W", ""}})
                     .isEmpty());
     ASSERT_TRUE(form->OwnCurves->importFrom(path("andere.orbilux-kurven")));
     EXPECT_NE(ownItem(QStringLiteral("Gerade Linie (2)")), nullptr);

@@ -54,7 +54,7 @@ TEST(SceneKill, KilledWhileSavingLeavesTheOldOrTheNewSceneWhole) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const SceneRead read = readSceneFile(path);
-        ASSERT_TRUE(read.error.isEmpty()) << "kill " << kill << ": " << read.error.toStdString();
+        ASSERT_TRUE(read.error.empty()) << "kill " << kill << ": " << read.error;
         ASSERT_TRUE(read.scene == scenes[0] || read.scene == scenes[1]) << "kill " << kill;
         ++seen[read.scene == scenes[0] ? 0 : 1];
     }

@@ -121,7 +121,7 @@ TEST_F(SceneWindowTest, BadFilesLeaveTheWindowAsItWasAndSayWhy) {
         const char* fault;
     } cases[] = {
         {"leer.orbilux", "", "sie ist leer"},
-        {"halb.orbilux", sceneToJson(Scene{}).left(100), "bricht mitten im Inhalt ab"},
+        {"halb.orbilux", QByteArray::fromStdString(sceneToJson(Scene{}).substr(0, 100)), "bricht mitten im Inhalt ab"},
         {"text.orbilux", "Kreis", "kein gültiges JSON"},
         {"latin1.orbilux", "{\"format\": \"\xd6\"}", "kein UTF-8-Text"},
         {"neu.orbilux", "{\"format\": \"orbilux-szene\", \"version\": 7}", "neueren Version"},

@@ -1,4 +1,4 @@
-// The formula feedback: the message each field's text must give, the tint, the line over the
+// The formula feedback in the window (the messages themselves: tests/app): the tint, the line over the
 // picture's bottom edge, the unchanged picture, and the export's standard error.
 #include <QLabel>
 #include <QRadioButton>
@@ -6,80 +6,10 @@
 #include <QTextStream>
 
 #include "desktop/cli/command_line.h"
-#include "desktop/window/formula_feedback.h"
 #include "desktop/window/teaching_panel.h"
 #include "window_fixture.h"
 
 namespace {
-
-struct MessageCase {
-    const char* caption;
-    const char* text;
-    bool polar;
-    const char* message;  // empty: the formula is read as written
-    FeedbackLevel level;
-};
-
-TEST(FormulaFeedback, EachCurveFormulaGivesItsMessage) {
-    const auto R = FeedbackLevel::Rejected, N = FeedbackLevel::Note;
-    const MessageCase cases[] = {
-        {"Y = f(K)", "FOO(K)", false, "Y = f(K): unbekannter Name „FOO“ an Stelle 1", R},
-        {"X = f(K)", "SIN(K)+", false, "X = f(K): „+“ am Ende wird nicht gelesen", R},
-        {"X = f(K)", "SIN(K+P)", false, "", R},
-        {"X = f(K)", "2*COS(K)", false, "", R},
-        {"X = f(K)", "LN(K)", false, "", R},  // undefined for K <= 0: normal, no message
-        {"X = f(K)", "", false, "X = f(K): keine Formel", R},
-        {"X = f(K)", "2K+1", false, "X = f(K): unerwartetes Zeichen „K“ an Stelle 2", R},
-        {"X = f(K)", "SIN(K,2)", false, "X = f(K): unerwartetes Zeichen „,“ an Stelle 6", R},
-        {"X = f(K)", "2+*K", false,
-         "X = f(K): vor „*“ an Stelle 3 fehlt eine Zahl, Variable oder Funktion", R},
-        {"X = f(K)", "2*(", false,
-         "X = f(K): unerwartetes Ende: nach Stelle 3 fehlt eine Zahl, Variable oder Funktion", R},
-        {"X = f(K)", "K)+1", false,
-         "X = f(K): „)“ an Stelle 2 schließt keine Klammer, „+1“ wird nicht gelesen", R},
-        {"X = f(K)", "F2(K)", false, "X = f(K): „F2“ an Stelle 1 hat keine gültige Formel", R},
-        {"X = f(K)", "SIN(K", false, "X = f(K): „SIN(“ an Stelle 1 wird erst vom Ende geschlossen",
-         N},
-        {"X = f(K)", "T(K)", false, "X = f(K): unbekannter Name „T“ an Stelle 1", R},
-        // In polar form each W is read as "(X)"; places are those of the typed text.
-        {"F(W)", "TAN(W)/(1+2*COS(2*W)", true,
-         "F(W): „(“ an Stelle 8 wird erst vom Ende geschlossen", N},
-        {"F(W)", "2*W+FOO(W)", true, "F(W): unbekannter Name „FOO“ an Stelle 5", R},
-        // Every W is rewritten, the one of SINW too, as the renderer does: SIN(X)((X)) ends
-        // SIN's argument at the first ")" and meets a "(" where an operator belongs.
-        {"F(W)", "SINW(W)", true, "F(W): unerwartetes Zeichen „(“ an Stelle 5", R},
-        {"F(W)", "COS(W)-", true, "F(W): „-“ am Ende wird nicht gelesen", R},
-    };
-    for (const MessageCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        EvalStatus = 3;
-        const FieldFeedback f = curveFormulaFeedback(c.caption, c.text, c.polar);
-        EXPECT_EQ(f.message, QString::fromUtf8(c.message));
-        if (*c.message) {
-            EXPECT_EQ(f.level, c.level);
-        }
-        EXPECT_EQ(EvalStatus, 3) << "checking leaves the status as it found it";
-    }
-}
-
-TEST(FormulaFeedback, NumberFieldsSayWhyTheyReadAsZero) {
-    const struct {
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {"2", ""},
-        {"pi/2", ""},
-        {"1,5", ""},
-        {"2X", "Radius: „X“ am Ende wird nicht gelesen"},
-        {"LN(0)", "Radius: „LN(0)“ ergibt keinen gültigen Wert, gelesen wird 0"},
-        {"abc", "Radius: unbekannter Name „ABC“ an Stelle 1"},
-        {"(2", "Radius: „(“ an Stelle 1 wird erst vom Ende geschlossen"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(numberFieldFeedback("Radius", c.text).message, QString::fromUtf8(c.message));
-    }
-}
 
 TEST_F(WindowTest, RejectedFieldIsTintedAndNamedUnderThePicture) {
     const QImage before = form->picture();

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "desktop/canvas/cp1252.h"
-#include "desktop/window/curve_library.h"
+#include "app/curve_library.h"
 #include "window_fixture.h"
 
 namespace {
