@@ -92,6 +92,32 @@ TEST_F(AnimationExportTest, GifFramesAreThePicturesOfTheWindowsTicks) {
     }
 }
 
+// The teaching views' animations move A and s on every tick, not only on the first.
+TEST_F(AnimationExportTest, PointAndSlowMotionMoveInEveryFrame) {
+    const struct {
+        AnimationChoice choice;
+        void (*switchOn)(TeachingViews&);
+    } cases[] = {{AnimatePoint, [](TeachingViews& v) { v.pointPair = true; }},
+                 {AnimateTransition, [](TeachingViews& v) { v.slowMotion = true; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Scene scene = gatherScene(*form);
+        scene.animation = c.choice;
+        c.switchOn(scene.views);
+        const QString pattern = dir.filePath(QStringLiteral("zug-%d.png"));
+        ASSERT_EQ(exportAnimation(scene, graph.get(), QSize(400, 300), {pattern, 4, 20}),
+                  ExportOutcome::Written);
+        for (int i = 1; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto frame = [&pattern](int number) {
+                return QImage(QString::fromStdString(
+                    pngSeriesFrameName(pattern.toStdString(), number)));
+            };
+            EXPECT_NE(frame(i), frame(i + 1));
+        }
+    }
+}
+
 TEST_F(AnimationExportTest, PngSeriesIsNumberedFromOne) {
     const QString pattern = dir.filePath(QStringLiteral("bild-%03d.png"));
     form->ComboBox1->setCurrentIndex(AnimateRadius);
