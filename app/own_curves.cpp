@@ -70,7 +70,7 @@ OwnCurvesRead ownCurvesFromJson(std::string_view bytes) {
 }
 
 std::string curveNameFault(std::string_view name, const std::vector<OwnCurve>& curves) {
-    if (isBlank(name)) return translate("Orbilux", "der Name ist leer");
+    if (isBlankText(name)) return translate("Orbilux", "der Name ist leer");
     if (utf16Length(name) > MaxCurveName)
         return fillIn(translate("Orbilux", "der Name ist länger als %1 Zeichen"),
                       {std::to_string(MaxCurveName)});

@@ -86,6 +86,6 @@ bool hasLineBreakOrControl(std::string_view utf8) {
     });
 }
 
-bool isBlank(std::string_view utf8) {
+bool isBlankText(std::string_view utf8) {
     return !anyCodePoint(utf8, [](char32_t c) { return !isSpace(c); });
 }

@@ -21,4 +21,4 @@ bool hasLineBreakOrControl(std::string_view utf8);
 
 // Whether the text is nothing but white space as Qt's QString::trimmed() sees it (the ASCII
 // blanks, U+0085 and the Unicode space, line and paragraph separators), or empty.
-bool isBlank(std::string_view utf8);
+bool isBlankText(std::string_view utf8);

@@ -1,35 +1,47 @@
 // Writing files: 100 frames of the default animation as an animated GIF and as PNG files, and
 // the start picture as a PDF page to scale, beside their baselines in the same program — the
 // 100 ticks alone (the pictures the file must hold) and the start picture as PNG.
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "app/animation_step.h"
+#include "app/scene.h"
 #include "desktop/export/animation_export.h"
+#include "desktop/export/picture_export.h"
 #include "desktop/export/print_page.h"
-#include "desktop/window/tform1.h"
-
-#include "start_window.h"
+#include "fktint/interpreter_state.h"
+#include "ugraph/engine_state.h"
+#include "ugraph/tf_graph.h"
 
 namespace {
 
-// The start window with its first picture (the parameter animation at 0.01), and a folder for
-// the files.
-struct ExportWindow : StartWindow {
-    ExportWindow() { form.PB5P(); }
+// The start scene (the parameter animation at 0.01) at the window's design size, and a folder
+// for the files.
+struct ExportScene {
+    ExportScene() {
+        resetInterpreterState();
+        resetPlotEngineState();
+    }
+    Scene scene;
+    TFGraph graph;
+    QSize size{784, 682};
     QTemporaryDir dir;
 };
 
 constexpr int Frames = 100;
 
 void BM_HundredTicksAlone(benchmark::State& state) {
-    ExportWindow window;
+    ExportScene start;
     for (auto _ : state) {
-        window.form.PB5P();
-        for (int i = 1; i < Frames; ++i) window.form.Timer1Timer();
-        benchmark::DoNotOptimize(window.form.picture().constBits());
+        Scene scene = start.scene;
+        QImage picture = scenePicture(scene, &start.graph, start.size.width(), start.size.height());
+        for (int i = 1; i < Frames; ++i) {
+            stepAnimation(scene, start.size.width(), start.size.height());
+            picture = scenePicture(scene, &start.graph, start.size.width(), start.size.height());
+        }
+        benchmark::DoNotOptimize(picture.constBits());
     }
 }
 BENCHMARK(BM_HundredTicksAlone)
@@ -38,10 +50,10 @@ BENCHMARK(BM_HundredTicksAlone)
     ->ReportAggregatesOnly(true);
 
 void BM_HundredFrameGif(benchmark::State& state) {
-    ExportWindow window;
-    const QString file = window.dir.filePath(QStringLiteral("animation.gif"));
+    ExportScene start;
+    const QString file = start.dir.filePath(QStringLiteral("animation.gif"));
     for (auto _ : state)
-        if (exportAnimation(window.form, {file, Frames, 20}) != ExportOutcome::Written)
+        if (exportAnimation(start.scene, &start.graph, start.size, {file, Frames, 20}) != ExportOutcome::Written)
             state.SkipWithError("GIF not written");
     state.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
 }
@@ -51,10 +63,10 @@ BENCHMARK(BM_HundredFrameGif)
     ->ReportAggregatesOnly(true);
 
 void BM_HundredFramePngSeries(benchmark::State& state) {
-    ExportWindow window;
-    const QString pattern = window.dir.filePath(QStringLiteral("bild-%03d.png"));
+    ExportScene start;
+    const QString pattern = start.dir.filePath(QStringLiteral("bild-%03d.png"));
     for (auto _ : state)
-        if (exportAnimation(window.form, {pattern, Frames, 20}) != ExportOutcome::Written)
+        if (exportAnimation(start.scene, &start.graph, start.size, {pattern, Frames, 20}) != ExportOutcome::Written)
             state.SkipWithError("PNG series not written");
 }
 BENCHMARK(BM_HundredFramePngSeries)
@@ -63,10 +75,10 @@ BENCHMARK(BM_HundredFramePngSeries)
     ->ReportAggregatesOnly(true);
 
 void BM_StartPicturePng(benchmark::State& state) {
-    ExportWindow window;
-    const QString file = window.dir.filePath(QStringLiteral("bild.png"));
+    ExportScene start;
+    const QString file = start.dir.filePath(QStringLiteral("bild.png"));
     for (auto _ : state)
-        if (!window.form.savePicture(file, 784, 682)) state.SkipWithError("PNG not written");
+        if (!savePicture(start.scene, &start.graph, file, 784, 682)) state.SkipWithError("PNG not written");
 }
 BENCHMARK(BM_StartPicturePng)
     ->Unit(benchmark::kMillisecond)
@@ -74,11 +86,11 @@ BENCHMARK(BM_StartPicturePng)
     ->ReportAggregatesOnly(true);
 
 void BM_StartPicturePdf(benchmark::State& state) {
-    ExportWindow window;
-    const QString file = window.dir.filePath(QStringLiteral("seite.pdf"));
+    ExportScene start;
+    const QString file = start.dir.filePath(QStringLiteral("seite.pdf"));
     const bool blackAndWhite = state.range(0) != 0;
     for (auto _ : state)
-        if (!writePdf(window.form, file, QSize(784, 682), {1, false, blackAndWhite}))
+        if (!writePdf(start.scene, &start.graph, file, start.size, {1, false, blackAndWhite}))
             state.SkipWithError("PDF not written");
 }
 BENCHMARK(BM_StartPicturePdf)

@@ -15,9 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/canvas/cp1252.h"
+#include "app/curve_choice.h"
 #include "app/curve_library.h"
-#include "desktop/window/tform1.h"
+#include "app/scene.h"
+#include "desktop/canvas/cp1252.h"
+#include "desktop/export/picture_export.h"
 #include "ugraph/tf_graph.h"
 
 namespace {
@@ -108,19 +110,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbilux-contact-sheet: the curve library cannot be read\n");
         return 1;
     }
-    TForm1 form;
-    TFGraph graph;
-    form.useGraph(&graph);
+    // One scene through the whole library, as a window whose list is clicked entry by entry.
+    Scene scene;
+    const TFGraph graph;
 
     std::vector<Panel> panels;
     for (std::size_t i = 0; i < lines.size(); i += 3) {
         const QString name = fromCp1252(lines[i]);
-        if (!form.selectCurveByName(name)) {
+        const std::optional<CurveFormulas> curve = libraryCurve(name.toStdString());
+        if (!curve) {
             std::fprintf(stderr, "orbilux-contact-sheet: %s is not in the list\n",
                          lines[i].c_str());
             return 1;
         }
-        panels.push_back({name, form.renderPicture(PanelWidth, PanelHeight)});
+        chooseCurve(scene, *curve);
+        panels.push_back({name, renderPicture(scene, &graph, PanelWidth, PanelHeight)});
     }
     if (!grid(panels, 0, panels.size(), SheetColumns)
              .save(QString::fromLocal8Bit(arguments.files[0]), "PNG")) {

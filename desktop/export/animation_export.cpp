@@ -1,27 +1,18 @@
 #include "desktop/export/animation_export.h"
 
-#include <QAbstractSlider>
-#include <QCoreApplication>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QTimer>
 #include <memory>
 #include <vector>
 
+#include "app/animation_step.h"
+#include "app/scene.h"
 #include "desktop/export/gif_writer.h"
-#include "desktop/window/tform1.h"
+#include "desktop/export/picture_export.h"
+#include "ugraph/viewport.h"
 
 namespace {
-
-// One printf-style number in a PNG series' name: %d, %3d or %03d.
-const QRegularExpression& numberPattern() {
-    static const QRegularExpression pattern(QStringLiteral("%(0?)([1-9]?)d"));
-    return pattern;
-}
 
 // Where frames go, one after another.
 class FrameSink {
@@ -51,7 +42,8 @@ class PngSeriesSink final : public FrameSink {
 public:
     explicit PngSeriesSink(const QString& pattern) : pattern_(pattern) {}
     bool add(const QImage& frame) override {
-        const QString name = pngSeriesFrameName(pattern_, static_cast<int>(written_.size()) + 1);
+        const QString name = QString::fromStdString(
+            pngSeriesFrameName(pattern_.toStdString(), static_cast<int>(written_.size()) + 1));
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly) || !frame.save(&file, "PNG") || !file.commit())
             return false;
@@ -69,84 +61,28 @@ private:
     std::vector<QString> written_;
 };
 
-// What a tick changes lives in the window's fields, sliders and spin boxes (the increment turns
-// its sign at a bounce); all of it comes back after the export, and the timer runs again if it
-// ran before.
-class WindowSnapshot {
-public:
-    explicit WindowSnapshot(TForm1& form) : form_(form), timerWasRunning_(form.Timer1->isActive()) {
-        form.Timer1->stop();
-        for (auto* field : form.findChildren<QLineEdit*>())
-            fields_.push_back({field, field->text()});
-        for (auto* spin : form.findChildren<QDoubleSpinBox*>())
-            spins_.push_back({spin, spin->value()});
-        for (auto* slider : form.findChildren<QAbstractSlider*>())
-            sliders_.push_back({slider, slider->value()});
-    }
-    ~WindowSnapshot() {
-        for (const auto& [field, text] : fields_) field->setText(text);
-        for (const auto& [spin, value] : spins_) spin->setValue(value);
-        for (const auto& [slider, value] : sliders_) slider->setValue(value);
-        form_.PB5P();
-        if (timerWasRunning_) form_.Timer1->start();
-    }
-    WindowSnapshot(const WindowSnapshot&) = delete;
-    WindowSnapshot& operator=(const WindowSnapshot&) = delete;
-
-private:
-    TForm1& form_;
-    bool timerWasRunning_;
-    std::vector<std::pair<QLineEdit*, QString>> fields_;
-    std::vector<std::pair<QDoubleSpinBox*, double>> spins_;
-    std::vector<std::pair<QAbstractSlider*, int>> sliders_;
-};
-
 }  // namespace
 
-bool isPngSeriesName(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-}
-
-QString pngSeriesFrameName(const QString& pattern, int number) {
-    const auto match = numberPattern().match(pattern);
-    const int width = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
-    const QChar fill = match.captured(1).isEmpty() ? QLatin1Char(' ') : QLatin1Char('0');
-    QString name = pattern;
-    return name.replace(match.capturedStart(), match.capturedLength(),
-                        QStringLiteral("%1").arg(number, width, 10, fill));
-}
-
-QString animationFileProblem(const QString& fileName) {
-    if (fileName.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)) return {};
-    if (!isPngSeriesName(fileName))
-        return QCoreApplication::translate("Orbilux",
-                                           "eine Animation braucht eine Datei auf .gif oder eine "
-                                           "PNG-Reihe wie bild-%03d.png, nicht „%1“")
-            .arg(fileName);
-    if (fileName.count(numberPattern()) != 1 || fileName.count(QLatin1Char('%')) != 1)
-        return QCoreApplication::translate("Orbilux",
-                                           "der Name einer PNG-Reihe braucht genau eine Nummer "
-                                           "wie %03d, nicht „%1“")
-            .arg(fileName);
-    return {};
-}
-
-ExportOutcome exportAnimation(TForm1& form, const AnimationFile& animation,
+ExportOutcome exportAnimation(const Scene& scene, const TFGraph* graph, QSize size,
+                              const AnimationFile& animation,
                               const std::function<bool(int)>& progress) {
-    if (!animationFileProblem(animation.file).isEmpty() || animation.frames < 1 ||
-        animation.frames > MaxAnimationFrames)
+    const std::string file = animation.file.toStdString();
+    if (!animationFileProblem(file).empty() || animation.frames < 1 ||
+        animation.frames > MaxAnimationFrames || size.isEmpty())
         return ExportOutcome::Failed;
     std::unique_ptr<FrameSink> sink;
-    if (isPngSeriesName(animation.file))
+    if (isPngSeriesName(file))
         sink = std::make_unique<PngSeriesSink>(animation.file);
     else
         sink = std::make_unique<GifSink>(animation.file, animation.delayMs);
 
-    const WindowSnapshot snapshot(form);
-    form.PB5P();
+    // Each tick reads the Viewport the frame before left, as the window's timer does; the
+    // screen's mapping comes back afterwards.
+    const ScopedViewport screenMapping;
+    Scene running = scene;
     for (int frame = 1; frame <= animation.frames; ++frame) {
-        if (frame > 1) form.Timer1Timer();
-        if (!sink->add(form.picture())) {
+        if (frame > 1) stepAnimation(running, size.width(), size.height());
+        if (!sink->add(scenePicture(running, graph, size.width(), size.height()))) {
             sink->discard();
             return ExportOutcome::Failed;
         }

@@ -1,22 +1,15 @@
-// Saving the picture as PNG or SVG, and copying it to the clipboard.
-#include <QApplication>
-#include <QClipboard>
-#include <QFile>
-#include <QMessageBox>
-#include <QPainter>
+#include "desktop/export/picture_export.h"
+
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "desktop/window/paint_box.h"
+#include "app/draw_scene.h"
+#include "app/scene.h"
 #include "desktop/canvas/qpainter_canvas.h"
-#include "desktop/window/tform1.h"
-#include "desktop/window/window_dialogs.h"
 #include "ugraph/viewport.h"
 
 namespace {
-
-QString pngFilter() { return QCoreApplication::translate("Orbilux", "PNG-Bild (*.png)"); }
-QString svgFilter() { return QCoreApplication::translate("Orbilux", "SVG-Grafik (*.svg)"); }
 
 bool isSvgName(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -24,45 +17,43 @@ bool isSvgName(const QString& fileName) {
 
 }  // namespace
 
-bool TForm1::savePicture(const QString& fileName, int width, int height) {
-    if (width <= 0 || height <= 0) return false;
-    if (!isSvgName(fileName)) {
-        QSaveFile file(fileName);
-        return file.open(QIODevice::WriteOnly) && renderPicture(width, height).save(&file, "PNG") &&
-               file.commit();
+QImage scenePicture(const Scene& scene, const TFGraph* graph, int width, int height) {
+    QImage bitmap(width, height, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainterCanvas canvas(bitmap, smoothLines(scene.view));
+        drawScene(scene, canvas, width, height, graph);
     }
-    // The vector picture goes through the very same drawing request, on Qt's SVG generator.
+    return bitmap;
+}
+
+QImage renderPicture(const Scene& scene, const TFGraph* graph, int width, int height) {
+    const ScopedViewport screenMapping;
+    return scenePicture(scene, graph, width, height);
+}
+
+bool savePicture(const Scene& scene, const TFGraph* graph, const QString& fileName, int width,
+                 int height) {
+    if (width <= 0 || height <= 0) return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!isSvgName(fileName))
+        return renderPicture(scene, graph, width, height).save(&file, "PNG") && file.commit();
+    // The vector picture goes through the very same drawing, on Qt's SVG generator.
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(QSize(width, height));
     generator.setViewBox(QRect(0, 0, width, height));
     generator.setResolution(96);  // one pixel of the picture is one pixel of a usual screen
     generator.setTitle(QStringLiteral("Orbilux"));
-    generator.setDescription(tr("Kurve und ihr Bild bei der Inversion am Kreis"));
+    // The window's text, in its context, so that the existing translation keeps applying.
+    generator.setDescription(
+        QCoreApplication::translate("TForm1", "Kurve und ihr Bild bei der Inversion am Kreis"));
     {
         const ScopedViewport screenMapping;
-        QPainterCanvas canvas(generator, smoothLines(View));
+        QPainterCanvas canvas(generator, smoothLines(scene.view));
         canvas.painter().fillRect(QRect(0, 0, width, height), Qt::white);
-        PaintBox5Paintx(canvas, width, height);
+        drawScene(scene, canvas, width, height, graph);
     }
     return file.commit();
-}
-
-void TForm1::saveWithDialog() {
-    const ChosenFile chosen = chooseFile(*this, tr("Bild speichern"), {pngFilter(), svgFilter()},
-                                         QStringLiteral("orbilux.png"), true);
-    if (chosen.path.isEmpty()) return;
-    QString fileName = chosen.path;
-    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && !isSvgName(fileName))
-        fileName += chosen.filter == svgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!savePicture(fileName, paintbox1->width(), paintbox1->height()))
-        QMessageBox::warning(
-            this, tr("Bild speichern"),
-            tr("Das Bild konnte nicht nach „%1“ geschrieben werden.").arg(fileName));
-}
-
-void TForm1::copyToClipboard() {
-    if (!picture().isNull()) QApplication::clipboard()->setImage(picture());
 }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,9 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/window/number_field.h"
+#include "app/draw_scene.h"
+#include "app/number_field.h"
+#include "app/scene.h"
 #include "desktop/canvas/qpainter_canvas.h"
-#include "desktop/window/tform1.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -25,21 +25,6 @@ constexpr double PixelsPerInch = 96;
 constexpr double CmPerInch = 2.54;
 constexpr int TitleGap = 12;  // pixels between the title and the picture
 
-// Restores the window's zoom when a page was drawn at a zoom of its own.
-class ScopedZoom {
-public:
-    ScopedZoom(TForm1& form, double zoom) : form_(form), saved_(form.ZoomFactor) {
-        form.ZoomFactor = zoom;
-    }
-    ~ScopedZoom() { form_.ZoomFactor = saved_; }
-    ScopedZoom(const ScopedZoom&) = delete;
-    ScopedZoom& operator=(const ScopedZoom&) = delete;
-
-private:
-    TForm1& form_;
-    double saved_;
-};
-
 QFont titleFont() {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(13);  // 10 points
@@ -48,30 +33,28 @@ QFont titleFont() {
 
 }  // namespace
 
-bool unitCmIsValid(double unitCm) {
-    return std::isfinite(unitCm) && unitCm >= SmallestUnitCm && unitCm <= LargestUnitCm;
-}
-
-QString printTitle(const TForm1& form, const PrintSettings& settings) {
+QString printTitle(const Scene& scene, const PrintSettings& settings) {
+    const auto text = [](const std::string& field) { return QString::fromStdString(field); };
     const QString gap = QStringLiteral("     ");
     QString title;
-    if (form.PolarMode) {
+    if (scene.polar) {
         title = QCoreApplication::translate("Orbilux", "F(W) = %1%2W von %3 bis %4")
-                    .arg(form.Edit1->text(), gap, form.EditA->text(), form.EditE->text());
+                    .arg(text(scene.xFormula), gap, text(scene.from), text(scene.to));
     } else {
         title = QCoreApplication::translate("Orbilux", "X = %1%2Y = %3%2K von %4 bis %5")
-                    .arg(form.Edit1->text(), gap, form.Edit2->text(), form.EditA->text(),
-                         form.EditE->text());
+                    .arg(text(scene.xFormula), gap, text(scene.yFormula), text(scene.from),
+                         text(scene.to));
     }
-    title += gap + QStringLiteral("P = %1").arg(form.EditP->text());
+    title += gap + QStringLiteral("P = %1").arg(text(scene.p));
     title += gap + QCoreApplication::translate("Orbilux", "Kreis: M(%1 | %2), r = %3")
-                       .arg(form.E24->text(), form.E23->text(), form.E22->text());
+                       .arg(text(scene.centreX), text(scene.centreY), text(scene.radius));
     title += gap + QCoreApplication::translate("Orbilux", "1 Einheit = %1 cm")
                        .arg(QString::fromStdString(formatNumber(settings.unitCm, 1, 3)));
     return title;
 }
 
-PrintedPage printPage(TForm1& form, QPainter& painter, QSize view, const PrintSettings& settings) {
+PrintedPage printPage(const Scene& scene, const TFGraph* graph, QPainter& painter, QSize view,
+                      const PrintSettings& settings) {
     PrintedPage page;
     // From here on the painter's unit is one screen pixel of the page.
     const double pixel = painter.device()->logicalDpiX() / PixelsPerInch;
@@ -83,11 +66,11 @@ PrintedPage printPage(TForm1& form, QPainter& painter, QSize view, const PrintSe
     painter.setPen(Qt::black);
     QRectF titleBox;
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     printTitle(form, settings), &titleBox);
+                     printTitle(scene, settings), &titleBox);
 
     const double top = titleBox.bottom() + TitleGap;
     const double pixelsPerUnit = settings.unitCm / CmPerInch * PixelsPerInch;
-    const double fullWidth = 12 * form.ZoomFactor * pixelsPerUnit;
+    const double fullWidth = 12 * scene.zoom * pixelsPerUnit;
     const double fullHeight = fullWidth * view.height() / std::max(view.width(), 1);
     const int width = static_cast<int>(std::min(std::round(fullWidth), std::floor(area.width())));
     const int height =
@@ -100,13 +83,14 @@ PrintedPage printPage(TForm1& form, QPainter& painter, QSize view, const PrintSe
 
     QPicture picture;
     {
-        // The zoom that puts pixelsPerUnit pixels on one unit across this width; the window's
-        // own mapping comes back afterwards, as after any export.
+        // The zoom that puts pixelsPerUnit pixels on one unit across this width; the screen's
+        // mapping comes back afterwards, as after any export.
         const ScopedViewport screenMapping;
-        const ScopedZoom zoom(form, width / (12 * pixelsPerUnit));
+        Scene page = scene;
+        page.zoom = width / (12 * pixelsPerUnit);
         QPainterCanvas canvas(picture);
         if (settings.blackAndWhite) canvas.useBlackAndWhite();
-        form.PaintBox5Paintx(canvas, width, height);
+        drawScene(page, canvas, width, height, graph);
     }
     const QPointF origin(std::round((area.width() - width) / 2), std::round(top));
     painter.setClipRect(QRectF(origin, QSizeF(width, height)));
@@ -115,15 +99,15 @@ PrintedPage printPage(TForm1& form, QPainter& painter, QSize view, const PrintSe
     return page;
 }
 
-bool writePdf(TForm1& form, const QString& fileName, QSize view, const PrintSettings& settings,
-              PrintedPage* page) {
+bool writePdf(const Scene& scene, const TFGraph* graph, const QString& fileName, QSize view,
+              const PrintSettings& settings, PrintedPage* page) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return false;
     {
         QPdfWriter writer(&file);
         writer.setResolution(static_cast<int>(PixelsPerInch));
         writer.setCreator(QStringLiteral("Orbilux"));
-        writer.setTitle(printTitle(form, settings));
+        writer.setTitle(printTitle(scene, settings));
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4),
                         settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -133,7 +117,7 @@ bool writePdf(TForm1& form, const QString& fileName, QSize view, const PrintSett
             file.cancelWriting();
             return false;
         }
-        const PrintedPage printed = printPage(form, painter, view, settings);
+        const PrintedPage printed = printPage(scene, graph, painter, view, settings);
         if (page != nullptr) *page = printed;
         painter.end();
     }

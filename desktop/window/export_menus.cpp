@@ -20,6 +20,7 @@
 #include "desktop/window/paint_box.h"
 #include "desktop/export/print_page.h"
 #include "desktop/window/print_settings_dialog.h"
+#include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 #include "desktop/window/window_dialogs.h"
 
@@ -106,10 +107,11 @@ void TForm1::printWithPreview() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Druckvorschau"));
     const QSize view = paintbox1->size();
+    const Scene scene = gatherScene(*this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this, view, settings](QPrinter* target) {
+            [this, &scene, view, settings](QPrinter* target) {
                 QPainter painter(target);
-                printPage(*this, painter, view, settings);
+                printPage(scene, graph_, painter, view, settings);
             });
     preview.exec();
 }
@@ -122,7 +124,8 @@ void TForm1::exportPdfWithDialog() {
             .path;
     if (fileName.isEmpty()) return;
     PrintedPage page;
-    if (!writePdf(*this, fileName, paintbox1->size(), lastPrintSettings(), &page)) {
+    if (!writePdf(gatherScene(*this), graph_, fileName, paintbox1->size(), lastPrintSettings(),
+                  &page)) {
         QMessageBox::warning(this, tr("Als PDF exportieren"),
                              tr("Die Datei „%1“ konnte nicht geschrieben werden.").arg(fileName));
     } else if (page.clipped) {
@@ -141,7 +144,8 @@ void TForm1::exportAnimationWithDialog() {
                    QStringLiteral("orbilux.gif"), true)
             .path;
     if (fileName.isEmpty()) return;
-    animation.file = isPngSeriesName(fileName) ? pngSeriesPattern(fileName) : fileName;
+    animation.file =
+        isPngSeriesName(fileName.toStdString()) ? pngSeriesPattern(fileName) : fileName;
     lastAnimation() = animation;
 
     QProgressDialog progress(tr("Animation wird geschrieben…"), tr("Abbrechen"), 0,
@@ -149,10 +153,13 @@ void TForm1::exportAnimationWithDialog() {
     progress.setWindowTitle(tr("Animation exportieren"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    const ExportOutcome outcome = exportAnimation(*this, animation, [&progress](int done) {
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
+    // The animation runs on from the picture shown, in a copy: the window stays as it is.
+    const ExportOutcome outcome =
+        exportAnimation(gatherScene(*this), graph_, paintbox1->size(), animation,
+                        [&progress](int done) {
+                            progress.setValue(done);
+                            return !progress.wasCanceled();
+                        });
     progress.reset();
     if (outcome == ExportOutcome::Failed)
         QMessageBox::warning(

@@ -72,7 +72,7 @@ TEST(UnicodeText, ControlCharactersAndBlankTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(hasLineBreakOrControl(c.text), c.control);
-        EXPECT_EQ(isBlank(c.text), c.blank);
+        EXPECT_EQ(isBlankText(c.text), c.blank);
     }
 }
 

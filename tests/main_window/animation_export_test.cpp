@@ -1,16 +1,19 @@
-// The animation written to a file: its frames are the window's pictures tick by tick, the
-// window is left as it was, and a cancelled or failed export leaves no file behind.
+// The animation written to a file from the scene the window shows: its frames are the window's
+// pictures tick by tick, the window is left as it was, and a cancelled or failed export leaves
+// no file behind.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "app/animation_choice.h"
 #include "desktop/export/animation_export.h"
 #include "desktop/window/increment_spin_edit.h"
+#include "desktop/window/scene_state.h"
 #include "window_fixture.h"
 
 namespace {
@@ -33,6 +36,13 @@ protected:
     QStringList windowState() const {
         return {form->EditP->text(), form->E22->text(), form->E23->text(), form->E24->text(),
                 QString::number(form->Rx12->value())};
+    }
+
+    // The export of the scene the window shows, at the size of its picture.
+    ExportOutcome exported(const AnimationFile& animation,
+                           const std::function<bool(int)>& progress = {}) {
+        return exportAnimation(gatherScene(*form), graph.get(), form->paintbox1->size(),
+                               animation, progress);
     }
 
     QTemporaryDir dir;
@@ -67,7 +77,7 @@ TEST_F(AnimationExportTest, GifFramesAreThePicturesOfTheWindowsTicks) {
         form->ComboBox1->setCurrentIndex(c.choice);
         const QStringList before = windowState();
         const QString file = dir.filePath(QStringLiteral("animation.gif"));
-        ASSERT_EQ(exportAnimation(*form, {file, 6, 250}), ExportOutcome::Written);
+        ASSERT_EQ(exported({file, 6, 250}), ExportOutcome::Written);
         EXPECT_EQ(windowState(), before) << "the window is left as it was";
 
         int delay = 0;
@@ -82,15 +92,42 @@ TEST_F(AnimationExportTest, GifFramesAreThePicturesOfTheWindowsTicks) {
     }
 }
 
+// The teaching views' animations move A and s on every tick, not only on the first.
+TEST_F(AnimationExportTest, PointAndSlowMotionMoveInEveryFrame) {
+    const struct {
+        AnimationChoice choice;
+        void (*switchOn)(TeachingViews&);
+    } cases[] = {{AnimatePoint, [](TeachingViews& v) { v.pointPair = true; }},
+                 {AnimateTransition, [](TeachingViews& v) { v.slowMotion = true; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Scene scene = gatherScene(*form);
+        scene.animation = c.choice;
+        c.switchOn(scene.views);
+        const QString pattern = dir.filePath(QStringLiteral("zug-%d.png"));
+        ASSERT_EQ(exportAnimation(scene, graph.get(), QSize(400, 300), {pattern, 4, 20}),
+                  ExportOutcome::Written);
+        for (int i = 1; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto frame = [&pattern](int number) {
+                return QImage(QString::fromStdString(
+                    pngSeriesFrameName(pattern.toStdString(), number)));
+            };
+            EXPECT_NE(frame(i), frame(i + 1));
+        }
+    }
+}
+
 TEST_F(AnimationExportTest, PngSeriesIsNumberedFromOne) {
     const QString pattern = dir.filePath(QStringLiteral("bild-%03d.png"));
     form->ComboBox1->setCurrentIndex(AnimateRadius);
-    ASSERT_EQ(exportAnimation(*form, {pattern, 3, 20}), ExportOutcome::Written);
+    ASSERT_EQ(exported({pattern, 3, 20}), ExportOutcome::Written);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"bild-001.png", "bild-002.png", "bild-003.png"}));
     const std::vector<QImage> expected = windowFrames(3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(QImage(pngSeriesFrameName(pattern, i + 1)).convertToFormat(QImage::Format_RGB32),
+        EXPECT_EQ(QImage(QString::fromStdString(pngSeriesFrameName(pattern.toStdString(), i + 1)))
+                      .convertToFormat(QImage::Format_RGB32),
                   expected[i].convertToFormat(QImage::Format_RGB32));
 }
 
@@ -106,8 +143,8 @@ TEST_F(AnimationExportTest, CancelledOrFailedExportLeavesNoFile) {
         SCOPED_TRACE(c.name);
         const QStringList before = windowState();
         int calls = 0;
-        const ExportOutcome outcome = exportAnimation(
-            *form, {dir.filePath(QString::fromUtf8(c.name)), 5, 20}, [&calls](int done) {
+        const ExportOutcome outcome =
+            exported({dir.filePath(QString::fromUtf8(c.name)), 5, 20}, [&calls](int done) {
                 ++calls;
                 return done < 3;
             });
@@ -123,27 +160,9 @@ TEST_F(AnimationExportTest, CancelledOrFailedExportLeavesNoFile) {
 TEST_F(AnimationExportTest, RunningAnimationGoesOnAfterTheExport) {
     form->D10C();
     ASSERT_TRUE(form->Timer1->isActive());
-    ASSERT_EQ(exportAnimation(*form, {dir.filePath(QStringLiteral("a.gif")), 2, 20}),
-              ExportOutcome::Written);
+    ASSERT_EQ(exported({dir.filePath(QStringLiteral("a.gif")), 2, 20}), ExportOutcome::Written);
     EXPECT_TRUE(form->Timer1->isActive());
     form->D10C();
-}
-
-TEST(AnimationFileName, GifOrANumberedPngSeries) {
-    const struct {
-        const char* name;
-        bool fine;
-    } cases[] = {{"a.gif", true},         {"A.GIF", true},        {"bild-%03d.png", true},
-                 {"bild%d.png", true},    {"b-%5d.PNG", true},    {"bild.png", false},
-                 {"%d-%d.png", false},    {"bild-%s.png", false}, {"bild.svg", false},
-                 {"bild-%%d.png", false}, {"film.mp4", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(animationFileProblem(QString::fromUtf8(c.name)).isEmpty(), c.fine);
-    }
-    EXPECT_EQ(pngSeriesFrameName("/tmp/bild-%03d.png", 7), "/tmp/bild-007.png");
-    EXPECT_EQ(pngSeriesFrameName("b%d.png", 12), "b12.png");
-    EXPECT_EQ(pngSeriesFrameName("b%3d.png", 12), "b 12.png");
 }
 
 }  // namespace

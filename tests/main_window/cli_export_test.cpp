@@ -1,12 +1,17 @@
 // The export command line: options, their errors, and the files it writes.
 #include <QDir>
 #include <QFile>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <string>
+#include <vector>
+
+#include "app/command_options.h"
+#include "app/scene.h"
 #include "command_run.h"
 #include "desktop/cli/command_line.h"
+#include "desktop/window/scene_state.h"
 #include "ugraph/grid_switches.h"
 #include "window_fixture.h"
 
@@ -113,60 +118,33 @@ TEST_F(WindowTest, ExportWithoutOptionsIsTheStartPicture) {
     EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), onScreen);
 }
 
-TEST_F(WindowTest, OptionsSetTheFieldsAsTyped) {
-    const ParsedCommandLine parsed = parseCommandLine(
-        {"--export", "x.png",       "--x-formula", "cos(k)",     "--y-formula=sin(2*k)",
-         "--p",      "2,5",         "--from",      "-2*PI",      "--to",
-         "P",        "--centre-x",  "1,5",         "--centre-y", "-1",
-         "--radius", "PI/2",        "--zoom",      "1,1",        "--grid",
-         "off",      "--fine-grid", "on"});
-    ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
-    ASSERT_TRUE(applyExportRequest(*form, parsed.request).isEmpty());
-    const struct {
-        QLineEdit* field;
-        const char* text;
-    } cases[] = {{form->Edit1, "COS(K)"}, {form->Edit2, "SIN(2*K)"}, {form->EditP, "2,5"},
-                 {form->EditA, "-2*PI"},  {form->EditE, "P"},        {form->E24, "1,5"},
-                 {form->E23, "-1"},       {form->E22, "PI/2"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(c.field->text(), c.text);
+TEST_F(WindowTest, ExportIsThePictureTheWindowShowsOfTheSameScene) {
+    const std::vector<std::string> cases[] = {
+        {"--curve", "Archimedische Spirale", "--from", "0", "--to", "6*PI"},
+        {"--polar-formula", "exp(w/4)", "--radius", "1"},
+        {"--x-formula", "cos(k)", "--p", "2,5", "--zoom", "1,1", "--grid", "off", "--fine-grid",
+         "on", "--point", "1"},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bild.png");
+    for (const auto& options : cases) {
+        SCOPED_TRACE(options.front());
+        std::vector<std::string> arguments{"--export", file.toStdString()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const ParsedCommandLine parsed = parseCommandLine(arguments);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        Scene scene;
+        ASSERT_TRUE(applyExportRequest(scene, parsed.request).empty());
+        applyScene(*form, scene, ScreenSwitches::Apply);
+        form->setTeachingViews(scene.views);
+        form->PB5P();
+        const QImage onScreen = form->picture();
+        QStringList qArguments;
+        for (const std::string& argument : arguments)
+            qArguments << QString::fromStdString(argument);
+        ASSERT_EQ(runWith(qArguments).exitCode, 0);
+        EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), onScreen);
     }
-    EXPECT_DOUBLE_EQ(form->ZoomFactor, 1.1);
-    EXPECT_FALSE(GridOn);
-    EXPECT_TRUE(MillimetreGridOn);
-    EXPECT_FALSE(form->PolarMode);
-}
-
-TEST_F(WindowTest, PolarFormulaOptionSelectsThePolarForm) {
-    const ParsedCommandLine parsed =
-        parseCommandLine({"--export", "x.svg", "--polar-formula", "exp(w/4)"});
-    ASSERT_TRUE(applyExportRequest(*form, parsed.request).isEmpty());
-    EXPECT_TRUE(form->PolarMode);
-    EXPECT_TRUE(form->RadioButton2->isChecked());
-    EXPECT_EQ(form->Edit1->text(), "EXP(W/4)");
-    form->PB5P();
-    EXPECT_EQ(PlotJob.items()[2], "#p");
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(WindowTest, CurveOptionLoadsTheEntryBeforeTheOtherOptions) {
-    const ParsedCommandLine parsed = parseCommandLine(
-        {"--export", "x.png", "--curve", "Archimedische Spirale", "--from", "0", "--to", "6*PI"});
-    ASSERT_TRUE(applyExportRequest(*form, parsed.request).isEmpty());
-    EXPECT_TRUE(form->PolarMode);
-    EXPECT_EQ(form->Edit1->text(), "W");
-    EXPECT_EQ(form->EditA->text(), "0");
-    EXPECT_EQ(form->EditE->text(), "6*PI");
-
-    const ParsedCommandLine parametric =
-        parseCommandLine({"--export", "x.png", "--x-formula", "K"});
-    ASSERT_TRUE(applyExportRequest(*form, parametric.request).isEmpty());
-    EXPECT_FALSE(form->PolarMode) << "a parametric formula switches back to the parametric form";
-    EXPECT_EQ(form->Edit1->text(), "K");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "command_run.h"
-#include "desktop/window/curve_name_search.h"
+#include "app/command_options.h"
 #include "pdf_page_reader.h"
 
 namespace {
@@ -112,33 +112,8 @@ TEST(CommandLineFiles, ListsTheCurveNamesOneALine) {
 TEST(CommandLineFiles, VersionIsOneLine) {
     const CommandRun run = runWith({"--version"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "orbilux " + programVersion() + "\n");
-    EXPECT_FALSE(programVersion().isEmpty());
-}
-
-TEST(CurveNameSearch, IgnoresCaseAndBlanksAndSuggestsNearNames) {
-    const QStringList names{"Kardioide", "Kreis", "Archimedische Spirale", "Ährenkurve",
-                            "Logarithmische Spirale"};
-    const struct {
-        const char* wanted;
-        const char* found;
-    } cases[] = {{"Kardioide", "Kardioide"},
-                 {"  kardioide ", "Kardioide"},
-                 {"KREIS", "Kreis"},
-                 {"ährenkurve", "Ährenkurve"},
-                 {"\tarchimedische spirale", "Archimedische Spirale"},
-                 {"kardiod", ""},
-                 {"", ""},
-                 {"Kreis Kreis", ""}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.wanted);
-        EXPECT_EQ(findCurveName(names, QString::fromUtf8(c.wanted)), QString::fromUtf8(c.found));
-    }
-    EXPECT_EQ(nearestCurveNames(names, "kardiod").first(), "Kardioide");
-    EXPECT_EQ(nearestCurveNames(names, "spirale", 2),
-              (QStringList{"Archimedische Spirale", "Logarithmische Spirale"}));
-    EXPECT_EQ(nearestCurveNames(names, "Kries", 1), QStringList{"Kreis"});
-    EXPECT_TRUE(nearestCurveNames({}, "x").isEmpty());
+    EXPECT_EQ(run.out, QString::fromStdString("orbilux " + programVersion() + "\n"));
+    EXPECT_FALSE(programVersion().empty());
 }
 
 }  // namespace

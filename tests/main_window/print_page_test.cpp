@@ -1,13 +1,17 @@
 // Printing and PDF to scale: a unit measured on the written PDF, the paper, the photocopy
 // style, the title line, and a picture larger than the page.
 #include <QFile>
-#include <QRadioButton>
-#include <cmath>
 #include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
 
+#include "app/scene.h"
 #include "desktop/export/print_page.h"
+#include "fktint/interpreter_state.h"
 #include "pdf_page_reader.h"
-#include "window_fixture.h"
+#include "ugraph/engine_state.h"
+#include "ugraph/tf_graph.h"
+#include "ugraph/viewport.h"
 
 namespace {
 
@@ -39,15 +43,26 @@ QRectF curveBounds(const PdfPage& page, bool blackAndWhite) {
 
 bool isBlackOrGrey(const PdfStroke& s) { return s.red == s.green && s.green == s.blue; }
 
-class PrintPageTest : public WindowTest {
+// The start scene, printed from a window of the design size.
+class PrintPageTest : public testing::Test {
 protected:
+    void SetUp() override {
+        resetInterpreterState();
+        resetPlotEngineState();
+    }
+    void TearDown() override {
+        resetInterpreterState();
+        resetPlotEngineState();
+    }
     PdfPage written(const PrintSettings& settings, PrintedPage* printed = nullptr) {
         const QString file = dir.filePath(QStringLiteral("seite.pdf"));
-        EXPECT_TRUE(writePdf(*form, file, QSize(784, 682), settings, printed));
+        EXPECT_TRUE(writePdf(scene, &graph, file, QSize(784, 682), settings, printed));
         QFile pdf(file);
         EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
         return readPdfPage(pdf.readAll());
     }
+    Scene scene;
+    TFGraph graph;
     QTemporaryDir dir;
 };
 
@@ -106,9 +121,13 @@ TEST_F(PrintPageTest, BlackAndWhiteTellsTheCurvesApartByLineStyle) {
 TEST_F(PrintPageTest, APictureLargerThanThePageIsClippedNotShrunk) {
     PrintedPage printed;
     // 12 units of 5 cm: 60 cm across, on 18 cm of paper; a circle of radius 1 stays on it.
-    form->E22->setText(QStringLiteral("1"));
+    scene.radius = "1";
+    const ViewportState screen = Viewport;
     const PdfPage page = written({5, false, false}, &printed);
     EXPECT_TRUE(printed.clipped);
+    // The page's own zoom is drawn from a copy: the mapping of the screen stays.
+    EXPECT_EQ(Viewport.pixelWidth, screen.pixelWidth);
+    EXPECT_EQ(Viewport.scaleX, screen.scaleX);
     const PdfStroke* circle = circleOf(page);
     ASSERT_NE(circle, nullptr);
     EXPECT_NEAR(circle->bounds().width(), 10 * PointsPerCm, OnePixelInPoints + 1e-6);
@@ -125,20 +144,20 @@ TEST_F(PrintPageTest, APictureLargerThanThePageIsClippedNotShrunk) {
 }
 
 TEST_F(PrintPageTest, TitleNamesFormulasParameterRangeCircleAndScale) {
-    EXPECT_EQ(printTitle(*form, {2.5, false, false}),
+    EXPECT_EQ(printTitle(scene, {2.5, false, false}),
               QStringLiteral("X = SIN(K+P)     Y = 2*COS(K)     K von -PI bis PI     P = 1     "
                              "Kreis: M(0 | 0), r = 2     1 Einheit = 2,5 cm"));
-    form->RadioButton2->setChecked(true);
-    form->G3C();
-    form->Edit1->setText(QStringLiteral("1+COS(W)"));
-    EXPECT_EQ(printTitle(*form, {1, false, false}),
+    scene.polar = true;
+    scene.xFormula = "1+COS(W)";
+    scene.yFormula.clear();
+    EXPECT_EQ(printTitle(scene, {1, false, false}),
               QStringLiteral("F(W) = 1+COS(W)     W von -PI bis PI     P = 1     "
                              "Kreis: M(0 | 0), r = 2     1 Einheit = 1 cm"));
 }
 
 TEST_F(PrintPageTest, AFileThatCannotBeWrittenLeavesNothing) {
     const QString file = dir.filePath(QStringLiteral("fehlt/seite.pdf"));
-    EXPECT_FALSE(writePdf(*form, file, QSize(784, 682), {}));
+    EXPECT_FALSE(writePdf(scene, &graph, file, QSize(784, 682), {}));
     EXPECT_FALSE(QFile::exists(file));
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/animation_choice.h"
+#include "app/command_options.h"
 #include "desktop/cli/command_line.h"
 #include "desktop/window/increment_spin_edit.h"
 #include "app/number_field.h"
@@ -265,9 +266,9 @@ TEST_F(TeachingViewsTest, TheTimerRunsBothAnimations) {
     }
 }
 
-TEST_F(TeachingViewsTest, ExportOptionsSetTheViews) {
+TEST(TeachingViewOptions, ExportOptionsSetTheViews) {
     const struct {
-        QStringList arguments;
+        std::vector<std::string> arguments;
         TeachingViews views;
     } cases[] = {
         {{"--point", "pi/2"}, {.pointPair = true, .parameter = "pi/2"}},
@@ -284,13 +285,15 @@ TEST_F(TeachingViewsTest, ExportOptionsSetTheViews) {
           .transition = 1}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        form->setTeachingViews({});
-        const ParsedCommandLine parsed =
-            parseCommandLine(QStringList{"--export", "x.png"} + c.arguments);
-        ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
-        ASSERT_TRUE(applyExportRequest(*form, parsed.request).isEmpty());
-        EXPECT_EQ(form->Views, c.views);
+        SCOPED_TRACE(c.arguments.front());
+        resetInterpreterState();
+        std::vector<std::string> arguments{"--export", "x.png"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ParsedCommandLine parsed = parseCommandLine(arguments);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        Scene scene;
+        ASSERT_TRUE(applyExportRequest(scene, parsed.request).empty());
+        EXPECT_EQ(scene.views, c.views);
     }
 }
 
