@@ -13,6 +13,7 @@
 #include "desktop/cli/command_line.h"
 #include "desktop/window/scene_state.h"
 #include "ugraph/grid_switches.h"
+#include "ugraph/tf_graph.h"
 #include "window_fixture.h"
 
 namespace {
@@ -122,8 +123,9 @@ TEST_F(WindowTest, ExportIsThePictureTheWindowShowsOfTheSameScene) {
     const std::vector<std::string> cases[] = {
         {"--curve", "Archimedische Spirale", "--from", "0", "--to", "6*PI"},
         {"--polar-formula", "exp(w/4)", "--radius", "1"},
+        // No teaching view: its panel below the picture makes the window's picture lower.
         {"--x-formula", "cos(k)", "--p", "2,5", "--zoom", "1,1", "--grid", "off", "--fine-grid",
-         "on", "--point", "1"},
+         "on"},
     };
     QTemporaryDir dir;
     const QString file = dir.filePath("bild.png");
@@ -135,6 +137,9 @@ TEST_F(WindowTest, ExportIsThePictureTheWindowShowsOfTheSameScene) {
         ASSERT_TRUE(parsed.error.empty()) << parsed.error;
         Scene scene;
         ASSERT_TRUE(applyExportRequest(scene, parsed.request).empty());
+        // The legends' places, as the program's engine object sets them (a command line run
+        // in this process leaves them as its own engine object set them).
+        const TFGraph legends;
         applyScene(*form, scene, ScreenSwitches::Apply);
         form->setTeachingViews(scene.views);
         form->PB5P();
