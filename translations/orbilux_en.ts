@@ -123,10 +123,6 @@
         <translation>--curve: no curve “%1” in the curve library; similar names: %2</translation>
     </message>
     <message>
-        <source>--p: „%1“ ist kein gültiger Wert</source>
-        <translation>--p: “%1” is not a valid value</translation>
-    </message>
-    <message>
         <source>%1: „%2“ ist kein gültiger Wert</source>
         <translation>%1: “%2” is not a valid value</translation>
     </message>

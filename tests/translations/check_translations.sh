@@ -10,7 +10,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp "$source_dir/translations/orbilux_en.ts" "$tmp/orbilux_en.ts"
 "$lupdate" -silent -locations none -no-obsolete \
-  -I "$source_dir" "$source_dir/desktop" \
+  -I "$source_dir" "$source_dir/app" "$source_dir/desktop" \
   -ts "$tmp/orbilux_en.ts"
 if ! python3 "$source_dir/scripts/untranslated-texts" "$tmp/orbilux_en.ts"; then
   echo "run scripts/update-translations and translate the texts listed above" >&2
