@@ -6,7 +6,7 @@
 
 #include "app/json_syntax.h"
 #include "app/texts.h"
-#include "app/unicode_text.h"
+#include "app/utf8_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/json_reading.h"
 #include "app/json_writing.h"
 #include "app/texts.h"
-#include "app/unicode_text.h"
+#include "app/utf8_text.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ OwnCurvesRead ownCurvesFromJson(std::string_view bytes) {
 }
 
 std::string curveNameFault(std::string_view name, const std::vector<OwnCurve>& curves) {
-    if (isBlankText(name)) return translate("Orbilux", "der Name ist leer");
+    if (trimmed(name).empty()) return translate("Orbilux", "der Name ist leer");
     if (utf16Length(name) > MaxCurveName)
         return fillIn(translate("Orbilux", "der Name ist länger als %1 Zeichen"),
                       {std::to_string(MaxCurveName)});

@@ -9,15 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/own_curves.h"
+#include "tests/app/file_fixtures.h"
 
 namespace {
 
-std::string fixture(const std::string& name) {
-    std::ifstream file(std::string(ORBILUX_SOURCE_DIR) + "/tests/app/data/" + name,
-                       std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<OwnCurve> twoCurves() {
     return {{"Herz \xe2\x99\xa5", false, "16*SIN(K)^3", "13*COS(K)-5*COS(2*K)"},

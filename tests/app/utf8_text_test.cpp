@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/unicode_text.h"
+#include "app/utf8_text.h"
 
 namespace {
 
-TEST(UnicodeText, Utf8IsCheckedAsQtsDecoderChecksIt) {
+TEST(Utf8Text, Utf8IsCheckedAsQtsDecoderChecksIt) {
     const struct {
         const char* what;
         std::string bytes;
@@ -39,14 +39,14 @@ TEST(UnicodeText, Utf8IsCheckedAsQtsDecoderChecksIt) {
     }
 }
 
-TEST(UnicodeText, LengthIsCountedInUtf16CodeUnits) {
+TEST(Utf8Text, LengthIsCountedInUtf16CodeUnits) {
     EXPECT_EQ(utf16Length(""), 0u);
     EXPECT_EQ(utf16Length("SIN(K)"), 6u);
     EXPECT_EQ(utf16Length("\xc3\x84\xe2\x82\xac"), 2u) << "Ä and € are one unit each";
     EXPECT_EQ(utf16Length("\xf0\x9f\x98\x80K"), 3u) << "an emoji is a surrogate pair";
 }
 
-TEST(UnicodeText, ControlCharactersAndBlankTexts) {
+TEST(Utf8Text, ControlCharactersAndBlankTexts) {
     const struct {
         const char* what;
         std::string text;
@@ -72,7 +72,7 @@ TEST(UnicodeText, ControlCharactersAndBlankTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(hasLineBreakOrControl(c.text), c.control);
-        EXPECT_EQ(isBlankText(c.text), c.blank);
+        EXPECT_EQ(trimmed(c.text).empty(), c.blank);
     }
 }
 
