@@ -1,15 +1,15 @@
-// The drawing request: the fields become a plot job, the engine draws it off-screen, and the
-// paint box shows the result in one step.
+// The drawing request: the window's scene is drawn off-screen (app/draw_scene.h), and the paint
+// box shows the result in one step.
 #include <QImage>
 
-#include "desktop/window/paint_box.h"
 #include "app/draw_scene.h"
 #include "desktop/canvas/qpainter_canvas.h"
+#include "desktop/export/picture_export.h"
+#include "desktop/window/paint_box.h"
 #include "desktop/window/redraw_log.h"
 #include "desktop/window/scene_document.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
-#include "ugraph/viewport.h"
 
 namespace {
 
@@ -45,12 +45,5 @@ void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
 QImage TForm1::picture() const { return paintbox1->picture(); }
 
 QImage TForm1::renderPicture(int width, int height) {
-    QImage bitmap = whiteBitmap(width, height);
-    // The mouse and the animation map through the picture on the screen: keep its mapping.
-    const ScopedViewport screenMapping;
-    {
-        QPainterCanvas canvas(bitmap, smoothLines(View));
-        PaintBox5Paintx(canvas, width, height);
-    }
-    return bitmap;
+    return ::renderPicture(gatherScene(*this), graph_, width, height);
 }

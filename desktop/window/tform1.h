@@ -5,9 +5,10 @@
 // For the curve library (library_panel.cpp): Listbox1 (sorted list), the formula fields
 // Edit1/Edit2, RadioButton1/RadioButton2, ComboBox1 (animation choice), PolarMode,
 // G3C() and PB5P() are public; fillCurveList() runs from FormCreate, LB5C() on a click,
-// selectCurveByName() serves `orbilux --curve NAME`.
+// selectCurveByName() chooses a built-in curve as a click on its name would.
 // For export and tests: picture() is what the paint box shows, renderPicture() and
-// savePicture() draw the current fields at any size without touching the screen's mapping.
+// savePicture() draw the window's scene at any size (desktop/export/picture_export.h) without
+// touching the screen's mapping.
 
 #include <QFont>
 #include <QImage>
@@ -74,7 +75,7 @@ public:
     // The curve library's part (library_panel.cpp).
     void fillCurveList();
     void LB5C();  // a click in the list loads that curve and draws it
-    bool selectCurveByName(const QString& name);
+    bool selectCurveByName(const QString& name);  // a built-in curve, as a click on it would
 
     // The drawing request onto any canvas of the given pixel size.
     void PaintBox5Paintx(Canvas& canvas, int width, int height);
