@@ -15,7 +15,7 @@ FileBytes readFileBytes(const QString& path) {
                          .arg(file.errorString());
         return read;
     }
-    if (file.size() > MaxJsonFileBytes) {
+    if (static_cast<std::size_t>(file.size()) > MaxJsonFileBytes) {
         read.error =
             QCoreApplication::translate("Orbilux", "sie ist mit %1 Bytes zu groß").arg(file.size());
         return read;
