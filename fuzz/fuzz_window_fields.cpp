@@ -20,6 +20,7 @@
 #include "app/number_field.h"
 #include "app/teaching_job.h"
 #include "desktop/window/paint_box.h"
+#include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 #include "ugraph/engine_state.h"
 #include "ugraph/grid_switches.h"
@@ -89,10 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form->PB5M(120, 60);
     form->PB5U();
     // The same on A, where the last drawing put it, and a second tick.
+    const Scene scene = gatherScene(*form);
     CurveCommandItems range{};
-    range.start = readNumberField(*form->EditA);
-    range.end = readNumberField(*form->EditE);
-    const LocatedPoint a = locatePointA(form->teachingJob(range).point);
+    range.start = readNumberText(scene.from);
+    range.end = readNumberText(scene.to);
+    const LocatedPoint a = locatePointA(teachingJob(scene, range).point);
     const int ax = toPixelX(a.at.x), ay = toPixelY(a.at.y);
     form->PB5D(ax, ay);
     form->PB5M(ax + 17, ay - 9);
