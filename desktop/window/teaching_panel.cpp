@@ -9,10 +9,10 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <algorithm>
-#include <cmath>
 
+#include "app/teaching_sliders.h"
 #include "desktop/window/number_field.h"
+#include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 #include "desktop/window/upper_case_validator.h"
 #include "ugraph/decimal_comma.h"
@@ -36,13 +36,6 @@ QString transitionText(double s) {
     return QStringLiteral("s = ") + QString::fromLatin1(formatDecimalComma(s, 2));
 }
 
-// Where k stands on a slider over the range from start to end (start at the left, also when
-// it is the larger value).
-int sliderPosition(double k, double start, double end) {
-    if (!(end != start)) return 0;
-    const double fraction = std::clamp((k - start) / (end - start), 0.0, 1.0);
-    return static_cast<int>(std::lround(fraction * PointSteps));
-}
 
 }  // namespace
 
@@ -92,19 +85,16 @@ void TForm1::buildTeachingPanel(QBoxLayout* drawingLayout) {
             change([](TeachingViews& v, bool on) { v.slowMotion = on; }));
     connect(Teaching->TransitionSlider, &QSlider::valueChanged, this,
             change([](TeachingViews& v, int step) {
-                v.transition = static_cast<double>(step) / TransitionSteps;
+                v.transition = transitionAtStep(step);
             }));
     // Typing changes k as typing changes the other fields: the picture follows with the next
     // drawing ("Darstellung" or Return).
     connect(Teaching->ParameterEdit, &QLineEdit::textEdited, this,
             [this](const QString& text) { Views.parameter = text.toStdString(); });
     connect(Teaching->ParameterSlider, &QSlider::valueChanged, this, [this](int step) {
-        const double start = readNumberField(*EditA), end = readNumberField(*EditE);
-        TeachingViews views = Views;
-        views.parameter = formatNumber(start + (end - start) * step / PointSteps, 1, 5);
-        views.pointPair = true;
-        views.freePoint = false;
-        setTeachingViews(views);
+        Scene scene = gatherScene(*this);
+        placePointAtStep(scene, step);
+        setTeachingViews(scene.views);
     });
 }
 
@@ -172,9 +162,8 @@ void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
         Teaching->ParameterEdit->setText(parameter);
     if (views.anyOn()) {
         Teaching->ParameterSlider->setValue(
-            sliderPosition(readNumberText(views.parameter), inputs.start, inputs.end));
+            pointStep(readNumberText(views.parameter), inputs.start, inputs.end));
     }
-    Teaching->TransitionSlider->setValue(
-        static_cast<int>(std::lround(views.transition * TransitionSteps)));
+    Teaching->TransitionSlider->setValue(transitionStep(views.transition));
     Teaching->TransitionLabel->setText(transitionText(views.transition));
 }
