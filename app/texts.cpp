@@ -19,7 +19,11 @@ const std::unordered_map<std::string, const char*>& englishByKey() {
 
 }  // namespace
 
-void useTextLanguage(Language language) { CurrentLanguage = language; }
+void useTextLanguage(Language language) {
+    CurrentLanguage = language;
+    // The picture's own words (readouts, legends) from the same table.
+    useEngineTranslator(language == Language::German ? nullptr : translate);
+}
 
 Language textLanguage() { return CurrentLanguage; }
 
@@ -28,22 +32,4 @@ std::string translate(const char* context, const char* german) {
     const auto& table = englishByKey();
     const auto found = table.find(std::string(context) + '\x04' + german);
     return found == table.end() ? std::string(german) : std::string(found->second);
-}
-
-std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(text[i + 1] - '1');
-            if (index < values.size()) {
-                out += *(values.begin() + index);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
 }

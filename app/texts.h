@@ -7,10 +7,10 @@
 // Write texts as translate("Context", "German text") with string literals: Qt's lupdate finds
 // the call by its name and puts the text into the .ts file for translating.
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "ugraph/engine_texts.h"  // fillIn
 
 enum class Language { German, English };
 
@@ -21,9 +21,6 @@ Language textLanguage();
 // The German text in the current language, UTF-8; the German itself when English has none.
 std::string translate(const char* context, const char* german);
 
-// The text with %1 … %9 replaced by the values, in one pass (a value holding "%2" stays as it
-// is), as Qt's arg() does for these texts.
-std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);
 
 struct TextTranslation {
     const char* context;

@@ -1162,6 +1162,30 @@ Example:
         <source>Ansicht verschieben</source>
         <translation>Move View</translation>
     </message>
+    <message>
+        <source>unendlich</source>
+        <translation>infinity</translation>
+    </message>
+    <message>
+        <source>A ist kein Punkt der Ebene</source>
+        <translation>A is not a point of the plane</translation>
+    </message>
+    <message>
+        <source>Die Kurve ist bei %1 = %2 nicht definiert</source>
+        <translation>The curve is not defined at %1 = %2</translation>
+    </message>
+    <message>
+        <source>A liegt auf M: kein Bildpunkt A´</source>
+        <translation>A lies on M: no image point A´</translation>
+    </message>
+    <message>
+        <source>A liegt auf dem Kreis: A´ = A, |MA| = r = %1</source>
+        <translation>A lies on the circle: A´ = A, |MA| = r = %1</translation>
+    </message>
+    <message>
+        <source>Übergang s = %1</source>
+        <translation>Transition s = %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintSettingsDialog</name>

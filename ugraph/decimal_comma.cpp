@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ugraph/engine_texts.h"
+
 std::string formatDecimalComma(long double value, int decimals) {
     decimals = std::clamp(decimals, 0, 6);
     if (std::isnan(value)) return "?";
-    if (std::isinf(value)) return value > 0 ? "unendlich" : "-unendlich";
+    if (std::isinf(value))
+        return (value > 0 ? "" : "-") + engineText("Orbilux", "unendlich");
     char buffer[64];
     const bool huge = std::fabs(value) >= 1e9L;
     std::snprintf(buffer, sizeof buffer, huge ? "%.*LE" : "%.*Lf", decimals, value);

@@ -6,6 +6,7 @@
 #include "fktint/interpreter_state.h"
 #include "ugraph/curve_pass.h"
 #include "ugraph/decimal_comma.h"
+#include "ugraph/engine_texts.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/pixel_line.h"
 #include "ugraph/plot_job.h"
@@ -128,14 +129,16 @@ std::string pointPairReadout(const PointPairRequest& request, const LocatedPoint
     const long double radius = circle.radius;
     switch (classifyPointA(a, circle)) {
         case PointPairPlace::Undefined:
-            if (request.kind == PointPairKind::Free) return "A ist kein Punkt der Ebene";
-            return std::string("Die Kurve ist bei ") +
-                   (request.kind == PointPairKind::OnPolarCurve ? "W" : "K") + " = " +
-                   formatDecimalComma(request.parameter, 2) + " nicht definiert";
-        case PointPairPlace::OnCentre: return primed("A liegt auf M: kein Bildpunkt A");
+            if (request.kind == PointPairKind::Free)
+                return engineText("Orbilux", "A ist kein Punkt der Ebene");
+            return fillIn(engineText("Orbilux", "Die Kurve ist bei %1 = %2 nicht definiert"),
+                          {request.kind == PointPairKind::OnPolarCurve ? "W" : "K",
+                           formatDecimalComma(request.parameter, 2)});
+        case PointPairPlace::OnCentre:
+            return engineText("Orbilux", "A liegt auf M: kein Bildpunkt A´");
         case PointPairPlace::OnCircle:
-            return primed("A liegt auf dem Kreis: A") +
-                   " = A, |MA| = r = " + formatDecimalComma(std::fabs(radius), 2);
+            return fillIn(engineText("Orbilux", "A liegt auf dem Kreis: A´ = A, |MA| = r = %1"),
+                          {formatDecimalComma(std::fabs(radius), 2)});
         case PointPairPlace::Elsewhere: break;
     }
     const long double distance = distanceToCentre(a.at, circle);

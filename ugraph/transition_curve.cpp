@@ -4,6 +4,7 @@
 
 #include "ugraph/curve_pass.h"
 #include "ugraph/decimal_comma.h"
+#include "ugraph/engine_texts.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/polar_curve.h"
@@ -55,7 +56,5 @@ void drawTransitionCurve(CurveContext& context) {
         });
     }
     writeLegend(canvas, context.curveNumber,
-                "\xDC"
-                "bergang s = " +
-                    formatDecimalComma(s, 2));
+                fillIn(engineText("Orbilux", "Übergang s = %1"), {formatDecimalComma(s, 2)}));
 }

@@ -15,8 +15,10 @@
 
 namespace {
 
-const QString CurvesFilter =
-    QCoreApplication::translate("Orbilux", "Orbilux-Kurven (*.orbilux-kurven)");
+// Translated when a dialog opens, not at program start: the translator comes later.
+QString curvesFilter() {
+    return QCoreApplication::translate("Orbilux", "Orbilux-Kurven (*.orbilux-kurven)");
+}
 
 }  // namespace
 
@@ -132,7 +134,7 @@ bool OwnCurveShelf::deleteChosen() {
 bool OwnCurveShelf::exportAll() {
     const QString title = QCoreApplication::translate("Orbilux", "Eigene Kurven exportieren");
     QString path = form_.Dialogs.saveFileName(
-        title, CurvesFilter,
+        title, curvesFilter(),
         QCoreApplication::translate("Orbilux", "eigene-kurven.orbilux-kurven"));
     if (path.isEmpty()) return false;
     if (const QString fault = writeOwnCurvesFile(path, curves_); !fault.isEmpty()) {
@@ -144,7 +146,7 @@ bool OwnCurveShelf::exportAll() {
 
 bool OwnCurveShelf::importWithDialog() {
     const QString path = form_.Dialogs.openFileName(
-        QCoreApplication::translate("Orbilux", "Eigene Kurven importieren"), CurvesFilter);
+        QCoreApplication::translate("Orbilux", "Eigene Kurven importieren"), curvesFilter());
     return !path.isEmpty() && importFrom(path);
 }
 

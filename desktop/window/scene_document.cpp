@@ -17,7 +17,10 @@ namespace {
 
 constexpr int RecentFileCount = 5;
 const QString RecentFilesKey = QStringLiteral("recentScenes");
-const QString SceneFilter = QCoreApplication::translate("Orbilux", "Orbilux-Szene (*.orbilux)");
+// Translated when a dialog opens, not at program start: the translator comes later.
+QString sceneFilter() {
+    return QCoreApplication::translate("Orbilux", "Orbilux-Szene (*.orbilux)");
+}
 
 QSettings preferences() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orbilux"),
@@ -158,7 +161,7 @@ void SceneDocument::newScene() {
 bool SceneDocument::openWithDialog() {
     if (!mayDiscardChanges()) return false;
     const QString path = form_.Dialogs.openFileName(
-        QCoreApplication::translate("Orbilux", "Szene öffnen"), SceneFilter);
+        QCoreApplication::translate("Orbilux", "Szene öffnen"), sceneFilter());
     return !path.isEmpty() && loadFile(path);
 }
 
@@ -188,7 +191,7 @@ bool SceneDocument::saveAs() {
     const QString suggestion =
         file_.isEmpty() ? QCoreApplication::translate("Orbilux", "szene.orbilux") : file_;
     QString path = form_.Dialogs.saveFileName(
-        QCoreApplication::translate("Orbilux", "Szene speichern unter"), SceneFilter, suggestion);
+        QCoreApplication::translate("Orbilux", "Szene speichern unter"), sceneFilter(), suggestion);
     if (path.isEmpty()) return false;
     if (!path.endsWith(QStringLiteral(".orbilux"), Qt::CaseInsensitive))
         path += QStringLiteral(".orbilux");

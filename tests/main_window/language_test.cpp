@@ -10,6 +10,8 @@
 
 #include "command_run.h"
 #include "desktop/files/language.h"
+#include "desktop/window/own_curve_shelf.h"
+#include "desktop/window/scene_document.h"
 #include "window_fixture.h"
 
 namespace {
@@ -77,6 +79,17 @@ TEST_F(EnglishWindowTest, CommandLineMessagesInEnglish) {
     EXPECT_EQ(series.exitCode, 2);
     EXPECT_TRUE(series.err.contains("the name of a PNG series needs exactly one number"))
         << series.err.toStdString();
+}
+
+TEST_F(EnglishWindowTest, FileDialogsOfferTheirFileTypesInEnglish) {
+    QStringList filters;
+    form->Dialogs.openFileName = [&](const QString&, const QString& filter) {
+        filters << filter;
+        return QString();
+    };
+    form->Document->openWithDialog();
+    form->OwnCurves->importWithDialog();
+    EXPECT_EQ(filters, QStringList({"Orbilux scene (*.orbilux)", "Orbilux curves (*.orbilux-kurven)"}));
 }
 
 TEST_F(WindowTest, GermanIsTheDefault) {

@@ -1,0 +1,73 @@
+// The words the engine writes into the picture come from the same texts as every other text:
+// in an English run the readout and the slow motion's legend are English, in a German run German.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../ugraph/recording_canvas.h"
+#include "app/draw_scene.h"
+#include "app/scene.h"
+#include "app/texts.h"
+#include "fktint/cp1252.h"
+#include "fktint/interpreter_state.h"
+#include "ugraph/engine_state.h"
+#include "ugraph/tf_graph.h"
+
+namespace {
+
+class PictureTextsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resetInterpreterState();
+        resetPlotEngineState();
+    }
+    void TearDown() override {
+        useTextLanguage(Language::German);
+        resetInterpreterState();
+        resetPlotEngineState();
+    }
+
+    // Whether the picture of the scene carries the text (UTF-8) somewhere.
+    static bool pictureShows(const Scene& scene, const std::string& utf8) {
+        RecordingCanvas canvas;
+        const TFGraph graph;
+        drawScene(scene, canvas, 784, 682, &graph);
+        const std::string wanted = cp1252FromUtf8(utf8);
+        for (const RecordedText& text : canvas.texts())
+            if (text.text == wanted) return true;
+        return false;
+    }
+};
+
+TEST_F(PictureTextsTest, ReadoutAndLegendSpeakTheRunsLanguage) {
+    Scene onCentre;
+    onCentre.views.pointPair = onCentre.views.freePoint = true;
+    onCentre.views.freeX = onCentre.views.freeY = 0;
+    Scene undefined;
+    undefined.xFormula = "SQRT(K)";
+    undefined.views.pointPair = true;
+    undefined.views.parameter = "-1";
+    Scene slowMotion;
+    slowMotion.views.slowMotion = true;
+    const struct {
+        const char* what;
+        const Scene& scene;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {"A on M", onCentre, "A liegt auf M: kein Bildpunkt A´", "A lies on M: no image point A´"},
+        {"curve undefined at A", undefined, "Die Kurve ist bei K = -1,00 nicht definiert",
+         "The curve is not defined at K = -1,00"},
+        {"slow motion", slowMotion, "Übergang s = 0,50", "Transition s = 0,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        useTextLanguage(Language::English);
+        EXPECT_TRUE(pictureShows(c.scene, c.english));
+        EXPECT_FALSE(pictureShows(c.scene, c.german));
+        useTextLanguage(Language::German);
+        EXPECT_TRUE(pictureShows(c.scene, c.german));
+    }
+}
+
+}  // namespace
