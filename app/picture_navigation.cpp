@@ -35,8 +35,6 @@ double zoomed(double factor, int notches) {
     return factor;
 }
 
-}  // namespace
-
 bool onCentre(const Scene& scene, int x, int y) {
     // Read in this order: a field read may draw from MCARLO.
     const double cx = readNumberText(scene.centreX);
@@ -51,6 +49,15 @@ bool onPointA(const Scene& scene, int x, int y) {
     items.end = readNumberText(scene.to);
     const LocatedPoint a = locatePointA(teachingJob(scene, items).point);
     return a.defined && inHotZone(a.at.x, a.at.y, x, y);
+}
+
+}  // namespace
+
+Grip gripAt(const Scene& scene, int x, int y) {
+    // M first: reading its fields may draw from MCARLO, as it always has on a press.
+    const bool centre = onCentre(scene, x, y);
+    if (onPointA(scene, x, y)) return Grip::PointA;
+    return centre ? Grip::Centre : Grip::Nothing;
 }
 
 void dragCentreTo(Scene& scene, int x, int y) {

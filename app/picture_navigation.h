@@ -6,10 +6,12 @@
 
 struct Scene;
 
-// The hot zone of M: 9 by 9 pixels around its nearest pixel.
-bool onCentre(const Scene& scene, int x, int y);
-// The hot zone of A, the same size; only while the point pair is shown and A exists.
-bool onPointA(const Scene& scene, int x, int y);
+// What a press at (x, y) takes hold of: M or A where the press falls into its hot zone, 9 by 9
+// pixels around its nearest pixel (A only while the point pair is shown and A exists). A's mark is drawn over M's, so where the two zones
+// meet A is taken: a free A put onto M can be dragged off it again, while M still moves by its
+// fields and the arrow keys.
+enum class Grip { Nothing, Centre, PointA };
+Grip gripAt(const Scene& scene, int x, int y);
 
 // M to the pixel, written as five decimals.
 void dragCentreTo(Scene& scene, int x, int y);

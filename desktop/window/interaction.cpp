@@ -13,16 +13,14 @@
 #include "ugraph/grid_switches.h"
 
 void TForm1::PB5D(int x, int y) {
-    const Scene scene = gatherScene(*this);
-    if (onCentre(scene, x, y))
-        Dragging = true;
-    else if (onPointA(scene, x, y))
-        DraggingA = true;
+    const Grip grip = gripAt(gatherScene(*this), x, y);
+    Dragging = grip == Grip::Centre;
+    DraggingA = grip == Grip::PointA;
 }
 
 void TForm1::PB5M(int x, int y) {
     Scene scene = gatherScene(*this);
-    if (onCentre(scene, x, y) || onPointA(scene, x, y))
+    if (gripAt(scene, x, y) != Grip::Nothing)
         paintbox1->setCursor(Qt::PointingHandCursor);
     else
         paintbox1->unsetCursor();
