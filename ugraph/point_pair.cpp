@@ -6,6 +6,7 @@
 #include "fktint/interpreter_state.h"
 #include "ugraph/curve_pass.h"
 #include "ugraph/decimal_comma.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/engine_texts.h"
 #include "ugraph/parametric_curve.h"
 #include "ugraph/pixel_line.h"
@@ -55,15 +56,26 @@ bool markFits(double px, double py) {
     return isFiniteValue(std::fabs(px) + margin) && isFiniteValue(std::fabs(py) + margin);
 }
 
+// The labels and the readout in the classic picture stand on the picture as they are; for the
+// back row they grow with the texts and stand on white, so that grid lines and the axes'
+// labels beneath them cannot make them unreadable.
+void writeLabel(Canvas& canvas, int x, int y, const std::string& text) {
+    const bool transparent = canvas.transparentText();
+    if (!isClassicStyle()) canvas.setTransparentText(false);
+    canvas.textOut(x, y, text);
+    canvas.setTransparentText(transparent);
+}
+
 void markAndLabel(Canvas& canvas, double px, double py, Rgb fill, const std::string& label) {
     if (!markFits(px, py)) return;
     const int x = roundToInt(px), y = roundToInt(py);
+    const int scale = CurrentDrawingStyle.textScale;
     canvas.setPenColor(colors::Black);
     canvas.setBrushColor(fill);
     canvas.setBrushStyle(BrushStyle::Solid);
-    canvas.ellipse(x - 3, y - 3, x + 4, y + 4);
+    canvas.ellipse(x - 3 * scale, y - 3 * scale, x + 3 * scale + 1, y + 3 * scale + 1);
     canvas.setBrushStyle(BrushStyle::Clear);
-    canvas.textOut(x + 5, y - 17, label);
+    writeLabel(canvas, x + 5 * scale, y - 17 * scale, label);
 }
 
 void drawRay(Canvas& canvas, WorldPoint a, const InversionCircle& circle) {
@@ -72,9 +84,10 @@ void drawRay(Canvas& canvas, WorldPoint a, const InversionCircle& circle) {
         (static_cast<long double>(a.x) - circle.centreX) * Viewport.scaleX,
         -(static_cast<long double>(a.y) - circle.centreY) * Viewport.scaleY};
     if (direction.x == 0 && direction.y == 0) return;
-    canvas.setPenColor(RayColor);
+    const bool classic = isClassicStyle();
+    canvas.setPenColor(classic ? RayColor : PresentationRayColor);
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.setPenWidth(1);
+    canvas.setPenWidth(classic ? 1 : CurrentDrawingStyle.curveWidth - 1);
     drawClippedLine(canvas, m, direction, 0, std::numeric_limits<long double>::infinity());
 }
 
@@ -92,10 +105,12 @@ void drawMarks(Canvas& canvas, const PointPairRequest& request, const LocatedPoi
                      place == PointPairPlace::OnCircle ? primed("A = A") : "A");
     }
     const double mx = toPixelXReal(circle.centreX), my = toPixelYReal(circle.centreY);
-    if (markFits(mx, my)) canvas.textOut(roundToInt(mx) + 6, roundToInt(my) + 2, "M");
+    const int scale = CurrentDrawingStyle.textScale;
+    if (markFits(mx, my))
+        writeLabel(canvas, roundToInt(mx) + 6 * scale, roundToInt(my) + 2 * scale, "M");
     canvas.setFontColor(ReadoutColor);
     const PixelPoint at = readoutPosition();
-    canvas.textOut(at.x, at.y, pointPairReadout(request, a, circle));
+    writeLabel(canvas, at.x, at.y, pointPairReadout(request, a, circle));
 }
 
 }  // namespace
@@ -192,7 +207,9 @@ void drawPointPair(CurveContext& context) {
     canvas.flush();
 }
 
-PixelPoint readoutPosition() { return {10, Viewport.pixelHeight - 22}; }
+PixelPoint readoutPosition() {
+    return {10, Viewport.pixelHeight - 22 * CurrentDrawingStyle.textScale};
+}
 
 NearestSample nearestCurveSample(bool polar, double start, double end, double step, double px,
                                  double py) {

@@ -28,6 +28,8 @@ struct PointPairRequest {
 inline constexpr char Prime = '\xB4';
 
 inline constexpr Rgb RayColor{170, 170, 170};
+// A projector washes the light grey out: the back row's picture draws the ray darker and wider.
+inline constexpr Rgb PresentationRayColor{90, 90, 90};
 inline constexpr Rgb ReadoutColor{0, 0, 0};
 
 // Where A is; `defined` is false where the curve's formulas reject k (a syntax or domain error
@@ -56,7 +58,8 @@ void addPointPairCommand(PointPairLayer layer, const PointPairRequest& request,
 // Reads the items after the command pair and draws the layer they ask for.
 void drawPointPair(CurveContext& context);
 
-// The readout's place: at the bottom left of the picture.
+// The readout's place: at the bottom left of the picture, raised with the text's scale so that
+// a larger line keeps its descenders inside.
 PixelPoint readoutPosition();
 
 // For dragging A along the curve: the parameter of the sampled point (start, start + step, ...

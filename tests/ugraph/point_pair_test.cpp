@@ -9,6 +9,7 @@
 #include "engine_test_support.h"
 #include "recording_canvas.h"
 #include "ugraph/decimal_comma.h"
+#include "ugraph/drawing_style.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/viewport.h"
 #include "ugraph/zeichnen.h"
@@ -105,6 +106,46 @@ TEST_F(PointPairTest, AOnTheParametricCurveAndItsImageAreMarkedWhereTheMappingPu
     EXPECT_EQ(labelImage->topLeft, (PixelPoint{image->left + 8, image->top - 14}));
     ASSERT_NE(canvas->findText("M"), nullptr);
     EXPECT_EQ(canvas->findText("M")->topLeft, (PixelPoint{392 + 6, 341 + 2}));
+}
+
+TEST_F(PointPairTest, TheBackRowsPictureDrawsThePairLargerDarkerAndOnWhite) {
+    const InversionCircle circle{0, 0, 2};
+    const struct {
+        const char* style;
+        DrawingStyle drawing;
+        int markSize;
+        Rgb ray;
+        int rayWidth;
+        bool labelsOnWhite;
+    } cases[] = {
+        {"classic", DrawingStyle{}, 7, RayColor, 1, false},
+        {"presentation", PresentationStyle, 13, PresentationRayColor, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        freshCanvas();
+        CurrentDrawingStyle = c.drawing;
+        canvas->setTransparentText(true);
+        draw(free(1, 0.5), circle);
+        ASSERT_FALSE(canvas->ellipses().empty());
+        for (const RecordedEllipse& mark : canvas->ellipses()) {
+            EXPECT_EQ(mark.right - mark.left, c.markSize);
+            EXPECT_EQ(mark.bottom - mark.top, c.markSize);
+        }
+        const auto rays = canvas->linesInColor(c.ray);
+        ASSERT_EQ(rays.size(), 1u);
+        EXPECT_EQ(rays[0].pen.width, c.rayWidth);
+        for (const char* label : {"A", "A\xB4", "M"}) {
+            SCOPED_TRACE(label);
+            ASSERT_NE(canvas->findText(label), nullptr);
+            EXPECT_EQ(canvas->findText(label)->transparent, !c.labelsOnWhite);
+        }
+        // The readout's line, as high as its text is scaled (14 pixels for the classic
+        // 9-point line), ends inside the picture.
+        EXPECT_LE(readoutPosition().y + 14 * c.drawing.textScale, Viewport.pixelHeight - 8);
+        EXPECT_NE(readout(), "(no readout)");
+    }
+    resetDrawingStyle();
 }
 
 TEST_F(PointPairTest, AOnThePolarCurveFollowsTheAngle) {
