@@ -11,6 +11,7 @@
 
 #include "desktop/window/increment_spin_edit.h"
 #include "desktop/window/paint_box.h"
+#include "desktop/window/teaching_panel.h"
 #include "desktop/window/tform1.h"
 
 void TForm1::setAccessibleNames() {
@@ -52,6 +53,8 @@ void TForm1::setMinimumWindowSize() {
     constexpr int SmallestPicture = 320;
     constexpr int FewNames = 5 * 14;
     const int libraryHeight = Label14->height() + LibrarySearch->sizeHint().height() + 4 + FewNames;
-    setMinimumSize(P18->width() + SmallestPicture,
-                   menuBarHeight() + Panel1->height() + P26->height() + libraryHeight);
+    const int teachingHeight = Teaching->isHidden() ? 0 : Teaching->height();
+    setMinimumSize(P18->width() + SmallestPicture, menuBarHeight() + Panel1->height() +
+                                                       P26->height() + teachingHeight +
+                                                       libraryHeight);
 }

@@ -1,6 +1,7 @@
-// The formula feedback on screen: a line over the picture's bottom edge, shown only while a
-// field has something to say, and a tint on every field that is not read as written. The
-// picture keeps its size, so the start picture stays 784 x 682.
+// The formula feedback on screen: a line over the picture's bottom edge (above the point pair's
+// readout while that is shown), shown only while a field has something to say, and a tint on
+// every field that is not read as written. The picture keeps its size, so the start picture
+// stays 784 x 682.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "desktop/window/paint_box.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
+#include "ugraph/point_pair.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ void TForm1::showFormulaFeedback() {
     std::copy_n(FormulaSlots.begin() + FirstUserFunctionSlot, inputs.userFunctions.size(),
                 inputs.userFunctions.begin());
     inputs.picture = paintbox1->geometry();
+    // The point pair's readout fills the picture's bottom rows: the line stands just above it,
+    // so that both stay readable.
+    inputs.bottom = Views.pointPair ? readoutPosition().y - 1 : paintbox1->height() - 1;
     inputs.font = FeedbackLine->font();
     if (inputs == shownFeedback_) return;
     shownFeedback_ = std::move(inputs);
@@ -91,7 +96,7 @@ void TForm1::showFormulaFeedback() {
     // whole message, ten times the cost of the rest of the check).
     const QMargins margins = FeedbackLine->contentsMargins();
     const int height = FeedbackLine->fontMetrics().height() + margins.top() + margins.bottom();
-    FeedbackLine->setGeometry(paintbox1->x(), paintbox1->geometry().bottom() + 1 - height,
+    FeedbackLine->setGeometry(paintbox1->x(), paintbox1->y() + shownFeedback_->bottom + 1 - height,
                               paintbox1->width(), height);
     FeedbackLine->raise();
     FeedbackLine->show();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,16 +20,9 @@
 
 namespace {
 
-QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setGeometry(left, top, width, 20);
-    return box;
-}
-
-QSlider* slider(QWidget* parent, int steps, QRect place) {
+QSlider* slider(QWidget* parent, int steps) {
     auto* result = new QSlider(Qt::Horizontal, parent);
     result->setRange(0, steps);
-    result->setGeometry(place);
     return result;
 }
 
@@ -40,34 +34,47 @@ QString transitionText(double s) {
 }  // namespace
 
 TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
-    setFixedHeight(PanelHeight);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(colours);
 
-    PointPairBox = checkBox(this, tr("Punktepaar"), 8, 4, 104);
-    FreePointBox = checkBox(this, tr("A frei"), 116, 4, 72);
+    // One column as wide as the side panel: each control gets the width its text asks for in
+    // either language, and the rows keep their height at the window's smallest size. A check
+    // box is only as wide as its caption, so that a click beside it does not switch it.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    PointPairBox = new QCheckBox(tr("Punktepaar"), this);
+    FreePointBox = new QCheckBox(tr("A frei"), this);
+    grid->addWidget(PointPairBox, 0, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(FreePointBox, 0, 2, Qt::AlignLeft);
     ParameterLabel = new QLabel(tr("K ="), this);
-    ParameterLabel->setGeometry(196, 4, 28, 20);
     ParameterEdit = new QLineEdit(this);
-    ParameterEdit->setGeometry(226, 3, 80, 22);
     ParameterEdit->setValidator(new UpperCaseValidator(ParameterEdit));
-    ParameterSlider = slider(this, PointSteps, {316, 4, 300, 20});
-
-    GridImageBox = checkBox(this, tr("Gitterbild"), 8, 29, 104);
-    SlowMotionBox = checkBox(this, tr("Zeitlupe"), 116, 29, 80);
-    TransitionSlider = slider(this, TransitionSteps, {316, 29, 300, 20});
+    grid->addWidget(ParameterLabel, 1, 0);
+    grid->addWidget(ParameterEdit, 1, 1, 1, 2);
+    ParameterSlider = slider(this, PointSteps);
+    grid->addWidget(ParameterSlider, 2, 0, 1, 3);
+    GridImageBox = new QCheckBox(tr("Gitterbild"), this);
+    grid->addWidget(GridImageBox, 3, 0, 1, 3, Qt::AlignLeft);
+    SlowMotionBox = new QCheckBox(tr("Zeitlupe"), this);
     TransitionLabel = new QLabel(transitionText(0), this);
-    TransitionLabel->setGeometry(226, 29, 80, 20);
+    grid->addWidget(SlowMotionBox, 4, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(TransitionLabel, 4, 2);
+    TransitionSlider = slider(this, TransitionSteps);
+    grid->addWidget(TransitionSlider, 5, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    setFixedHeight(grid->sizeHint().height());
 }
 
-void TForm1::buildTeachingPanel(QBoxLayout* drawingLayout) {
-    Teaching = new TeachingPanel(DrawingPanel);
+void TForm1::buildTeachingPanel(QBoxLayout* sideLayout) {
+    Teaching = new TeachingPanel(P18);
     Teaching->hide();
-    // Only the picture gives up the panel's height.
-    drawingLayout->setSpacing(0);
-    drawingLayout->addWidget(Teaching);
+    // Between the input fields and the library: the picture keeps its size, the library's list
+    // gives up the panel's rows.
+    sideLayout->addWidget(Teaching);
     const auto change = [this](auto edit) {
         return [this, edit](auto value) {
             TeachingViews views = Views;
@@ -137,9 +144,10 @@ void TForm1::showTeachingViews() {
     }
     if (Teaching->isHidden() != shown) return;
     Teaching->setVisible(shown);
-    // The picture gives up or takes back the panel's rows now, not at the next layout pass, so
-    // that the redraw which follows (an undo, an opened scene) has the size it will show.
-    DrawingPanel->layout()->activate();
+    // The library gives up or takes back the panel's rows now, not at the next layout pass;
+    // a window at its smallest grows by them.
+    P18->layout()->activate();
+    setMinimumWindowSize();
 }
 
 void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {

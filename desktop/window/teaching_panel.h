@@ -1,6 +1,6 @@
 #pragma once
-// The panel below the picture that shows the teaching views: hidden while every view is off,
-// so the start window is as it always was. It holds no state of its own; TForm1::Views does.
+// The panel in the side column, between the input fields and the library, that shows the
+// teaching views: hidden while every view is off, so the start window is as it always was. It holds no state of its own; TForm1::Views does.
 
 #include <QFrame>
 
@@ -15,8 +15,6 @@ class TeachingPanel : public QFrame {
     Q_OBJECT
 public:
     explicit TeachingPanel(QWidget* parent);
-
-    static constexpr int PanelHeight = 54;
 
     QCheckBox* PointPairBox = nullptr;    // "Punktepaar"
     QCheckBox* FreePointBox = nullptr;    // "A frei"

@@ -244,7 +244,7 @@ private:
     void applyView();  // the window's frame and the engine's style follow View
 
     void buildTeachingMenu();
-    void buildTeachingPanel(QBoxLayout* drawingLayout);
+    void buildTeachingPanel(QBoxLayout* sideLayout);
 
     TFGraph* graph_ = nullptr;
     bool panning_ = false;
@@ -268,6 +268,7 @@ private:
         // The checks evaluate the number fields, which may call F1 to F5; P is a field.
         std::array<std::string, 5> userFunctions;
         QRect picture;  // the line lies over the picture's bottom edge
+        int bottom = 0;  // the lowest row of the picture the line may cover
         QFont font;     // the line's own: larger in presentation mode
         friend bool operator==(const FeedbackInputs&, const FeedbackInputs&) = default;
     };

@@ -111,7 +111,6 @@ void TForm1::buildLayout() {
     drawingLayout->setContentsMargins(0, 0, 0, 0);
     paintbox1 = new PaintBox(DrawingPanel);
     drawingLayout->addWidget(paintbox1);
-    buildTeachingPanel(drawingLayout);
     buildFeedbackLine();
     columns->addWidget(DrawingPanel, 1);
 
@@ -122,6 +121,7 @@ void TForm1::buildLayout() {
     side->setSpacing(0);
     buildInputPanel();
     side->addWidget(P26);
+    buildTeachingPanel(side);
     buildLibraryPanel();
     side->addWidget(P19, 1);
     columns->addWidget(P18);

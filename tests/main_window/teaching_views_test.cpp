@@ -1,6 +1,7 @@
 // The teaching views in the window: off at start with the start job unchanged, switched from
 // the menu and the panel, A dragged along the curve and as a free point, the two animations,
 // and the command-line options that set them.
+#include <QListWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,6 +71,8 @@ TEST_F(TeachingViewsTest, EverythingIsOffAtStartAndTheStartJobIsUnchanged) {
 TEST_F(TeachingViewsTest, EachViewAddsItsCommandsAroundTheCurvesAndOpensThePanel) {
     const QImage start = form->picture();
     const QRect sidePanel = form->P18->geometry();
+    const QRect inputs = form->P26->geometry();
+    const int listHeight = form->Listbox1->height();
     form->ActionGridImage->trigger();
     EXPECT_TRUE(form->Views.gridImage);
     EXPECT_TRUE(form->Teaching->isVisible());
@@ -80,9 +83,13 @@ TEST_F(TeachingViewsTest, EachViewAddsItsCommandsAroundTheCurvesAndOpensThePanel
     settle();
     EXPECT_EQ(commandsOf(PlotJob.items()),
               (std::vector<std::string>{"#G", "#A", "#F", "#i", "#S", "#A"}));
-    // The panel takes its height from the picture; the controls beside it stay where they are.
-    EXPECT_EQ(form->paintbox1->height(), 682 - TeachingPanel::PanelHeight);
+    // The picture keeps its size; the panel takes its rows from the library's list, below the
+    // input fields, which stay where they are.
+    EXPECT_EQ(form->paintbox1->size(), QSize(784, 682));
     EXPECT_EQ(form->P18->geometry(), sidePanel);
+    EXPECT_EQ(form->P26->geometry(), inputs);
+    EXPECT_EQ(form->Teaching->geometry().top(), inputs.bottom() + 1);
+    EXPECT_EQ(form->Listbox1->height(), listHeight - form->Teaching->height());
     // Turning everything off again gives the start picture back.
     QTest::mouseClick(form->Teaching->GridImageBox, Qt::LeftButton);
     QTest::mouseClick(form->Teaching->PointPairBox, Qt::LeftButton);

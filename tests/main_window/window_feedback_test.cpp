@@ -7,6 +7,7 @@
 
 #include "desktop/cli/command_line.h"
 #include "desktop/window/teaching_panel.h"
+#include "ugraph/point_pair.h"
 #include "window_fixture.h"
 
 namespace {
@@ -44,15 +45,14 @@ TEST_F(WindowTest, RejectedFieldIsTintedAndNamedUnderThePicture) {
 }
 
 // The line is redone only when something it depends on changed: the picture's size is one.
-TEST_F(WindowTest, TheLineFollowsThePictureWhenThePanelTakesItsRows) {
+TEST_F(WindowTest, TheLineFollowsThePictureWhenTheWindowShrinks) {
     type(form->Edit2, "FOO(K)");
     form->PB5P();
-    for (const bool panel : {true, false}) {
-        SCOPED_TRACE(panel);
-        form->setTeachingViews({.gridImage = panel});
+    for (const int height : {form->height() - 100, form->height()}) {
+        SCOPED_TRACE(height);
+        form->resize(form->width(), height);
         QApplication::processEvents();
         form->PB5P();
-        EXPECT_EQ(form->paintbox1->height(), panel ? 682 - TeachingPanel::PanelHeight : 682);
         EXPECT_TRUE(form->FeedbackLine->isVisible());
         EXPECT_EQ(form->FeedbackLine->geometry().bottom(), form->paintbox1->geometry().bottom());
     }
@@ -98,3 +98,19 @@ TEST(CommandLineFeedback, ExportPrintsTheMessagesAndStillWritesThePicture) {
 }
 
 }  // namespace
+
+TEST_F(WindowTest, TheLineStandsAboveThePointPairsReadout) {
+    type(form->Edit2, "2*COS(K)+");
+    for (const bool presentation : {false, true}) {
+        SCOPED_TRACE(presentation);
+        form->setPresentation(presentation);
+        form->setTeachingViews({.pointPair = true});
+        QApplication::processEvents();
+        form->PB5P();
+        ASSERT_TRUE(form->FeedbackLine->isVisible());
+        const int readoutTop = form->paintbox1->y() + readoutPosition().y;
+        EXPECT_LT(form->FeedbackLine->geometry().bottom(), readoutTop);
+        EXPECT_GT(form->FeedbackLine->geometry().bottom(), readoutTop - 4) << "just above it";
+    }
+    form->setPresentation(false);
+}

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSlider>
 #include <QSpinBox>
 
+#include "desktop/files/language.h"
+#include "desktop/window/teaching_panel.h"
 #include "window_fixture.h"
 
 namespace {
@@ -35,6 +38,35 @@ TEST_F(WindowTest, AtItsMinimumSizeEveryControlStaysVisible) {
     EXPECT_TRUE(window.contains(
         QRect(form->LibrarySearch->mapTo(form.get(), QPoint(0, 0)), form->LibrarySearch->size())));
     EXPECT_GE(form->paintbox1->width(), 300);
+}
+
+// The teaching panel at the window's smallest size, in both languages: every control shows
+// whole (no slider squeezed away, no caption cut), and the library keeps a few names.
+TEST_F(WindowTest, AtItsMinimumSizeTheTeachingPanelShowsWhole) {
+    for (const Language language : {Language::German, Language::English}) {
+        SCOPED_TRACE(language == Language::German ? "German" : "English");
+        useLanguage(language);
+        form = std::make_unique<TForm1>();
+        form->useGraph(graph.get());
+        form->show();
+        form->setTeachingViews({.pointPair = true, .slowMotion = true});
+        form->resize(200, 200);
+        QApplication::processEvents();
+        EXPECT_EQ(form->size(), form->minimumSize());
+        const QRect window = form->rect();
+        for (QWidget* control : form->Teaching->findChildren<QWidget*>()) {
+            SCOPED_TRACE(control->metaObject()->className());
+            ASSERT_TRUE(control->isVisibleTo(form.get()));
+            const QRect place(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window.contains(place));
+            EXPECT_GE(control->width(), control->minimumSizeHint().width());
+            EXPECT_GE(control->height(), control->minimumSizeHint().height());
+        }
+        EXPECT_GE(form->Teaching->ParameterSlider->width(), 100) << "a slider one can still move";
+        EXPECT_GE(form->Listbox1->height(), 3 * 14) << "a few names still show";
+        EXPECT_GE(form->paintbox1->width(), 300);
+    }
+    useLanguage(Language::German);
 }
 
 TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
