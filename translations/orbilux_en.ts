@@ -1532,14 +1532,6 @@ Example:
         <source>Zeitlupe</source>
         <translation>Slow Motion</translation>
     </message>
-    <message>
-        <source>W =</source>
-        <translation>W =</translation>
-    </message>
-    <message>
-        <source>K =</source>
-        <translation>K =</translation>
-    </message>
 </context>
 <context>
     <name>TeachingPanel</name>
@@ -1562,6 +1554,30 @@ Example:
     <message>
         <source>Zeitlupe</source>
         <translation>Slow motion</translation>
+    </message>
+    <message>
+        <source>Übergang s</source>
+        <translation>Transition s</translation>
+    </message>
+    <message>
+        <source>W =</source>
+        <translation>W =</translation>
+    </message>
+    <message>
+        <source>Punkt A: W</source>
+        <translation>Point A: W</translation>
+    </message>
+    <message>
+        <source>Punkt A: K</source>
+        <translation>Point A: K</translation>
+    </message>
+    <message>
+        <source>Schieberegler W</source>
+        <translation>Slider W</translation>
+    </message>
+    <message>
+        <source>Schieberegler K</source>
+        <translation>Slider K</translation>
     </message>
 </context>
 </TS>

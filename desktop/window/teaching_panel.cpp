@@ -48,7 +48,7 @@ TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
 
     PointPairBox = checkBox(this, tr("Punktepaar"), 8, 4, 104);
     FreePointBox = checkBox(this, tr("A frei"), 116, 4, 72);
-    ParameterLabel = new QLabel(tr("K ="), this);
+    ParameterLabel = new QLabel(this);
     ParameterLabel->setGeometry(196, 4, 28, 20);
     ParameterEdit = new QLineEdit(this);
     ParameterEdit->setGeometry(226, 3, 80, 22);
@@ -60,6 +60,16 @@ TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
     TransitionSlider = slider(this, TransitionSteps, {316, 29, 300, 20});
     TransitionLabel = new QLabel(transitionText(0), this);
     TransitionLabel->setGeometry(226, 29, 80, 20);
+    // The captions "K =" and "s = 0,50" say little on their own; the names say what is set.
+    ParameterLabel->setBuddy(ParameterEdit);
+    TransitionSlider->setAccessibleName(tr("Übergang s"));
+    nameParameter(false);
+}
+
+void TeachingPanel::nameParameter(bool polar) {
+    ParameterLabel->setText(polar ? tr("W =") : tr("K ="));
+    ParameterEdit->setAccessibleName(polar ? tr("Punkt A: W") : tr("Punkt A: K"));
+    ParameterSlider->setAccessibleName(polar ? tr("Schieberegler W") : tr("Schieberegler K"));
 }
 
 void TForm1::buildTeachingPanel(QBoxLayout* drawingLayout) {
@@ -156,7 +166,7 @@ void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
     Teaching->FreePointBox->setChecked(views.freePoint);
     Teaching->GridImageBox->setChecked(views.gridImage);
     Teaching->SlowMotionBox->setChecked(views.slowMotion);
-    Teaching->ParameterLabel->setText(inputs.polar ? tr("W =") : tr("K ="));
+    Teaching->nameParameter(inputs.polar);
     if (const QString parameter = QString::fromStdString(views.parameter);
         Teaching->ParameterEdit->text() != parameter)
         Teaching->ParameterEdit->setText(parameter);
