@@ -1449,10 +1449,6 @@ Example:
         <translation>Step of the animation</translation>
     </message>
     <message>
-        <source>Was die Animation verändert</source>
-        <translation>What the animation changes</translation>
-    </message>
-    <message>
         <source>Mittelpunkt x</source>
         <translation>Centre x</translation>
     </message>
