@@ -1441,10 +1441,6 @@ Example:
         <translation>Range to</translation>
     </message>
     <message>
-        <source>Animation starten oder abbrechen</source>
-        <translation>Start or stop the animation</translation>
-    </message>
-    <message>
         <source>Schrittweite der Animation</source>
         <translation>Step of the animation</translation>
     </message>
@@ -1527,6 +1523,14 @@ Example:
     <message>
         <source>Zeitlupe</source>
         <translation>Slow Motion</translation>
+    </message>
+    <message>
+        <source>Animation starten</source>
+        <translation>Start the animation</translation>
+    </message>
+    <message>
+        <source>Animation abbrechen</source>
+        <translation>Stop the animation</translation>
     </message>
 </context>
 <context>

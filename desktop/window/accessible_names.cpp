@@ -34,7 +34,7 @@ void TForm1::setAccessibleNames() {
         {EditA, QT_TR_NOOP("Bereich von")},
         {EditE, QT_TR_NOOP("Bereich bis")},
         {B1, QT_TR_NOOP("Darstellung")},
-        {B2, QT_TR_NOOP("Animation starten oder abbrechen")},
+        {B2, QT_TR_NOOP("Animation starten")},
         {Rx12, QT_TR_NOOP("Schrittweite der Animation")},
         {E24, QT_TR_NOOP("Mittelpunkt x")},
         {E23, QT_TR_NOOP("Mittelpunkt y")},
