@@ -1,6 +1,9 @@
 // The drawing request: the window's scene is drawn off-screen (app/draw_scene.h), and the paint
 // box shows the result in one step.
+#include <QAction>
 #include <QImage>
+#include <QToolButton>
+#include <tuple>
 
 #include "app/draw_scene.h"
 #include "desktop/canvas/qpainter_canvas.h"
@@ -10,6 +13,7 @@
 #include "desktop/window/scene_document.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
+#include "ugraph/grid_switches.h"
 
 namespace {
 
@@ -33,6 +37,13 @@ void TForm1::PB5P() {
         PaintBox5Paintx(canvas, width, height);
     }
     paintbox1->present(std::move(bitmap));
+    // The grid switches show the grids just drawn, however they were switched (a button, the
+    // menu, an undo step, an opened scene).
+    for (auto [button, entry, on] : {std::tuple{S1, ActionFineGrid, MillimetreGridOn},
+                                     std::tuple{S2, ActionGrid, GridOn}}) {
+        button->setChecked(on);
+        entry->setChecked(on);
+    }
     Document->settle();
     showTeachingViews();
     showFormulaFeedback();
