@@ -1162,6 +1162,26 @@ Example:
         <source>Ansicht verschieben</source>
         <translation>Move View</translation>
     </message>
+    <message>
+        <source>Kurve in Polarkoordinaten: r = %1, W von %2 bis %3.</source>
+        <translation>Curve in polar coordinates: r = %1, W from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Kurve in Parameterform: X = %1, Y = %2, K von %3 bis %4.</source>
+        <translation>Curve in parametric form: X = %1, Y = %2, K from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Parameter P = %1.</source>
+        <translation>Parameter P = %1.</translation>
+    </message>
+    <message>
+        <source>Inversionskreis: M = (%1|%2), r = %3.</source>
+        <translation>Circle of inversion: M = (%1|%2), r = %3.</translation>
+    </message>
+    <message>
+        <source>Punktepaar: %1</source>
+        <translation>Point pair: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintSettingsDialog</name>

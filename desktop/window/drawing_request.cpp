@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/draw_scene.h"
+#include "app/picture_description.h"
 #include "desktop/canvas/qpainter_canvas.h"
 #include "desktop/export/picture_export.h"
 #include "desktop/window/paint_box.h"
@@ -37,6 +38,10 @@ void TForm1::PB5P() {
         PaintBox5Paintx(canvas, width, height);
     }
     paintbox1->present(std::move(bitmap));
+    // What was drawn, in words; Qt tells a listening screen reader when it changes.
+    if (const QString description = QString::fromStdString(describePicture(gatherScene(*this)));
+        paintbox1->accessibleDescription() != description)
+        paintbox1->setAccessibleDescription(description);
     // The grid switches show the grids just drawn, however they were switched (a button, the
     // menu, an undo step, an opened scene).
     for (auto [button, entry, on] : {std::tuple{S1, ActionFineGrid, MillimetreGridOn},
