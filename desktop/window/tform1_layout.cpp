@@ -251,4 +251,6 @@ void TForm1::buildLibraryPanel() {
     columns->addWidget(P30);
     rows->addLayout(columns, 1);
     buildLibrarySearch();
+    // Tab reaches the search field before the list it filters, as they stand.
+    QWidget::setTabOrder(LibrarySearch, Listbox1);
 }
