@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/number_field.h"
+#include "app/quiet_checking.h"
 #include "app/scene.h"
 #include "app/texts.h"
 #include "fktint/cp1252.h"
@@ -13,24 +14,6 @@
 #include "ugraph/parametric_curve.h"
 
 namespace {
-
-// While one lives, evaluations may do as they like: afterwards EvalStatus, the MCARLO sequence
-// and P are as they were, so a check between two drawings changes neither.
-class QuietChecking {
-public:
-    QuietChecking() = default;
-    ~QuietChecking() {
-        EvalStatus = status_;
-        FormulaVars.P = parameter_;
-    }
-    QuietChecking(const QuietChecking&) = delete;
-    QuietChecking& operator=(const QuietChecking&) = delete;
-
-private:
-    unsigned char status_ = EvalStatus;
-    double parameter_ = FormulaVars.P;
-    PreservedRandomSequence sequence_;
-};
 
 FormulaDiagnosis quietDiagnosis(const std::string& bytes, double x) {
     const QuietChecking quiet;

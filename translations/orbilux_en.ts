@@ -1186,6 +1186,26 @@ Example:
         <source>Übergang s = %1</source>
         <translation>Transition s = %1</translation>
     </message>
+    <message>
+        <source>Kurve in Polarkoordinaten: r = %1, W von %2 bis %3.</source>
+        <translation>Curve in polar coordinates: r = %1, W from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Kurve in Parameterform: X = %1, Y = %2, K von %3 bis %4.</source>
+        <translation>Curve in parametric form: X = %1, Y = %2, K from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Parameter P = %1.</source>
+        <translation>Parameter P = %1.</translation>
+    </message>
+    <message>
+        <source>Inversionskreis: M = (%1|%2), r = %3.</source>
+        <translation>Circle of inversion: M = (%1|%2), r = %3.</translation>
+    </message>
+    <message>
+        <source>Punktepaar: %1</source>
+        <translation>Point pair: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintSettingsDialog</name>
@@ -1465,16 +1485,8 @@ Example:
         <translation>Range to</translation>
     </message>
     <message>
-        <source>Animation starten oder abbrechen</source>
-        <translation>Start or stop the animation</translation>
-    </message>
-    <message>
         <source>Schrittweite der Animation</source>
         <translation>Step of the animation</translation>
-    </message>
-    <message>
-        <source>Was die Animation verändert</source>
-        <translation>What the animation changes</translation>
     </message>
     <message>
         <source>Mittelpunkt x</source>
@@ -1557,12 +1569,12 @@ Example:
         <translation>Slow Motion</translation>
     </message>
     <message>
-        <source>W =</source>
-        <translation>W =</translation>
+        <source>Animation starten</source>
+        <translation>Start the animation</translation>
     </message>
     <message>
-        <source>K =</source>
-        <translation>K =</translation>
+        <source>Animation abbrechen</source>
+        <translation>Stop the animation</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +1598,30 @@ Example:
     <message>
         <source>Zeitlupe</source>
         <translation>Slow motion</translation>
+    </message>
+    <message>
+        <source>Übergang s</source>
+        <translation>Transition s</translation>
+    </message>
+    <message>
+        <source>W =</source>
+        <translation>W =</translation>
+    </message>
+    <message>
+        <source>Punkt A: W</source>
+        <translation>Point A: W</translation>
+    </message>
+    <message>
+        <source>Punkt A: K</source>
+        <translation>Point A: K</translation>
+    </message>
+    <message>
+        <source>Schieberegler W</source>
+        <translation>Slider W</translation>
+    </message>
+    <message>
+        <source>Schieberegler K</source>
+        <translation>Slider K</translation>
     </message>
 </context>
 </TS>

@@ -35,9 +35,8 @@ void TForm1::setAccessibleNames() {
         {EditA, QT_TR_NOOP("Bereich von")},
         {EditE, QT_TR_NOOP("Bereich bis")},
         {B1, QT_TR_NOOP("Darstellung")},
-        {B2, QT_TR_NOOP("Animation starten oder abbrechen")},
+        {B2, QT_TR_NOOP("Animation starten")},
         {Rx12, QT_TR_NOOP("Schrittweite der Animation")},
-        {ComboBox1, QT_TR_NOOP("Was die Animation verändert")},
         {E24, QT_TR_NOOP("Mittelpunkt x")},
         {E23, QT_TR_NOOP("Mittelpunkt y")},
         {E22, QT_TR_NOOP("Radius")},
@@ -45,6 +44,9 @@ void TForm1::setAccessibleNames() {
         {Listbox1, QT_TR_NOOP("Kurvenbibliothek")},
     };
     for (const auto& entry : names) entry.control->setAccessibleName(tr(entry.name));
+    // The chooser is named by the label beside it; its chosen entry is its value.
+    ComboBox1->setAccessibleName(Label13->text());
+    Label13->setBuddy(ComboBox1);
 }
 
 void TForm1::setMinimumWindowSize() {

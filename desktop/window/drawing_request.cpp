@@ -1,8 +1,12 @@
 // The drawing request: the window's scene is drawn off-screen (app/draw_scene.h), and the paint
 // box shows the result in one step.
+#include <QAction>
 #include <QImage>
+#include <QToolButton>
+#include <tuple>
 
 #include "app/draw_scene.h"
+#include "app/picture_description.h"
 #include "desktop/canvas/qpainter_canvas.h"
 #include "desktop/export/picture_export.h"
 #include "desktop/window/paint_box.h"
@@ -10,6 +14,7 @@
 #include "desktop/window/scene_document.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
+#include "ugraph/grid_switches.h"
 
 namespace {
 
@@ -33,6 +38,17 @@ void TForm1::PB5P() {
         PaintBox5Paintx(canvas, width, height);
     }
     paintbox1->present(std::move(bitmap));
+    // What was drawn, in words; Qt tells a listening screen reader when it changes.
+    if (const QString description = QString::fromStdString(describePicture(gatherScene(*this)));
+        paintbox1->accessibleDescription() != description)
+        paintbox1->setAccessibleDescription(description);
+    // The grid switches show the grids just drawn, however they were switched (a button, the
+    // menu, an undo step, an opened scene).
+    for (auto [button, entry, on] : {std::tuple{S1, ActionFineGrid, MillimetreGridOn},
+                                     std::tuple{S2, ActionGrid, GridOn}}) {
+        button->setChecked(on);
+        entry->setChecked(on);
+    }
     Document->settle();
     showTeachingViews();
     showFormulaFeedback();

@@ -9,6 +9,7 @@
 
 #include "fktint/interpreter_state.h"
 #include "app/formula_feedback.h"
+#include "desktop/window/announcement.h"
 #include "desktop/window/paint_box.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
@@ -84,14 +85,21 @@ void TForm1::showFormulaFeedback() {
     const QString text = quiet ? note : rejected.join(QStringLiteral("   ·   "));
     if (text.isEmpty()) {
         FeedbackLine->hide();
+        FeedbackLine->setToolTip(QString());
+        FeedbackLine->setAccessibleDescription(QString());
         return;
     }
     QPalette palette = FeedbackLine->palette();
     palette.setColor(QPalette::Window, quiet ? QColor(245, 245, 245) : QColor(255, 250, 205));
     palette.setColor(QPalette::WindowText, quiet ? QColor(90, 90, 90) : QColor(150, 0, 0));
     FeedbackLine->setPalette(palette);
+    // A screen reader reads the message as the line's description; a new one about a rejected
+    // field is spoken at once, a note when there is time (the description's own change event).
+    const bool fresh = FeedbackLine->isHidden() || FeedbackLine->text() != text;
     FeedbackLine->setText(text);
     FeedbackLine->setToolTip(text);
+    FeedbackLine->setAccessibleDescription(text);
+    if (fresh && !quiet) announce(FeedbackLine, QAccessible::Alert);
     // One line of text: its height needs no layout of the text (QLabel's size hint shapes the
     // whole message, ten times the cost of the rest of the check).
     const QMargins margins = FeedbackLine->contentsMargins();

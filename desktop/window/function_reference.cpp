@@ -1,8 +1,10 @@
-// "Hilfe" → "Funktionen": a searchable list of everything a formula may use; a double-click
-// puts the name into the formula field that had the focus last.
+// "Hilfe" → "Funktionen": a searchable list of everything a formula may use; a double-click or
+// Return puts the name into the formula field that had the focus last. Tab leaves the table,
+// and the description wraps so that every column is in view.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +32,6 @@ void fillTable(QTableWidget& table) {
             table.setItem(row, column, item);
         }
     }
-    table.resizeColumnsToContents();
 }
 
 void filterTable(QTableWidget& table, const QString& text) {
@@ -42,6 +43,27 @@ void filterTable(QTableWidget& table, const QString& text) {
         table.setRowHidden(row, !shown);
     }
 }
+
+// Return or Enter on a row does what a double-click on it does.
+class ReturnActivatesRow : public QObject {
+public:
+    explicit ReturnActivatesRow(QTableWidget* table) : QObject(table), table_(table) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != table_ || event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QTableWidgetItem* item = table_->currentItem();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || item == nullptr ||
+            table_->isRowHidden(item->row()))
+            return false;
+        emit table_->itemDoubleClicked(item);
+        return true;
+    }
+
+private:
+    QTableWidget* table_;
+};
 
 }  // namespace
 
@@ -79,7 +101,15 @@ void TForm1::showFunctionReference() {
         table->verticalHeader()->hide();
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->horizontalHeader()->setStretchLastSection(true);
+        // Name, kind and example as wide as their texts; the description takes the rest and
+        // wraps, so that the example stays in view without scrolling sideways.
+        table->setTabKeyNavigation(false);
+        table->setWordWrap(true);
+        QHeaderView* columns = table->horizontalHeader();
+        columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->installEventFilter(new ReturnActivatesRow(table));
         fillTable(*table);
         auto* hint = new QLabel(
             tr("Doppelklick fügt den Namen in das zuletzt benutzte Formelfeld ein."), dialog);

@@ -44,6 +44,8 @@ void TForm1::D10C() {
     else
         Timer1->start();
     B2->setText(Timer1->isActive() ? tr("Abbruch") : tr("Animation"));
+    // A screen reader says what pressing the button does now.
+    B2->setAccessibleName(Timer1->isActive() ? tr("Animation abbrechen") : tr("Animation starten"));
     Document->settle();
 }
 

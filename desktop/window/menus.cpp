@@ -8,7 +8,6 @@
 #include <QMessageBox>
 
 #include "desktop/window/tform1.h"
-#include "ugraph/grid_switches.h"
 
 void TForm1::buildMenus() {
     MainMenu = new QMenuBar(this);
@@ -32,12 +31,8 @@ void TForm1::buildMenus() {
 
     ActionGrid = MenuAnsicht->addAction(tr("Gitternetz"), this, &TForm1::S36C);
     ActionFineGrid = MenuAnsicht->addAction(tr("Millimeternetz"), this, &TForm1::S1Click);
+    // Their marks, and the tool buttons', follow the grids at every redraw (PB5P).
     for (QAction* gridSwitch : {ActionGrid, ActionFineGrid}) gridSwitch->setCheckable(true);
-    // The tool buttons switch the grids too: the marks follow the switches when the menu opens.
-    connect(MenuAnsicht, &QMenu::aboutToShow, this, [this] {
-        ActionGrid->setChecked(GridOn);
-        ActionFineGrid->setChecked(MillimetreGridOn);
-    });
     MenuAnsicht->addSeparator();
     MenuAnsicht->addAction(tr("Intervall verkleinern"), this, &TForm1::S3Click);
     MenuAnsicht->addAction(tr("Intervall zurücksetzen"), this, &TForm1::S4Click);

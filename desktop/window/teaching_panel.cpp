@@ -30,7 +30,6 @@ QString transitionText(double s) {
     return QStringLiteral("s = ") + QString::fromLatin1(formatDecimalComma(s, 2));
 }
 
-
 }  // namespace
 
 TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
@@ -50,7 +49,7 @@ TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
     FreePointBox = new QCheckBox(tr("A frei"), this);
     grid->addWidget(PointPairBox, 0, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(FreePointBox, 0, 2, Qt::AlignLeft);
-    ParameterLabel = new QLabel(tr("K ="), this);
+    ParameterLabel = new QLabel(this);
     ParameterEdit = new QLineEdit(this);
     ParameterEdit->setValidator(new UpperCaseValidator(ParameterEdit));
     grid->addWidget(ParameterLabel, 1, 0);
@@ -66,7 +65,17 @@ TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
     TransitionSlider = slider(this, TransitionSteps);
     grid->addWidget(TransitionSlider, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
+    // The captions "K =" and "s = 0,50" say little on their own; the names say what is set.
+    ParameterLabel->setBuddy(ParameterEdit);
+    TransitionSlider->setAccessibleName(tr("Übergang s"));
+    nameParameter(false);
     setFixedHeight(grid->sizeHint().height());
+}
+
+void TeachingPanel::nameParameter(bool polar) {
+    ParameterLabel->setText(polar ? tr("W =") : tr("K ="));
+    ParameterEdit->setAccessibleName(polar ? tr("Punkt A: W") : tr("Punkt A: K"));
+    ParameterSlider->setAccessibleName(polar ? tr("Schieberegler W") : tr("Schieberegler K"));
 }
 
 void TForm1::buildTeachingPanel(QBoxLayout* sideLayout) {
@@ -164,7 +173,7 @@ void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
     Teaching->FreePointBox->setChecked(views.freePoint);
     Teaching->GridImageBox->setChecked(views.gridImage);
     Teaching->SlowMotionBox->setChecked(views.slowMotion);
-    Teaching->ParameterLabel->setText(inputs.polar ? tr("W =") : tr("K ="));
+    Teaching->nameParameter(inputs.polar);
     if (const QString parameter = QString::fromStdString(views.parameter);
         Teaching->ParameterEdit->text() != parameter)
         Teaching->ParameterEdit->setText(parameter);

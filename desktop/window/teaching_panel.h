@@ -25,4 +25,7 @@ public:
     QCheckBox* SlowMotionBox = nullptr;   // "Zeitlupe"
     QSlider* TransitionSlider = nullptr;  // s
     QLabel* TransitionLabel = nullptr;    // "s = 0,50"
+
+    // The parameter's caption and the names of its field and slider: K, or W in polar form.
+    void nameParameter(bool polar);
 };

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "desktop/window/combo_box_accessibility.h"
 #include "desktop/window/increment_spin_edit.h"
 #include "desktop/window/paint_box.h"
 #include "desktop/window/scene_document.h"
@@ -25,6 +26,7 @@
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
+    nameComboBoxesByTheirAccessibleName();
     buildLayout();
     connectHandlers();
     centreOnScreen();

@@ -155,6 +155,7 @@ void TForm1::buildHeading() {
                     24);
     S2 = toolButton(TB3, QStringLiteral("coarse_grid"), tr("Gitternetz ein- und ausschalten"), 32,
                     24);
+    for (QToolButton* gridSwitch : {S1, S2}) gridSwitch->setCheckable(true);
     S3 = toolButton(TB3, QStringLiteral("zoom_in"), tr("Intervall verkleinern"), 56, 23);
     S4 = toolButton(TB3, QStringLiteral("zoom_reset"), QString(), 79, 23);
     S5 = toolButton(TB3, QStringLiteral("zoom_out"), tr("Intervall vergrößern"), 102, 23);
@@ -250,4 +251,6 @@ void TForm1::buildLibraryPanel() {
     columns->addWidget(P30);
     rows->addLayout(columns, 1);
     buildLibrarySearch();
+    // Tab reaches the search field before the list it filters, as they stand.
+    QWidget::setTabOrder(LibrarySearch, Listbox1);
 }

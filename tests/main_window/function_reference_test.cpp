@@ -1,8 +1,9 @@
 // The function reference: every name of the interpreter described, with a working example;
-// search and double-click insertion.
+// search, insertion by double-click or Return, Tab out of the table, every column in view.
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <set>
 #include <string>
@@ -82,6 +83,62 @@ TEST_F(WindowTest, ReferenceIsSearchableAndInsertsIntoTheLastFormulaField) {
     EXPECT_EQ(form->Edit2->text(), "2*BESSJ0()");
     EXPECT_EQ(form->Edit2->cursorPosition(), 9) << "the cursor waits inside the bracket";
     EXPECT_EQ(form->Edit1->text(), "SIN(K+P)");
+}
+
+class FunctionReferenceTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->Edit2->setFocus();
+        QApplication::processEvents();
+        form->showFunctionReference();
+        dialog = form->findChild<QDialog*>("FunctionReference");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // The offscreen platform activates the window but leaves the widgets' active window.
+        QApplication::setActiveWindow(dialog);
+        table = dialog->findChild<QTableWidget*>("FunctionTable");
+        ASSERT_NE(table, nullptr);
+    }
+
+    int rowOf(const QString& name) const {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == name) return row;
+        return -1;
+    }
+
+    QDialog* dialog = nullptr;
+    QTableWidget* table = nullptr;
+};
+
+TEST_F(FunctionReferenceTest, ReturnOnARowInsertsAsADoubleClickDoes) {
+    const int row = rowOf("BESSJ0");
+    ASSERT_GE(row, 0);
+    form->Edit2->setText("2*");
+    form->Edit2->end(false);
+    table->setFocus();
+    table->setCurrentCell(row, 2);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(form->Edit2->text(), "2*BESSJ0()");
+    EXPECT_EQ(form->Edit1->text(), "SIN(K+P)");
+}
+
+TEST_F(FunctionReferenceTest, TabLeavesTheTable) {
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    ASSERT_TRUE(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_FALSE(table->hasFocus());
+    EXPECT_EQ(table->currentColumn(), 0) << "Tab does not walk the cells";
+}
+
+TEST_F(FunctionReferenceTest, EveryColumnIsInViewAtTheDialogsFirstSize) {
+    QApplication::processEvents();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    const int exampleEnd = table->columnViewportPosition(3) + table->columnWidth(3);
+    EXPECT_LE(exampleEnd, table->viewport()->width());
+    // The description, wrapped or not, is still there to read.
+    EXPECT_GT(table->columnWidth(2), table->fontMetrics().horizontalAdvance("Besselfunktion J₀"));
 }
 
 TEST_F(WindowTest, QtsOwnDialogsSpeakGerman) {

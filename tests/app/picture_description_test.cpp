@@ -1,0 +1,80 @@
+// The picture in words: form, formulas, range and circle as drawn, in the run's language, read
+// without changing what the next drawing depends on.
+#include "app/picture_description.h"
+
+#include <gtest/gtest.h>
+
+#include "app/scene.h"
+#include "app/texts.h"
+#include "fktint/interpreter_state.h"
+#include "fktint/evaluate.h"
+
+namespace {
+
+class PictureDescription : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetInterpreterState();
+        useTextLanguage(Language::German);
+    }
+    void TearDown() override {
+        useTextLanguage(Language::German);
+        resetInterpreterState();
+    }
+};
+
+TEST_F(PictureDescription, NamesFormFormulasRangeAndCircleAsDrawn) {
+    Scene polar;
+    polar.polar = true;
+    polar.xFormula = "1+COS(W)";
+    polar.from = "0";
+    polar.to = "2*PI";
+    Scene fieldsAsFormulas;
+    fieldsAsFormulas.p = "SQRT(4)";
+    fieldsAsFormulas.centreX = "1/4";
+    fieldsAsFormulas.centreY = "-1,5";
+    fieldsAsFormulas.radius = "-2";  // a radius not above 0 is drawn as 1
+    const struct {
+        const char* name;
+        Scene scene;
+        const char* text;
+    } cases[] = {
+        {"start", Scene{},
+         "Kurve in Parameterform: X = SIN(K+P), Y = 2*COS(K), K von -3,14 bis 3,14. "
+         "Parameter P = 1. Inversionskreis: M = (0|0), r = 2."},
+        {"polar", polar,
+         "Kurve in Polarkoordinaten: r = 1+COS(W), W von 0 bis 6,28. Parameter P = 1. "
+         "Inversionskreis: M = (0|0), r = 2."},
+        {"fields as formulas", fieldsAsFormulas,
+         "Kurve in Parameterform: X = SIN(K+P), Y = 2*COS(K), K von -3,14 bis 3,14. "
+         "Parameter P = 2. Inversionskreis: M = (0,25|-1,5), r = 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(describePicture(c.scene), c.text);
+    }
+}
+
+TEST_F(PictureDescription, SpeaksTheRunsLanguage) {
+    useTextLanguage(Language::English);
+    const std::string text = describePicture(Scene{});
+    EXPECT_NE(text.find("X = SIN(K+P)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Parameterform"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Inversionskreis"), std::string::npos) << text;
+}
+
+TEST_F(PictureDescription, ReadingTheFieldsLeavesStatusParameterAndRandomSequence) {
+    const double first = evaluate("MCARLO(0)", 0);
+    resetInterpreterState();
+    Scene scene;
+    scene.p = "MCARLO(0)";
+    scene.radius = "MCARLO(0)+LN(0)";
+    FormulaVars.P = 7;
+    EvalStatus = StatusLimited;
+    describePicture(scene);
+    EXPECT_EQ(FormulaVars.P, 7);
+    EXPECT_EQ(EvalStatus, StatusLimited);
+    EXPECT_EQ(evaluate("MCARLO(0)", 0), first) << "the sequence goes on where it was";
+}
+
+}  // namespace
