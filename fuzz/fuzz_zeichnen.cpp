@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fktint/evaluate.h"
 #include "fktint/interpreter_state.h"
@@ -88,6 +89,12 @@ void boundSamplesByFormulaWork() {
     MaxSamples = std::clamp(std::floor(300000 / (work + 40)), 2.0, 3000.0);
 }
 
+// Where the end of an image's range stands in the job being written. Cut short right before
+// it, the job keeps the image's start and the curve's step, and the dispatcher reads the
+// missing end as 0: a walk from a start of a million towards 0 would take all the steps the
+// engine allows a pass (100000), whatever boundedEnd chose.
+std::vector<std::size_t> ImageRangeEnds;
+
 double boundedEnd(double start, double end, double step) {
     const double maxSamples = MaxSamples;
     if (std::isfinite(start) && std::isfinite(step) && step > 0 && std::isfinite(end) &&
@@ -108,6 +115,7 @@ void addCurveCommand(FuzzedDataProvider& data, const char* command) {
     PlotJob.addInt(data.ConsumeIntegral<std::int32_t>());
     const double inverseStart = real(data);
     PlotJob.addReal(inverseStart);
+    ImageRangeEnds.push_back(PlotJob.items().size());
     PlotJob.addReal(boundedEnd(inverseStart, real(data), step));
     for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
 }
@@ -145,6 +153,7 @@ void addTeachingCommand(FuzzedDataProvider& data) {
 
 void writeJob(FuzzedDataProvider& data) {
     PlotJob.clear();
+    ImageRangeEnds.clear();
     const int commands = data.ConsumeIntegralInRange(0, 4);
     for (int i = 0; i < commands; ++i) {
         switch (data.ConsumeIntegralInRange(0, 5)) {
@@ -162,7 +171,10 @@ void writeJob(FuzzedDataProvider& data) {
     // Cut short anywhere.
     if (data.ConsumeBool() && !PlotJob.items().empty()) {
         const std::vector<std::string> items = PlotJob.items();
-        const std::size_t keep = data.ConsumeIntegralInRange<std::size_t>(0, items.size());
+        std::size_t keep = data.ConsumeIntegralInRange<std::size_t>(0, items.size());
+        // An image's start is never left without its bounded end.
+        if (std::find(ImageRangeEnds.begin(), ImageRangeEnds.end(), keep) != ImageRangeEnds.end())
+            ++keep;
         PlotJob.clear();
         for (std::size_t i = 0; i < keep; ++i) PlotJob.addText(items[i]);
     }

@@ -151,7 +151,9 @@ TEST(Evaluator, SelfCallingFormulaSlotsStop) {
                           {"F1(X)+F1(X)", ""},
                           {"F2(X)*F2(X)*F2(X)", "F1(X)+F1(X)"},
                           // 8^5 evaluations within the depth limit, cut short by the work bound
-                          {"F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)", ""}};
+                          {"F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)+F1(X)", ""},
+                          // the calls nested in each other's arguments: 3^5 evaluations
+                          {"F1(F1(F1(X)))", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot1);
         resetInterpreterState();

@@ -54,9 +54,10 @@ protected:
         resetInterpreterState();
         resetPlotEngineState();
     }
-    PdfPage written(const PrintSettings& settings, PrintedPage* printed = nullptr) {
+    PdfPage written(const PrintSettings& settings, PrintedPage* printed = nullptr,
+                    QSize view = QSize(784, 682)) {
         const QString file = dir.filePath(QStringLiteral("seite.pdf"));
-        EXPECT_TRUE(writePdf(scene, &graph, file, QSize(784, 682), settings, printed));
+        EXPECT_TRUE(writePdf(scene, &graph, file, view, settings, printed));
         QFile pdf(file);
         EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
         return readPdfPage(pdf.readAll());
@@ -141,6 +142,28 @@ TEST_F(PrintPageTest, APictureLargerThanThePageIsClippedNotShrunk) {
     PrintedPage fits;
     written({1, false, false}, &fits);
     EXPECT_FALSE(fits.clipped);
+}
+
+TEST_F(PrintPageTest, APictureOverflowingInEitherDirectionIsReportedAsClipped) {
+    // A4 portrait leaves 18 cm across and about 26 cm below the title; the picture is 12 units
+    // wide and as tall as the window's shape makes it.
+    const struct {
+        const char* what;
+        double unitCm;
+        QSize view;
+        bool clipped;
+    } cases[] = {
+        {"fits", 1, {784, 682}, false},
+        {"too wide only", 2, {800, 100}, true},    // 24 cm by 3 cm
+        {"too tall only", 1, {100, 400}, true},    // 12 cm by 48 cm
+        {"too wide and too tall", 5, {784, 682}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintedPage printed;
+        written({c.unitCm, false, false}, &printed, c.view);
+        EXPECT_EQ(printed.clipped, c.clipped);
+    }
 }
 
 TEST_F(PrintPageTest, TitleNamesFormulasParameterRangeCircleAndScale) {

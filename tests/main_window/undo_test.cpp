@@ -124,6 +124,28 @@ TEST_F(UndoTest, DrawingWithoutAChangeMakesNoStepAndUndoStopsTheAnimation) {
     EXPECT_TRUE(form->Document->ActionRedo->isEnabled());
 }
 
+TEST_F(UndoTest, OpeningASceneStartsAFreshHistory) {
+    form->S3Click();
+    script.files.push_back(path("gezoomt.orbilux"));
+    ASSERT_TRUE(form->Document->saveAs());
+    // Steps of the scene shown before the file is opened again.
+    form->S36C();
+    choose(QStringLiteral("Kardioide"));
+    ASSERT_GE(form->Document->undoStack().count(), 3);
+
+    script.unsaved.push_back(UnsavedAnswer::Discard);
+    ASSERT_TRUE(form->Document->openFile(path("gezoomt.orbilux")));
+    const QImage opened = form->picture();
+    const Scene sceneOpened = gatherScene(*form);
+    EXPECT_EQ(form->Document->undoStack().count(), 0);
+    EXPECT_FALSE(form->Document->ActionUndo->isEnabled());
+    EXPECT_FALSE(form->Document->ActionRedo->isEnabled());
+    // Undo must not walk back into the scene shown before.
+    form->Document->ActionUndo->trigger();
+    EXPECT_EQ(form->picture(), opened);
+    EXPECT_EQ(gatherScene(*form), sceneOpened);
+}
+
 TEST_F(UndoTest, MenuNamesWhatIsUndone) {
     form->S3Click();
     EXPECT_EQ(form->Document->ActionUndo->text(), "&Rückgängig: Zoom");

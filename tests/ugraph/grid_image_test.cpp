@@ -112,6 +112,45 @@ TEST_F(GridImageTest, ALineThroughMIsItsOwnImageAndAnAxisThroughMStaysAsDrawn) {
     EXPECT_EQ(axisImages, 1);
 }
 
+TEST_F(GridImageTest, AnAxisOnThePicturesEdgeStillHasItsImage) {
+    // A picture that starts or ends at 0 in x starts or ends at 0 in y too: both axes lie on
+    // its edges, and both images lie inside.
+    const struct {
+        const char* what;
+        double right, left;
+        InversionCircle circle;
+    } cases[] = {
+        {"axes on the left and bottom edges", 12, 0, {3, 2, 2}},
+        {"axes on the right and top edges", 0, -12, {-3, -2, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setViewport(784, 682, c.right, c.left);
+        RecordingCanvas fresh;
+        PlotJob.clear();
+        addGridImageCommand(c.circle);
+        zeichnen(fresh);
+        const double r2 = c.circle.radius * c.circle.radius;
+        const RecordedEllipse images[] = {
+            expectedBox(c.circle.centreX - r2 / (2 * c.circle.centreX), c.circle.centreY,
+                        r2 / (2 * std::abs(c.circle.centreX))),  // of the y axis
+            expectedBox(c.circle.centreX, c.circle.centreY - r2 / (2 * c.circle.centreY),
+                        r2 / (2 * std::abs(c.circle.centreY))),  // of the x axis
+        };
+        std::vector<RecordedEllipse> drawn;
+        for (const RecordedEllipse& e : fresh.ellipses())
+            if (e.pen.color == AxisImageColor) drawn.push_back(e);
+        ASSERT_EQ(drawn.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "y axis" : "x axis");
+            EXPECT_NEAR(drawn[i].left, images[i].left, 1);
+            EXPECT_NEAR(drawn[i].top, images[i].top, 1);
+            EXPECT_NEAR(drawn[i].right, images[i].right, 1);
+            EXPECT_NEAR(drawn[i].bottom, images[i].bottom, 1);
+        }
+    }
+}
+
 TEST_F(GridImageTest, TheImageOfALineCloseToMIsItsTangentBeyondTheDrawableRange) {
     // The y axis lies 1e-7 from M: its image has a radius of 2e7 units, 1.3e9 pixels.
     draw({1e-7, 0.5, 2});

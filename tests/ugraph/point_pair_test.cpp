@@ -272,10 +272,19 @@ TEST_F(PointPairTest, ValuesThatAreNoNumbersLocateNoPoint) {
     EXPECT_FALSE(locatePointA(notANumber).defined);
     EXPECT_EQ(pointPairReadout(notANumber, locatePointA(notANumber), circle),
               "Die Kurve ist bei K = ? nicht definiert");
-    const PointPairRequest atInfinity = free(INFINITY, 0);
-    EXPECT_FALSE(locatePointA(atInfinity).defined);
-    EXPECT_EQ(pointPairReadout(atInfinity, locatePointA(atInfinity), circle),
-              "A ist kein Punkt der Ebene");
+    // A free point needs both coordinates: a finite x with a y that is no number is no point
+    // either, and the readout must not print "nan".
+    const struct {
+        double x, y;
+    } notAPoint[] = {{INFINITY, 0},   {-INFINITY, 1}, {std::nan(""), 1}, {1, std::nan("")},
+                     {-0.5, INFINITY}, {2, -INFINITY}, {INFINITY, std::nan("")}};
+    for (const auto& c : notAPoint) {
+        SCOPED_TRACE(testing::Message() << "A = (" << c.x << ", " << c.y << ")");
+        const PointPairRequest request = free(c.x, c.y);
+        EXPECT_FALSE(locatePointA(request).defined);
+        EXPECT_EQ(pointPairReadout(request, locatePointA(request), circle),
+                  "A ist kein Punkt der Ebene");
+    }
 }
 
 TEST_F(PointPairTest, CirclesFarOffTinyOrHugeAndForeignItemsNeverBreakTheDrawing) {
