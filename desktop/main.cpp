@@ -10,6 +10,7 @@
 #include "desktop/window/own_curve_shelf.h"
 #include "desktop/window/scene_document.h"
 #include "desktop/files/language.h"
+#include "desktop/files/settings.h"
 #include "desktop/window/tform1.h"
 #include "ugraph/tf_graph.h"
 
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
         runtimeFolder.emplace();
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orbilux"));
+    nameApplication();
+    carryOverOldSettings();
     const LanguageOption language = takeLanguageOption(application.arguments().mid(1));
     useLanguage(language.language.value_or(savedLanguage()));
     if (commandLine) {

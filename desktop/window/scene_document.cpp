@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
-#include <QSettings>
 #include <QTimer>
 #include <QUndoCommand>
 
 #include "desktop/files/scene_file.h"
+#include "desktop/files/settings.h"
 #include "desktop/window/tform1.h"
 #include <QCoreApplication>
 #include "desktop/window/window_dialogs.h"
@@ -18,11 +18,6 @@ namespace {
 constexpr int RecentFileCount = 5;
 const QString RecentFilesKey = QStringLiteral("recentScenes");
 const QString SceneFilter = QCoreApplication::translate("Orbilux", "Orbilux-Szene (*.orbilux)");
-
-QSettings preferences() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orbilux"),
-                     QStringLiteral("Orbilux"));
-}
 
 // What a step changed, for "Rückgängig: …" in the menu.
 QString stepName(const Scene& before, const Scene& after) {
@@ -210,7 +205,7 @@ bool SceneDocument::saveTo(const QString& path) {
 }
 
 QStringList SceneDocument::recentFiles() const {
-    return preferences().value(RecentFilesKey).toStringList();
+    return programSettings().value(RecentFilesKey).toStringList();
 }
 
 void SceneDocument::rememberFile(const QString& path) {
@@ -218,8 +213,7 @@ void SceneDocument::rememberFile(const QString& path) {
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > RecentFileCount) files.removeLast();
-    QSettings settings = preferences();
-    settings.setValue(RecentFilesKey, files);
+    programSettings().setValue(RecentFilesKey, files);
 }
 
 void SceneDocument::fillRecentMenu() {
