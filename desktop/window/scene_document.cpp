@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUndoCommand>
 
+#include "desktop/files/dialog_folder.h"
 #include "desktop/files/scene_file.h"
 #include "desktop/files/settings.h"
 #include "desktop/window/tform1.h"
@@ -214,6 +215,8 @@ void SceneDocument::rememberFile(const QString& path) {
     files.prepend(path);
     while (files.size() > RecentFileCount) files.removeLast();
     programSettings().setValue(RecentFilesKey, files);
+    // Opened from the list of last files or the command line too, not only through a dialog.
+    rememberDialogFolder(path);
 }
 
 void SceneDocument::fillRecentMenu() {

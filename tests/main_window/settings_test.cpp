@@ -1,11 +1,12 @@
 // The program's settings: every remembered value in one file, values from the files of earlier
-// versions carried over. The test run's config and
+// versions carried over, and the folder the file dialogs start in. The test run's config and
 // data folders are temporary (window_main_test.cpp).
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "desktop/files/dialog_folder.h"
 #include "desktop/files/language.h"
 #include "desktop/files/own_curve_file.h"
 #include "desktop/files/settings.h"
@@ -92,6 +93,32 @@ TEST_F(SettingsTest, OwnCurvesStayInTheirFolderWhateverTheOrganisationName) {
     EXPECT_EQ(text(ownCurvesPath()),
               text(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                    "/Orbilux/eigene-kurven.orbilux-kurven"));
+}
+
+TEST_F(SettingsTest, DialogsStartWhereTheLastSceneWasSavedOrOpened) {
+    const QString fallback = dialogFolder();
+    EXPECT_TRUE(QFileInfo(fallback).isDir()) << fallback.toStdString();
+    EXPECT_NE(text(fallback), text(QDir::currentPath())) << "not the working folder";
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath("unterricht/kreise"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("vorlagen"));
+    const QString saved = path("unterricht/kreise/stunde.orbilux");
+    script.files.push_back(saved);
+    ASSERT_TRUE(form->Document->saveAs());
+    EXPECT_EQ(text(dialogFolder()), text(path("unterricht/kreise")));
+    EXPECT_EQ(text(dialogStartPath("orbilux.png")), text(path("unterricht/kreise/orbilux.png")));
+    EXPECT_EQ(text(dialogStartPath(path("vorlagen/x.orbilux"))), text(path("vorlagen/x.orbilux")))
+        << "a full path is where the dialog starts";
+
+    ASSERT_TRUE(QFile::copy(saved, path("vorlagen/vorlage.orbilux")));
+    ASSERT_TRUE(form->Document->openFile(path("vorlagen/vorlage.orbilux")));
+    EXPECT_EQ(text(dialogFolder()), text(path("vorlagen")));
+    EXPECT_EQ(text(programSettings().value("Dialoge/Ordner").toString()), text(path("vorlagen")))
+        << "remembered for the next run";
+
+    // A folder gone since (a stick pulled out) is passed over.
+    ASSERT_TRUE(QDir(path("vorlagen")).removeRecursively());
+    EXPECT_EQ(text(dialogFolder()), text(fallback));
 }
 
 }  // namespace
