@@ -55,7 +55,7 @@ if command -v lintian >/dev/null; then
   accepted=$(awk '!/^#/ && NF {print $1}' "$source_dir/tests/package/lintian-accepted")
   # Exit code 1 means tags of level E were found (they are read below); 2 and more, no check.
   status=0
-  lintian --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || status=$?
+  lintian --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1 || status=$?
   [ "$status" -le 1 ] || { cat "$tmp/lintian" >&2; fail "lintian could not check the package"; }
   unexpected=$(awk -v accepted="$accepted" '
     BEGIN { n = split(accepted, tags, "\n"); for (i = 1; i <= n; ++i) ok[tags[i]] = 1 }
