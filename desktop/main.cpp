@@ -3,20 +3,28 @@
 // with a scene file as its argument the window shows that scene.
 #include <QApplication>
 #include <QTextStream>
+#include <optional>
 
 #include "desktop/cli/command_line.h"
+#include "desktop/cli/private_runtime_folder.h"
 #include "desktop/window/own_curve_shelf.h"
 #include "desktop/window/scene_document.h"
 #include "desktop/files/language.h"
+#include "desktop/files/settings.h"
 #include "desktop/window/tform1.h"
 #include "ugraph/tf_graph.h"
 
 int main(int argc, char** argv) {
     const bool commandLine = wantsCommandLine(argc, argv);
-    // Exporting needs no display; the offscreen platform draws the same picture anywhere.
-    if (commandLine) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::optional<PrivateRuntimeFolder> runtimeFolder;
+    if (commandLine) {
+        // Exporting needs no display; the offscreen platform draws the same picture anywhere.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        runtimeFolder.emplace();
+    }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orbilux"));
+    nameApplication();
+    carryOverOldSettings();
     const LanguageOption language = takeLanguageOption(application.arguments().mid(1));
     useLanguage(language.language.value_or(savedLanguage()));
     if (commandLine) {

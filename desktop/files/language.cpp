@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
+
+#include "desktop/files/settings.h"
 
 namespace {
 
@@ -78,11 +79,12 @@ void useLanguage(Language language) {
 Language currentLanguage() { return current; }
 
 Language savedLanguage() {
-    return QSettings().value(SettingsKey).toString() == QStringLiteral("en") ? Language::English
-                                                                             : Language::German;
+    return programSettings().value(SettingsKey).toString() == QStringLiteral("en")
+               ? Language::English
+               : Language::German;
 }
 
 void saveLanguage(Language language) {
-    QSettings().setValue(
+    programSettings().setValue(
         SettingsKey, language == Language::English ? QStringLiteral("en") : QStringLiteral("de"));
 }

@@ -28,8 +28,9 @@ QString writeOwnCurvesFile(const QString& path, const std::vector<OwnCurve>& cur
 }
 
 QString ownCurvesPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/eigene-kurven.orbilux-kurven");
+    // Named in full: the application's data folder would follow the organisation name too.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Orbilux/eigene-kurven.orbilux-kurven");
 }
 
 QString setFileAside(const QString& path) {

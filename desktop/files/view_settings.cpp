@@ -1,6 +1,6 @@
 #include "desktop/files/view_settings.h"
 
-#include <QSettings>
+#include "desktop/files/settings.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ const QString AntialiasKey = QStringLiteral("Ansicht/GlatteLinien");
 }  // namespace
 
 ViewSettings rememberedViewSettings() {
-    const QSettings settings(QStringLiteral("Orbilux"), QStringLiteral("Orbilux"));
+    const QSettings settings = programSettings();
     ViewSettings view;
     view.presentation = settings.value(PresentationKey, false).toBool();
     view.antialias = settings.value(AntialiasKey, false).toBool();
@@ -18,7 +18,7 @@ ViewSettings rememberedViewSettings() {
 }
 
 void rememberViewSettings(const ViewSettings& view) {
-    QSettings settings(QStringLiteral("Orbilux"), QStringLiteral("Orbilux"));
+    QSettings settings = programSettings();
     settings.setValue(PresentationKey, view.presentation);
     settings.setValue(AntialiasKey, view.antialias);
 }

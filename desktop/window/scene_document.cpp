@@ -4,11 +4,12 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
-#include <QSettings>
 #include <QTimer>
 #include <QUndoCommand>
 
+#include "desktop/files/dialog_folder.h"
 #include "desktop/files/scene_file.h"
+#include "desktop/files/settings.h"
 #include "desktop/window/tform1.h"
 #include <QCoreApplication>
 #include "desktop/window/window_dialogs.h"
@@ -20,11 +21,6 @@ const QString RecentFilesKey = QStringLiteral("recentScenes");
 // Translated when a dialog opens, not at program start: the translator comes later.
 QString sceneFilter() {
     return QCoreApplication::translate("Orbilux", "Orbilux-Szene (*.orbilux)");
-}
-
-QSettings preferences() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orbilux"),
-                     QStringLiteral("Orbilux"));
 }
 
 // What a step changed, for "Rückgängig: …" in the menu.
@@ -213,7 +209,7 @@ bool SceneDocument::saveTo(const QString& path) {
 }
 
 QStringList SceneDocument::recentFiles() const {
-    return preferences().value(RecentFilesKey).toStringList();
+    return programSettings().value(RecentFilesKey).toStringList();
 }
 
 void SceneDocument::rememberFile(const QString& path) {
@@ -221,8 +217,9 @@ void SceneDocument::rememberFile(const QString& path) {
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > RecentFileCount) files.removeLast();
-    QSettings settings = preferences();
-    settings.setValue(RecentFilesKey, files);
+    programSettings().setValue(RecentFilesKey, files);
+    // Opened from the list of last files or the command line too, not only through a dialog.
+    rememberDialogFolder(path);
 }
 
 void SceneDocument::fillRecentMenu() {

@@ -6,6 +6,9 @@
 #include <QPushButton>
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include "desktop/files/dialog_folder.h"
 
 namespace {
 
@@ -25,8 +28,11 @@ ChosenFile chooseFile(QWidget& parent, const QString& title, const QStringList& 
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
+    if (!saving) dialog.setDirectory(dialogFolder());
     if (saving) {
-        dialog.selectFile(suggestion);
+        const QFileInfo start(dialogStartPath(suggestion));
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
         dialog.setDefaultSuffix(endingOf(filters.value(0)));
         QObject::connect(
             &dialog, &QFileDialog::filterSelected, &dialog,
@@ -43,7 +49,9 @@ ChosenFile chooseFile(QWidget& parent, const QString& title, const QStringList& 
                                : QCoreApplication::translate("Orbilux", "Öffnen"));
     dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("Orbilux", "Abbrechen"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+    const QString path = dialog.selectedFiles().constFirst();
+    rememberDialogFolder(path);
+    return {path, dialog.selectedNameFilter()};
 }
 
 WindowDialogs qtDialogs(QWidget& parent) {

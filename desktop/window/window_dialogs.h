@@ -34,6 +34,7 @@ struct ChosenFile {
 };
 
 // Qt's own file dialog, so that every text in it is German. Filters read "Name (*.ending)";
-// when saving, a name typed without an ending gets the chosen filter's.
+// when saving, a name typed without an ending gets the chosen filter's. It starts in the folder
+// of the last file opened or saved (desktop/files/dialog_folder.h) and remembers the chosen one's.
 ChosenFile chooseFile(QWidget& parent, const QString& title, const QStringList& filters,
                       const QString& suggestion, bool saving);

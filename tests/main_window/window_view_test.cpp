@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "desktop/cli/command_line.h"
+#include "desktop/files/settings.h"
 #include "ugraph/drawing_style.h"
 #include "ugraph/viewport.h"
 #include "window_fixture.h"
@@ -145,7 +146,7 @@ TEST_F(WindowTest, SmoothLinesSwitchAntialiasesAndIsRemembered) {
 
 TEST(ViewSettingsStore, TestsWriteIntoATemporaryLocation) {
     // window_main_test.cpp points the configuration folder elsewhere before any test runs.
-    const QSettings settings(QStringLiteral("Orbilux"), QStringLiteral("Orbilux"));
+    const QSettings settings = programSettings();
     EXPECT_TRUE(settings.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
         << settings.fileName().toStdString();
     EXPECT_TRUE(qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(QDir::tempPath()));

@@ -1,0 +1,53 @@
+// The program started from a shell without a desktop session: what it prints is its own. Qt's
+// start warns about a missing runtime folder unless the command line brings one of its own.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLineStart, NothingButTheProgramsOwnWordsWithoutARuntimeFolder) {
+    QTemporaryDir dir;
+    QTemporaryDir temporary;  // the run's TMPDIR: whatever it makes there must be gone after
+    ASSERT_TRUE(dir.isValid() && temporary.isValid());
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString writes;  // the file the run must leave, or empty
+    } cases[] = {
+        {"help", {"--help"}, {}},
+        {"picture", {"--export", dir.filePath("bild.png"), "--size", "120x80"}, "bild.png"},
+        {"pdf", {"--export", dir.filePath("blatt.pdf")}, "blatt.pdf"},
+    };
+    for (const bool emptyValue : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (emptyValue ? ", XDG_RUNTIME_DIR empty" : ""));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            if (emptyValue) environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+            // What a shell on a server has: no display, no platform chosen.
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.setWorkingDirectory(dir.path());
+            program.start(QStringLiteral(ORBILUX_PROGRAM), c.arguments);
+            ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0);
+            EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+            if (c.writes.isEmpty())
+                EXPECT_FALSE(program.readAllStandardOutput().isEmpty());
+            else
+                EXPECT_TRUE(QFile::exists(dir.filePath(c.writes)));
+            EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+        }
+    }
+}
+
+}  // namespace
