@@ -9,3 +9,11 @@ void chooseCurve(Scene& scene, const CurveFormulas& curve) {
     // animates P although it does not depend on it.
     scene.animation = loaded.find('P') != std::string::npos ? AnimateParameter : AnimateRadius;
 }
+
+bool showsCurve(const Scene& scene, const CurveFormulas& curve) {
+    Scene chosen = scene;
+    chooseCurve(chosen, curve);
+    // The polar form reads no Y field, whatever it holds.
+    return chosen.polar == scene.polar && chosen.xFormula == scene.xFormula &&
+           (scene.polar || chosen.yFormula == scene.yFormula);
+}

@@ -10,3 +10,8 @@
 // clears both fields) and the animation: the parameter when the loaded formulas contain the
 // letter P, the radius otherwise.
 void chooseCurve(Scene& scene, const CurveFormulas& curve);
+
+// Whether the scene shows that curve: the same form and formulas as choosing it gives, whatever
+// P, the range, the circle or the animation. The list's highlight follows this, so that after
+// an undo or an opened scene it stands on the curve shown, or on none.
+bool showsCurve(const Scene& scene, const CurveFormulas& curve);

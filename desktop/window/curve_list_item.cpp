@@ -12,6 +12,9 @@ CurveListItem::CurveListItem(const QString& text, CurveGroup group)
         QFont bold = font();
         bold.setBold(true);
         setFont(bold);
+        // Not chosen, but read: navy like the library's own heading, not the pale grey a
+        // disabled entry would get.
+        setForeground(QColor(0, 0, 128));
     }
 }
 

@@ -25,5 +25,5 @@ private:
 CurveGroup curveGroup(const QListWidgetItem& item);
 
 // Fills the list with the built-in names (UTF-8), or with a message when there are none (the
-// library could not be read); the first name is highlighted.
+// library could not be read). Nothing is highlighted: the start picture is no curve of the list.
 void fillCurveNames(QListWidget& list, const std::vector<std::string>& names);

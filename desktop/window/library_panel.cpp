@@ -23,19 +23,20 @@ void fillCurveNames(QListWidget& list, const std::vector<std::string>& names) {
     for (const std::string& name : names)
         list.addItem(new CurveListItem(QString::fromStdString(name), CurveGroup::BuiltIn));
     list.sortItems();
-    list.setCurrentRow(0);
 }
 
 void TForm1::fillCurveList() { fillCurveNames(*Listbox1, libraryCurveNames()); }
 
 void TForm1::LB5C() {
-    const QListWidgetItem* chosen = Listbox1->currentItem();
+    QListWidgetItem* chosen = Listbox1->currentItem();
     if (!chosen) return;
     std::optional<CurveFormulas> curve = OwnCurves->formulasOf(*chosen);
     if (!curve) curve = libraryCurve(chosen->text().toStdString());
     if (!curve) return;
     Scene scene = gatherScene(*this);
     chooseCurve(scene, *curve);
+    // The keys may have left only the keyboard's place on it: the loaded curve is highlighted.
+    chosen->setSelected(true);
     applyScene(*this, scene);
     PB5P();
 }

@@ -1,15 +1,21 @@
 // The curve list made readable and usable from the keyboard: a search field above it that
 // filters as one types (folding case and umlauts as the list's German order does), full names
 // in tooltips and elided in the middle so that range hints stay visible, and the arrow keys
-// loading the curve they move to, as a click does.
+// loading the curve they move to, as a click does. From the search field, Down enters the list
+// at the first match and Return loads it. The highlight stands on the curve the picture shows,
+// or on none.
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "desktop/canvas/cp1252.h"
+#include "app/curve_choice.h"
 #include "app/curve_library.h"
+#include "desktop/canvas/cp1252.h"
+#include "desktop/window/curve_list_item.h"
+#include "desktop/window/own_curve_shelf.h"
+#include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 
 namespace {
@@ -44,6 +50,53 @@ private:
     TForm1* form_;
 };
 
+// Down, Up and Page Down in the search field go on into the list, at its first match.
+class EnterListFromSearch : public QObject {
+public:
+    EnterListFromSearch(QLineEdit* search, TForm1* form) : QObject(search), form_(form) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Up:
+            case Qt::Key_PageDown: break;
+            default: return false;
+        }
+        form_->Listbox1->setFocus(Qt::OtherFocusReason);
+        form_->loadFirstMatch();
+        return true;
+    }
+
+private:
+    TForm1* form_;
+};
+
+// Entering the list by Tab while its highlight is filtered away: the keys start at the first
+// match (Qt puts the keyboard's place there when there is none).
+class LeaveNoHiddenPlace : public QObject {
+public:
+    explicit LeaveNoHiddenPlace(QListWidget* list) : QObject(list), list_(list) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && list_->currentItem() != nullptr &&
+            list_->currentItem()->isHidden()) {
+            list_->setCurrentItem(nullptr);
+            list_->clearSelection();
+        }
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+};
+
+bool chosenCurve(const QListWidgetItem& item) {
+    return (item.flags() & Qt::ItemIsEnabled) && !item.isHidden();
+}
+
 }  // namespace
 
 void TForm1::buildLibrarySearch() {
@@ -60,6 +113,40 @@ void TForm1::buildLibrarySearch() {
     Listbox1->setTextElideMode(Qt::ElideMiddle);
     Listbox1->setWordWrap(false);
     Listbox1->installEventFilter(new LoadOnArrowKeys(Listbox1, this));
+    Listbox1->installEventFilter(new LeaveNoHiddenPlace(Listbox1));
+    LibrarySearch->installEventFilter(new EnterListFromSearch(LibrarySearch, this));
+}
+
+void TForm1::loadFirstMatch() {
+    for (int row = 0; row < Listbox1->count(); ++row) {
+        QListWidgetItem* item = Listbox1->item(row);
+        if (!chosenCurve(*item)) continue;
+        Listbox1->setCurrentItem(item);
+        LB5C();
+        return;
+    }
+}
+
+void TForm1::highlightShownCurve() {
+    const Scene scene = gatherScene(*this);
+    const auto shown = [&](const QListWidgetItem& item) {
+        if (!chosenCurve(item)) return false;
+        std::optional<CurveFormulas> curve = OwnCurves->formulasOf(item);
+        if (!curve && curveGroup(item) == CurveGroup::BuiltIn)
+            curve = libraryCurve(item.text().toStdString());
+        return curve && showsCurve(scene, *curve);
+    };
+    if (const QListWidgetItem* current = Listbox1->currentItem(); current && shown(*current))
+        return;
+    for (int row = 0; row < Listbox1->count(); ++row) {
+        if (QListWidgetItem* item = Listbox1->item(row); shown(*item)) {
+            Listbox1->setCurrentItem(item);
+            Listbox1->scrollToItem(item);
+            return;
+        }
+    }
+    Listbox1->setCurrentItem(nullptr);
+    Listbox1->clearSelection();
 }
 
 void TForm1::filterCurveList(const QString& text) {
@@ -70,4 +157,5 @@ void TForm1::filterCurveList(const QString& text) {
             germanSearchKey(toCp1252(item->text())).find(wanted) != std::string::npos;
         item->setHidden(!shown);
     }
+    highlightShownCurve();
 }

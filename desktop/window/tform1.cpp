@@ -107,14 +107,16 @@ void TForm1::connectHandlers() {
     connect(paintbox1, &PaintBox::keyPressed, this, &TForm1::pictureKey);
 
     // "Darstellung" is the default button: Return anywhere in the window draws, except on a
-    // button that has the focus, which it presses, and in the curve list, where it loads the
-    // highlighted curve.
+    // button that has the focus, which it presses, in the curve list, where it loads the
+    // highlighted curve, and in its search field, where it loads the first match.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* draw = new QShortcut(key, this);
         connect(draw, &QShortcut::activated, this, [this] {
             QWidget* focus = QApplication::focusWidget();
             if (focus == Listbox1) {
                 LB5C();
+            } else if (focus == LibrarySearch) {
+                loadFirstMatch();
             } else if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
                 button->click();
             } else {

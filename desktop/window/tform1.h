@@ -76,6 +76,8 @@ public:
     void fillCurveList();
     void LB5C();  // a click in the list loads that curve and draws it
     bool selectCurveByName(const QString& name);  // a built-in curve, as a click on it would
+    void loadFirstMatch();       // the first name the search shows, loaded as a click would
+    void highlightShownCurve();  // the list's highlight to the curve shown, or to none
 
     // The drawing request onto any canvas of the given pixel size.
     void PaintBox5Paintx(Canvas& canvas, int width, int height);

@@ -86,4 +86,43 @@ TEST(CurveChoice, TakesFormAndFormulasAndAnimatesPWhereTheFormulasHaveTheLetter)
     }
 }
 
+TEST(CurveChoice, ASceneShowsACurveByItsFormAndFormulasAlone) {
+    const CurveFormulas rose{true, "COS(2*W)", ""};
+    const CurveFormulas ellipse{false, "2*COS(K)", "SIN(K)"};
+    Scene showingRose = lessonInProgress();
+    chooseCurve(showingRose, rose);
+    Scene showingEllipse = lessonInProgress();
+    chooseCurve(showingEllipse, ellipse);
+    Scene roseAnimated = showingRose;  // P, range, circle and animation do not count
+    roseAnimated.p = "7";
+    roseAnimated.to = "PI";
+    roseAnimated.radius = "1";
+    roseAnimated.animation = AnimateRadius;
+    Scene roseWithOldY = showingRose;  // the polar form reads no Y field
+    roseWithOldY.yFormula = "K";
+    Scene ellipseEdited = showingEllipse;
+    ellipseEdited.yFormula = "SIN(K)+1";
+    Scene ellipseAsPolar = showingEllipse;
+    ellipseAsPolar.polar = true;
+    const struct {
+        const char* what;
+        const Scene& scene;
+        const CurveFormulas& curve;
+        bool shows;
+    } cases[] = {
+        {"rose", showingRose, rose, true},
+        {"rose, other P, range, circle, animation", roseAnimated, rose, true},
+        {"rose, a Y left in the hidden field", roseWithOldY, rose, true},
+        {"rose is no ellipse", showingRose, ellipse, false},
+        {"ellipse", showingEllipse, ellipse, true},
+        {"ellipse with Y edited", ellipseEdited, ellipse, false},
+        {"ellipse's formulas in the polar form", ellipseAsPolar, ellipse, false},
+        {"the lesson before any choice", lessonInProgress(), rose, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(showsCurve(c.scene, c.curve), c.shows);
+    }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ QStringList listedNames(const QListWidget& list) {
     return names;
 }
 
-TEST_F(CurveListTest, StartsSortedWithTheFirstNameHighlightedAndNoCurveLoaded) {
+TEST_F(CurveListTest, StartsSortedWithNothingHighlightedAndNoCurveLoaded) {
     const QStringList names = listedNames(*form->Listbox1);
     ASSERT_EQ(names.size(), 203);
     EXPECT_EQ(names.first(), QStringLiteral("Abdank-Abakanowicz-Quadratrix"));
@@ -45,8 +45,9 @@ TEST_F(CurveListTest, StartsSortedWithTheFirstNameHighlightedAndNoCurveLoaded) {
     const int duerer = names.indexOf(QStringLiteral("Dürer-Folium"));
     EXPECT_EQ(names[duerer - 1], QStringLiteral("Dreiblättriges Kleeblatt mit Parameter"));
 
-    EXPECT_EQ(form->Listbox1->currentRow(), 0);
-    EXPECT_TRUE(form->Listbox1->item(0)->isSelected());
+    // The start picture is no entry of the list: no entry pretends to be shown.
+    EXPECT_EQ(form->Listbox1->currentRow(), -1);
+    EXPECT_TRUE(form->Listbox1->selectedItems().isEmpty());
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("SIN(K+P)"));
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("2*COS(K)"));
     EXPECT_FALSE(form->PolarMode);

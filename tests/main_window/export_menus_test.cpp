@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -77,6 +78,9 @@ private:
             settings->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             files->selectFile(file_);
+            // selectFile leaves the name field alone while it has the focus.
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(file_);
             static_cast<QDialog*>(files)->accept();  // the file dialog's own, through QDialog
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
             if (auto* pages = preview->findChild<QPrintPreviewWidget*>())

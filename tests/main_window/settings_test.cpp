@@ -54,8 +54,10 @@ TEST_F(SettingsTest, LanguageViewSwitchesAndLastScenesShareOneFile) {
     EXPECT_TRUE(onDisk.value("Ansicht/Praesentation").toBool());
     EXPECT_TRUE(onDisk.value("Ansicht/GlatteLinien").toBool());
     EXPECT_EQ(onDisk.value("recentScenes").toStringList(), QStringList{path("kreis.orbilux")});
-    EXPECT_EQ(QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"Orbilux"});
+    // Besides Qt's own file (QtProject.conf, its file dialog's state) only the program's.
+    QStringList folders = QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    folders.removeAll(QStringLiteral("QtProject.conf"));
+    EXPECT_EQ(folders, QStringList{"Orbilux"});
     EXPECT_EQ(QDir(configFolder() + "/Orbilux").entryList(QDir::Files),
               QStringList{"Orbilux.conf"});
 

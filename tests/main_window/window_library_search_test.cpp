@@ -1,11 +1,13 @@
 // The readable library list: search as one types, tooltips and middle elision, arrow keys
 // and Return loading the highlighted curve.
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include "desktop/canvas/cp1252.h"
 #include "app/curve_library.h"
+#include "desktop/window/scene_document.h"
 #include "window_fixture.h"
 
 namespace {
@@ -82,6 +84,58 @@ TEST_F(WindowTest, ReturnLoadsTheHighlightedCurve) {
     EXPECT_TRUE(form->RadioButton2->isChecked());
     EXPECT_EQ(form->Edit1->text(), "W");
     EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
+}
+
+TEST_F(WindowTest, TheSearchFieldLeadsIntoTheListByKeyboard) {
+    const struct {
+        const char* how;
+        std::vector<Qt::Key> keys;  // pressed in the search field, after "blute"
+        bool listHasFocus;
+    } cases[] = {
+        {"Down", {Qt::Key_Down}, true},
+        {"Return", {Qt::Key_Return}, false},
+        {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, true},
+        {"Tab, Down", {Qt::Key_Tab, Qt::Key_Down}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        form->Edit1->setText(QStringLiteral("SIN(K+P)"));
+        form->LibrarySearch->setFocus();
+        type(form->LibrarySearch, "blute");
+        for (const Qt::Key key : c.keys) QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(form->Listbox1->hasFocus(), c.listHasFocus);
+        const QListWidgetItem* current = form->Listbox1->currentItem();
+        ASSERT_NE(current, nullptr);
+        EXPECT_FALSE(current->isHidden());
+        EXPECT_TRUE(current->text().startsWith(QString::fromUtf8("Blüte")));
+        EXPECT_TRUE(current->isSelected()) << "the loaded curve is the highlighted one";
+        EXPECT_NE(form->Edit1->text(), "SIN(K+P)") << "a curve is loaded";
+        EXPECT_EQ(libraryCurve(current->text().toStdString())->xFormula,
+                  form->Edit1->text().toStdString());
+    }
+}
+
+TEST_F(WindowTest, TheHighlightStandsOnTheCurveShownOrOnNone) {
+    EXPECT_EQ(form->Listbox1->currentItem(), nullptr) << "the start picture is no entry";
+    EXPECT_TRUE(form->Listbox1->selectedItems().isEmpty());
+    ASSERT_TRUE(form->selectCurveByName(QStringLiteral("Kardioide")));
+    ASSERT_TRUE(form->selectCurveByName(QStringLiteral("Astroide")));
+    EXPECT_EQ(form->Listbox1->currentItem()->text(), "Astroide");
+    form->Document->undo();
+    ASSERT_NE(form->Listbox1->currentItem(), nullptr);
+    EXPECT_EQ(form->Listbox1->currentItem()->text(), "Kardioide");
+    form->Document->undo();
+    EXPECT_EQ(form->Edit1->text(), "SIN(K+P)");
+    EXPECT_EQ(form->Listbox1->currentItem(), nullptr);
+    EXPECT_TRUE(form->Listbox1->selectedItems().isEmpty());
+    form->Document->redo();
+    EXPECT_EQ(form->Listbox1->currentItem()->text(), "Kardioide");
+    // A filter that hides the shown curve takes the highlight away; clearing it brings it back.
+    form->LibrarySearch->setText(QStringLiteral("astro"));
+    EXPECT_EQ(form->Listbox1->currentItem(), nullptr);
+    form->LibrarySearch->clear();
+    ASSERT_NE(form->Listbox1->currentItem(), nullptr);
+    EXPECT_EQ(form->Listbox1->currentItem()->text(), "Kardioide");
 }
 
 }  // namespace
