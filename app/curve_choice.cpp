@@ -17,3 +17,9 @@ bool showsCurve(const Scene& scene, const CurveFormulas& curve) {
     return chosen.polar == scene.polar && chosen.xFormula == scene.xFormula &&
            (scene.polar || chosen.yFormula == scene.yFormula);
 }
+
+std::string libraryCurveShown(const Scene& scene) {
+    for (const NamedCurve& curve : libraryCurves())
+        if (showsCurve(scene, curve.formulas)) return curve.name;
+    return {};
+}

@@ -15,3 +15,7 @@ void chooseCurve(Scene& scene, const CurveFormulas& curve);
 // P, the range, the circle or the animation. The list's highlight follows this, so that after
 // an undo or an opened scene it stands on the curve shown, or on none.
 bool showsCurve(const Scene& scene, const CurveFormulas& curve);
+
+// The name (UTF-8) of the library's first curve, in its own order, that the scene shows; empty
+// when it shows none.
+std::string libraryCurveShown(const Scene& scene);

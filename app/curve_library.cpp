@@ -189,15 +189,30 @@ std::vector<std::string> libraryCurveNames() {
     return names;
 }
 
+namespace {
+
+CurveFormulas formulasAt(const std::vector<std::string>& lines, std::size_t i) {
+    if (lines[i + 1] == "Polar") return CurveFormulas{true, utf8FromCp1252(lines[i + 2]), ""};
+    return CurveFormulas{false, utf8FromCp1252(lines[i + 1]), utf8FromCp1252(lines[i + 2])};
+}
+
+}  // namespace
+
 std::optional<CurveFormulas> libraryCurve(std::string_view utf8Name) {
     std::vector<std::string> lines;
     loadCurveLibrary(lines, CurveLibraryResource);
     const std::string name = cp1252FromUtf8(utf8Name, UndefinedCp1252::RoundTrip);
     // The names are unique (the library's test checks it), so the first entry is the one.
-    for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
-        if (lines[i] != name) continue;
-        if (lines[i + 1] == "Polar") return CurveFormulas{true, utf8FromCp1252(lines[i + 2]), ""};
-        return CurveFormulas{false, utf8FromCp1252(lines[i + 1]), utf8FromCp1252(lines[i + 2])};
-    }
+    for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
+        if (lines[i] == name) return formulasAt(lines, i);
     return std::nullopt;
+}
+
+std::vector<NamedCurve> libraryCurves() {
+    std::vector<std::string> lines;
+    loadCurveLibrary(lines, CurveLibraryResource);
+    std::vector<NamedCurve> curves;
+    for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
+        curves.push_back({utf8FromCp1252(lines[i]), formulasAt(lines, i)});
+    return curves;
 }

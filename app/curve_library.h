@@ -50,3 +50,11 @@ struct CurveFormulas {
 // The library's curve of exactly that name (UTF-8, as libraryCurveNames spells it); nothing
 // when there is none or the library cannot be read.
 std::optional<CurveFormulas> libraryCurve(std::string_view utf8Name);
+
+// Every curve of the library with its name (UTF-8), in the library's own order; read at once,
+// for a look through all of them.
+struct NamedCurve {
+    std::string name;
+    CurveFormulas formulas;
+};
+std::vector<NamedCurve> libraryCurves();

@@ -81,3 +81,14 @@ std::string curveNameFault(std::string_view name, const std::vector<OwnCurve>& c
     if (taken) return fillIn(translate("Orbilux", "es gibt schon eine eigene Kurve „%1“"), {name});
     return {};
 }
+
+std::string suggestedCurveName(std::string_view shownName, const std::vector<OwnCurve>& curves) {
+    const std::string name(trimmed(shownName));
+    if (name.empty() || hasLineBreakOrControl(name)) return {};
+    std::string suggestion = name;
+    for (int number = 2; !curveNameFault(suggestion, curves).empty(); ++number) {
+        suggestion = name + " " + std::to_string(number);
+        if (utf16Length(suggestion) > MaxCurveName) return {};
+    }
+    return suggestion;
+}

@@ -45,3 +45,8 @@ OwnCurvesRead ownCurvesFromJson(std::string_view bytes);
 // Why a name cannot be used for a new own curve (blank, too long, a line break or other
 // control character, taken by one of the curves); empty when it can.
 std::string curveNameFault(std::string_view name, const std::vector<OwnCurve>& curves);
+
+// The name offered when the curve shown is kept as an own curve: the name of the list's entry
+// it came from, numbered ("Kardioide 2", …) where an own curve has it already; empty when the
+// curve came from no entry (typed formulas).
+std::string suggestedCurveName(std::string_view shownName, const std::vector<OwnCurve>& curves);

@@ -52,6 +52,7 @@ void TForm1::PB5P() {
     Document->settle();
     showTeachingViews();
     showFormulaFeedback();
+    highlightShownCurve();
 }
 
 void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {

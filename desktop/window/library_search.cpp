@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <utility>
 
 #include "app/curve_choice.h"
 #include "app/curve_library.h"
@@ -128,16 +129,27 @@ void TForm1::loadFirstMatch() {
 }
 
 void TForm1::highlightShownCurve() {
+    if (OwnCurves == nullptr) return;  // drawn before the window is complete
     const Scene scene = gatherScene(*this);
+    // Every redraw asks; the library is looked through only when the formulas changed.
+    const CurveFormulas shownFormulas{scene.polar, scene.xFormula,
+                                      scene.polar ? std::string() : scene.yFormula};
+    if (highlightedFor_ == shownFormulas) return;
+    highlightedFor_ = shownFormulas;
+    std::string libraryName;  // looked up once, when needed
+    bool libraryLooked = false;
     const auto shown = [&](const QListWidgetItem& item) {
         if (!chosenCurve(item)) return false;
-        std::optional<CurveFormulas> curve = OwnCurves->formulasOf(item);
-        if (!curve && curveGroup(item) == CurveGroup::BuiltIn)
-            curve = libraryCurve(item.text().toStdString());
-        return curve && showsCurve(scene, *curve);
+        if (const std::optional<CurveFormulas> own = OwnCurves->formulasOf(item))
+            return showsCurve(scene, *own);
+        if (curveGroup(item) != CurveGroup::BuiltIn) return false;
+        if (!std::exchange(libraryLooked, true)) libraryName = libraryCurveShown(scene);
+        return !libraryName.empty() && item.text().toStdString() == libraryName;
     };
-    if (const QListWidgetItem* current = Listbox1->currentItem(); current && shown(*current))
+    if (const QListWidgetItem* current = Listbox1->currentItem(); current && shown(*current)) {
+        Listbox1->currentItem()->setSelected(true);
         return;
+    }
     for (int row = 0; row < Listbox1->count(); ++row) {
         if (QListWidgetItem* item = Listbox1->item(row); shown(*item)) {
             Listbox1->setCurrentItem(item);
@@ -157,5 +169,6 @@ void TForm1::filterCurveList(const QString& text) {
             germanSearchKey(toCp1252(item->text())).find(wanted) != std::string::npos;
         item->setHidden(!shown);
     }
+    highlightedFor_.reset();  // what is hidden changed
     highlightShownCurve();
 }

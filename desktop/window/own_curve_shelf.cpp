@@ -93,7 +93,12 @@ bool OwnCurveShelf::saveCurrent() {
     curve.polar = form_.PolarMode;
     curve.xFormula = form_.Edit1->text().toStdString();
     curve.yFormula = curve.polar ? std::string() : form_.Edit2->text().toStdString();
-    const std::optional<QString> name = askName(title, QString(), curves_);
+    // The list's highlight stands on the entry the curve shown came from, if any.
+    const QListWidgetItem* shown = form_.Listbox1->currentItem();
+    const std::string shownName =
+        shown && shown->isSelected() ? shown->text().toStdString() : std::string();
+    const std::optional<QString> name =
+        askName(title, QString::fromStdString(suggestedCurveName(shownName, curves_)), curves_);
     if (!name) return false;
     curve.name = name->toStdString();
     std::vector<OwnCurve> curves = curves_;

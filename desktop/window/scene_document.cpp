@@ -101,7 +101,6 @@ void SceneDocument::show(const Scene& scene) {
     showing_ = true;
     applyScene(form_, scene);
     form_.showTeachingViews();
-    form_.highlightShownCurve();
     committed_ = scene;
     form_.PB5P();
     showing_ = false;

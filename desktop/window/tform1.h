@@ -23,6 +23,7 @@
 #include <string>
 
 #include "desktop/window/window_dialogs.h"
+#include "app/curve_library.h"
 #include "app/teaching_views.h"
 #include "desktop/files/view_settings.h"
 
@@ -276,6 +277,8 @@ private:
     };
     std::optional<TeachingPanelInputs> shownTeaching_;
     std::optional<FeedbackInputs> shownFeedback_;
+    // The formulas the list's highlight was last set for.
+    std::optional<CurveFormulas> highlightedFor_;
     // Sets the panel's controls and the menu entries from the inputs.
     void syncTeachingPanel(const TeachingPanelInputs& inputs);
 };

@@ -1,7 +1,10 @@
 #include "desktop/window/window_dialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,6 +21,11 @@ QString endingOf(const QString& filter) {
     const qsizetype close = filter.indexOf(QLatin1Char(')'), star);
     return star < 0 || close < 0 ? QString() : filter.mid(star + 2, close - star - 2);
 }
+
+// The smallest width of a dialog asking for a line of text, and the room a title bar's buttons
+// take beside the title.
+constexpr int TextDialogWidth = 360;
+constexpr int TitleBarButtons = 120;
 
 }  // namespace
 
@@ -96,6 +104,11 @@ WindowDialogs qtDialogs(QWidget& parent) {
         dialog.setTextValue(text);
         dialog.setOkButtonText(QCoreApplication::translate("Orbilux", "OK"));
         dialog.setCancelButtonText(QCoreApplication::translate("Orbilux", "Abbrechen"));
+        // Wide enough for its title and a long name: Qt's own size cuts both. The dialog sizes
+        // itself by its field, so the field is made wide.
+        const int width = std::max(TextDialogWidth, dialog.fontMetrics().horizontalAdvance(title) +
+                                                        TitleBarButtons);
+        if (auto* field = dialog.findChild<QLineEdit*>()) field->setMinimumWidth(width - 24);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue();
     };

@@ -147,4 +147,30 @@ TEST(OwnCurvesFile, NamesFollowTheWindowsRules) {
     }
 }
 
+TEST(OwnCurvesFile, TheNameOfferedIsTheShownCurvesNumberedWhereTaken) {
+    const std::vector<OwnCurve> mine = {{"Kardioide", false, "COS(K)", "SIN(K)"},
+                                        {"Kardioide 2", false, "K", "K"},
+                                        {"Herz", false, "K", "K"}};
+    const struct {
+        const char* what;
+        std::string shown;
+        std::string offered;
+    } cases[] = {
+        {"a free name", "Astroide", "Astroide"},
+        {"taken twice", "Kardioide", "Kardioide 3"},
+        {"taken once", "Herz", "Herz 2"},
+        {"no entry", "", ""},
+        {"blanks around it", " Astroide ", "Astroide"},
+        {"200 characters, free", std::string(200, 'N'), std::string(200, 'N')},
+        {"a line break", "Herz\nKurve", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(suggestedCurveName(c.shown, mine), c.offered);
+    }
+    // Taken, and with its number it would be longer than a name may be: nothing is offered.
+    EXPECT_EQ(suggestedCurveName(std::string(199, 'N'), {{std::string(199, 'N'), false, "K", "K"}}),
+              "");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The teacher's own curves in the window (their file format: tests/app): saving, choosing, renaming,
 // deleting, passing on and surviving a restart, beside the unchanged built-in library.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -7,10 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QInputDialog>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "desktop/window/curve_list_item.h"
 #include "desktop/files/own_curve_file.h"
+#include "desktop/window/window_dialogs.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -60,6 +64,38 @@ TEST_F(OwnCurvesTest, SavedCurveIsListedApartAndChosenLikeABuiltInOne) {
 
     choose(QStringLiteral("Kleeblatt"));  // the built-in one of the same name
     EXPECT_NE(form->Edit1->text(), "2+COS(3*W)");
+}
+
+TEST_F(OwnCurvesTest, TheNameOfferedIsThatOfTheCurveShown) {
+    script.texts = {QStringLiteral("Kardioide"), QStringLiteral("Kardioide 2"),
+                    QStringLiteral("Eigene")};
+    choose(QStringLiteral("Kardioide"));
+    ASSERT_TRUE(form->OwnCurves->saveCurrent());
+    choose(QStringLiteral("Kardioide"));
+    ASSERT_TRUE(form->OwnCurves->saveCurrent());
+    type(form->Edit1, "COS(K)");  // typed formulas come from no entry
+    form->PB5P();
+    ASSERT_TRUE(form->OwnCurves->saveCurrent());
+    EXPECT_EQ(script.offered, QStringList({"Kardioide", "Kardioide 2", ""}));
+}
+
+// Qt's own size for the name dialog cut its title ("Als eig…chern") and a longer name.
+TEST_F(OwnCurvesTest, TheNameDialogShowsItsTitleWhole) {
+    const WindowDialogs dialogs = qtDialogs(*form);
+    const QString title = QStringLiteral("Als eigene Kurve speichern");
+    QSize size;
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        size = dialog->size();
+        offered = dialog->textValue();
+        dialog->reject();
+    });
+    EXPECT_FALSE(dialogs.askText(title, QStringLiteral("Name der Kurve:"), "Kardioide"));
+    EXPECT_EQ(offered, "Kardioide");
+    EXPECT_GE(size.width(), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100);
+    EXPECT_GE(size.width(), 300);
 }
 
 TEST_F(OwnCurvesTest, RenameDeleteExportImportAndARestart) {

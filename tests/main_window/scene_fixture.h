@@ -20,6 +20,7 @@ struct DialogScript {
     int unsavedAsked = 0;
     std::deque<QString> files;
     std::deque<QString> texts;  // names typed into the name dialog
+    QStringList offered;        // the texts the name dialog offered
     std::deque<bool> confirms;
 
     void install(TForm1& form) {
@@ -35,7 +36,8 @@ struct DialogScript {
             return next(files, QString(), "Datei speichern");
         };
         form.Dialogs.askText = [this](const QString&, const QString&,
-                                      const QString&) -> std::optional<QString> {
+                                      const QString& text) -> std::optional<QString> {
+            offered << text;
             if (texts.empty()) {
                 ADD_FAILURE() << "unexpected question: Name";
                 return std::nullopt;
