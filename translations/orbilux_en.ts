@@ -1261,15 +1261,15 @@ Example:
         <translation>Delay per frame (GIF):</translation>
     </message>
     <message>
-        <source>Drucken…</source>
+        <source>Drucken …</source>
         <translation>Print…</translation>
     </message>
     <message>
-        <source>Als PDF exportieren…</source>
+        <source>Als PDF exportieren …</source>
         <translation>Export as PDF…</translation>
     </message>
     <message>
-        <source>Animation exportieren…</source>
+        <source>Animation exportieren …</source>
         <translation>Export Animation…</translation>
     </message>
     <message>
@@ -1305,7 +1305,7 @@ Example:
         <translation>PNG series (*.png)</translation>
     </message>
     <message>
-        <source>Animation wird geschrieben…</source>
+        <source>Animation wird geschrieben …</source>
         <translation>Writing the animation…</translation>
     </message>
     <message>

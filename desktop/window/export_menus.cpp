@@ -80,12 +80,12 @@ QString pngSeriesPattern(const QString& fileName) {
 }  // namespace
 
 void TForm1::buildExportMenus() {
-    QAction* print = new QAction(tr("Drucken…"), MenuDatei);
+    QAction* print = new QAction(tr("Drucken …"), MenuDatei);
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &TForm1::printWithPreview);
-    QAction* pdf = new QAction(tr("Als PDF exportieren…"), MenuDatei);
+    QAction* pdf = new QAction(tr("Als PDF exportieren …"), MenuDatei);
     connect(pdf, &QAction::triggered, this, &TForm1::exportPdfWithDialog);
-    QAction* animation = new QAction(tr("Animation exportieren…"), MenuDatei);
+    QAction* animation = new QAction(tr("Animation exportieren …"), MenuDatei);
     connect(animation, &QAction::triggered, this, &TForm1::exportAnimationWithDialog);
     // After "Bild speichern": the other ways out of the program, before "Beenden".
     const QList<QAction*> entries = MenuDatei->actions();
@@ -148,7 +148,7 @@ void TForm1::exportAnimationWithDialog() {
         isPngSeriesName(fileName.toStdString()) ? pngSeriesPattern(fileName) : fileName;
     lastAnimation() = animation;
 
-    QProgressDialog progress(tr("Animation wird geschrieben…"), tr("Abbrechen"), 0,
+    QProgressDialog progress(tr("Animation wird geschrieben …"), tr("Abbrechen"), 0,
                              animation.frames, this);
     progress.setWindowTitle(tr("Animation exportieren"));
     progress.setWindowModality(Qt::WindowModal);

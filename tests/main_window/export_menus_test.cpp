@@ -26,11 +26,11 @@ TEST_F(WindowTest, DateiMenuOffersPrintPdfAndAnimationBeforeQuitting) {
     QAction* print = nullptr;
     for (QAction* action : form->MenuDatei->actions()) {
         entries << action->text();
-        if (action->text() == QStringLiteral("Drucken…")) print = action;
+        if (action->text() == QStringLiteral("Drucken …")) print = action;
     }
     entries = entries.mid(entries.indexOf("Bild speichern …"));
-    EXPECT_EQ(entries, (QStringList{"Bild speichern …", "Als PDF exportieren…",
-                                    "Animation exportieren…", "", "Drucken…", "", "Beenden"}));
+    EXPECT_EQ(entries, (QStringList{"Bild speichern …", "Als PDF exportieren …",
+                                    "Animation exportieren …", "", "Drucken …", "", "Beenden"}));
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->shortcut(), QKeySequence(QKeySequence::Print));
 }
@@ -108,8 +108,8 @@ TEST_F(WindowTest, PrintingOrAPdfLeavesTheWindowAsItWas) {
         const char* entry;
         QStringList dialogs;
     } cases[] = {
-        {"Als PDF exportieren…", {"PrintSettingsDialog", "QFileDialog", "QMessageBox"}},
-        {"Drucken…", {"PrintSettingsDialog", "QPrintPreviewDialog"}},
+        {"Als PDF exportieren …", {"PrintSettingsDialog", "QFileDialog", "QMessageBox"}},
+        {"Drucken …", {"PrintSettingsDialog", "QPrintPreviewDialog"}},
     };
     form->S3Click();
     form->S3Click();

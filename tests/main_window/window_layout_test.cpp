@@ -1,4 +1,5 @@
 // The window's controls: captions, hints, initial texts, places and sizes.
+#include <QMenu>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -207,6 +208,22 @@ TEST_F(WindowTest, SwitchingToPolarEmptiesFieldsAndHidesTheYRow) {
     EXPECT_TRUE(form->Label3->isVisible());
     EXPECT_TRUE(form->Edit2->isVisible());
     EXPECT_EQ(form->Label2->text(), "X = f(K) =");
+}
+
+// An entry that opens a dialog says so the one way German type writes it: a blank, then "…".
+TEST_F(WindowTest, MenuEntriesWriteTheirEllipsisOneWay) {
+    int withDialog = 0;
+    for (QMenu* menu : form->MainMenu->findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
+            const QString text = action->text();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(text.contains(QStringLiteral("..."))) << "three full stops";
+            if (!text.contains(QChar(0x2026))) continue;
+            ++withDialog;
+            EXPECT_TRUE(text.endsWith(QStringLiteral(" \u2026"))) << "a blank before the ellipsis";
+        }
+    }
+    EXPECT_GE(withDialog, 8) << "open, save as, picture, print, PDF, animation, own curves";
 }
 
 }  // namespace
