@@ -159,12 +159,12 @@
         <translation>SVG graphic (*.svg)</translation>
     </message>
     <message>
-        <source>F(W) = %1%2W von %3 bis %4</source>
-        <translation>F(W) = %1%2W from %3 to %4</translation>
+        <source>W von %1 bis %2</source>
+        <translation>W from %1 to %2</translation>
     </message>
     <message>
-        <source>X = %1%2Y = %3%2K von %4 bis %5</source>
-        <translation>X = %1%2Y = %3%2K from %4 to %5</translation>
+        <source>K von %1 bis %2</source>
+        <translation>K from %1 to %2</translation>
     </message>
     <message>
         <source>--export DATEI fehlt (die Optionen gelten nur für den Export oder --save-scene)</source>
@@ -584,7 +584,8 @@ Optionen:
 
 PDF (A4, eine Seite, Titelzeile mit Formeln, P, Bereich und Kreis):
   --scale-cm CM           1 Einheit = CM Zentimeter auf dem Papier, 0,1 bis 1000
-                          (Start: 1); ein Bild größer als die Seite wird beschnitten
+                          (ohne: das Bild füllt die Seite, ganze Millimeter je Einheit);
+                          ein Bild größer als die Seite wird beschnitten
   --paper a4|a4-landscape A4 hoch oder quer (Start: a4)
   --bw                    schwarz-weiß für Kopien: Kurve durchgezogen, Bild gestrichelt,
                           Kreis gepunktet, Gitter hellgrau
@@ -657,7 +658,8 @@ Options:
 
 PDF (A4, one page, title line with formulas, P, range and circle):
   --scale-cm CM           1 unit = CM centimetres on paper, 0.1 to 1000
-                          (start: 1); a picture larger than the page is cropped
+                          (without it: the picture fills the page, whole millimetres a
+                          unit); a picture larger than the page is cropped
   --paper a4|a4-landscape A4 portrait or landscape (start: a4)
   --bw                    black and white for photocopies: curve solid, image dashed,
                           circle dotted, grid light grey

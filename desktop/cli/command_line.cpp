@@ -21,9 +21,10 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// Without --scale-cm the picture fills the page.
 PrintSettings printSettings(const ExportRequest& request) {
     return {request.scaleCm.value_or(1), request.landscape.value_or(false),
-            request.blackAndWhite};
+            request.blackAndWhite, !request.scaleCm};
 }
 
 // The scene the request describes: its scene file read first, then the other options put in.

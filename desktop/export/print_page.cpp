@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,8 @@
 #include "app/number_field.h"
 #include "app/scene.h"
 #include "desktop/canvas/qpainter_canvas.h"
+#include "ugraph/drawing_style.h"
+#include "ugraph/tf_graph.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -33,24 +36,116 @@ QFont titleFont() {
 
 }  // namespace
 
-QString printTitle(const Scene& scene, const PrintSettings& settings) {
+namespace {
+
+// The title's parts, each a statement that must stay on one line.
+QStringList titleParts(const Scene& scene, const PrintSettings& settings) {
     const auto text = [](const std::string& field) { return QString::fromStdString(field); };
-    const QString gap = QStringLiteral("     ");
-    QString title;
+    QStringList parts;
     if (scene.polar) {
-        title = QCoreApplication::translate("Orbilux", "F(W) = %1%2W von %3 bis %4")
-                    .arg(text(scene.xFormula), gap, text(scene.from), text(scene.to));
+        parts << QStringLiteral("F(W) = %1").arg(text(scene.xFormula))
+              << QCoreApplication::translate("Orbilux", "W von %1 bis %2")
+                     .arg(text(scene.from), text(scene.to));
     } else {
-        title = QCoreApplication::translate("Orbilux", "X = %1%2Y = %3%2K von %4 bis %5")
-                    .arg(text(scene.xFormula), gap, text(scene.yFormula), text(scene.from),
-                         text(scene.to));
+        parts << QStringLiteral("X = %1").arg(text(scene.xFormula))
+              << QStringLiteral("Y = %1").arg(text(scene.yFormula))
+              << QCoreApplication::translate("Orbilux", "K von %1 bis %2")
+                     .arg(text(scene.from), text(scene.to));
     }
-    title += gap + QStringLiteral("P = %1").arg(text(scene.p));
-    title += gap + QCoreApplication::translate("Orbilux", "Kreis: M(%1 | %2), r = %3")
-                       .arg(text(scene.centreX), text(scene.centreY), text(scene.radius));
-    title += gap + QCoreApplication::translate("Orbilux", "1 Einheit = %1 cm")
-                       .arg(QString::fromStdString(formatNumber(settings.unitCm, 1, 3)));
-    return title;
+    parts << QStringLiteral("P = %1").arg(text(scene.p))
+          << QCoreApplication::translate("Orbilux", "Kreis: M(%1 | %2), r = %3")
+                 .arg(text(scene.centreX), text(scene.centreY), text(scene.radius))
+          << QCoreApplication::translate("Orbilux", "1 Einheit = %1 cm")
+                 .arg(QString::fromStdString(formatNumber(settings.unitCm, 1, 3)));
+    return parts;
+}
+
+const QString PartGap = QStringLiteral("     ");
+
+// Where a part wider than the whole line has to break: as Qt wraps words.
+QStringList wrappedPart(const QString& part, double width) {
+    QTextLayout layout(part, titleFont());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << part.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The largest scale in whole millimetres at which the view's region, 12 · zoom units across
+// and as tall as the view's proportions make it, fits into the room.
+double fittedUnitCm(double zoom, QSize view, QSizeF room) {
+    const double across = 12 * zoom;
+    const double down = across * view.height() / std::max(view.width(), 1);
+    const double pixelsPerUnit = std::min(room.width() / across, room.height() / down);
+    const double unitCm = std::floor(pixelsPerUnit / PixelsPerInch * CmPerInch * 10) / 10;
+    return std::clamp(unitCm, SmallestUnitCm, LargestUnitCm);
+}
+
+// The picture, and the coordinate system alone: the engine writes each label of the y axis
+// below its tick, so the lowest one may hang below the picture's bottom edge. The page shows
+// that overhang from the second picture, where no curve reaches into it.
+struct DrawnPicture {
+    QPicture picture;
+    QPicture axes;
+    int labelOverhang = 0;  // pixels a label may reach below the picture
+};
+
+void drawPicture(DrawnPicture& drawn, const Scene& scene, const TFGraph* graph, int width,
+                 int height, bool blackAndWhite) {
+    drawn = DrawnPicture();
+    {
+        QPainterCanvas canvas(drawn.picture);
+        if (blackAndWhite) canvas.useBlackAndWhite();
+        drawScene(scene, canvas, width, height, graph);
+    }
+    if (graph == nullptr) return;
+    {
+        QPainterCanvas canvas(drawn.axes);
+        if (blackAndWhite) canvas.useBlackAndWhite();
+        drawScene(scene, canvas, width, height, nullptr);  // the font and mapping only
+        graph->koordinatensystem(canvas);
+    }
+    // A label's box is a line of the picture's font (9 points, larger in the presentation
+    // style), its top on the tick's row: this much may hang below the last row.
+    QFont labelFont(QStringLiteral("Verdana"));
+    labelFont.setPixelSize(
+        static_cast<int>(std::lround(9 * CurrentDrawingStyle.textScale * PixelsPerInch / 72)));
+    drawn.labelOverhang = QFontMetrics(labelFont).height();
+}
+
+}  // namespace
+
+QString printTitle(const Scene& scene, const PrintSettings& settings) {
+    return titleParts(scene, settings).join(PartGap);
+}
+
+QStringList printTitleLines(const Scene& scene, const PrintSettings& settings, double width) {
+    const QFontMetricsF metrics(titleFont());
+    QStringList lines;
+    QString line;
+    for (const QString& part : titleParts(scene, settings)) {
+        const QString longer = line.isEmpty() ? part : line + PartGap + part;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty()) lines << line;
+        line = part;
+        if (metrics.horizontalAdvance(part) > width) {
+            const QStringList pieces = wrappedPart(part, width);
+            lines << pieces.mid(0, pieces.size() - 1);
+            line = pieces.isEmpty() ? QString() : pieces.last();
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
 }
 
 PrintedPage printPage(const Scene& scene, const TFGraph* graph, QPainter& painter, QSize view,
@@ -62,39 +157,72 @@ PrintedPage printPage(const Scene& scene, const TFGraph* graph, QPainter& painte
     painter.scale(pixel, pixel);
     const QRectF area(0, 0, painter.device()->width() / pixel, painter.device()->height() / pixel);
 
+    const QFontMetricsF metrics(titleFont());
+    const auto titleHeight = [&](const QStringList& lines) {
+        return lines.size() * metrics.lineSpacing() + TitleGap;
+    };
+    PrintSettings scale = settings;
+    QStringList title = printTitleLines(scene, scale, area.width());
+    if (settings.fitToPage) {
+        // The title names the scale, and the scale depends on the room the title leaves: a
+        // longer number may take one line more, and then the scale is fitted again.
+        for (int pass = 0; pass < 2; ++pass) {
+            const QSizeF room(area.width(), area.height() - titleHeight(title));
+            scale.unitCm = fittedUnitCm(scene.zoom, view, room);
+            title = printTitleLines(scene, scale, area.width());
+        }
+    }
+    page.unitCm = scale.unitCm;
     painter.setFont(titleFont());
     painter.setPen(Qt::black);
-    QRectF titleBox;
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     printTitle(scene, settings), &titleBox);
+    for (int i = 0; i < title.size(); ++i)
+        painter.drawText(QPointF(0, i * metrics.lineSpacing() + metrics.ascent()), title[i]);
 
-    const double top = titleBox.bottom() + TitleGap;
-    const double pixelsPerUnit = settings.unitCm / CmPerInch * PixelsPerInch;
-    const double fullWidth = 12 * scene.zoom * pixelsPerUnit;
-    const double fullHeight = fullWidth * view.height() / std::max(view.width(), 1);
+    const double top = titleHeight(title);
+    const double pixelsPerUnit = scale.unitCm / CmPerInch * PixelsPerInch;
+    const int room = static_cast<int>(std::floor(area.bottom() - top));
+    // Fitted, the picture takes the whole printable area and shows more of the plane where
+    // the page's proportions differ from the view's; to scale, it keeps the view's.
+    const double fullWidth = settings.fitToPage ? area.width() : 12 * scene.zoom * pixelsPerUnit;
+    const double fullHeight =
+        settings.fitToPage ? room : fullWidth * view.height() / std::max(view.width(), 1);
     const int width = static_cast<int>(std::min(std::round(fullWidth), std::floor(area.width())));
-    const int height =
-        static_cast<int>(std::min(std::round(fullHeight), std::floor(area.bottom() - top)));
-    page.clipped = fullWidth > width + 0.5 || fullHeight > height + 0.5;
+    int height = static_cast<int>(std::min(std::round(fullHeight), static_cast<double>(room)));
+
+    DrawnPicture drawn;
+    {
+        // The zoom that puts pixelsPerUnit pixels on one unit across this width; the screen's
+        // mapping comes back afterwards, as after any export.
+        const ScopedViewport screenMapping;
+        Scene pageScene = scene;
+        pageScene.zoom = width / (12 * pixelsPerUnit);
+        if (width >= 1 && height >= 1)
+            drawPicture(drawn, pageScene, graph, width, height, settings.blackAndWhite);
+        // Make room below the picture for the labels that hang under it; a shorter picture
+        // moves its ticks, so its own overhang decides again.
+        for (int pass = 0; pass < 3 && height >= 1 && height + drawn.labelOverhang > room;
+             ++pass) {
+            height = room - drawn.labelOverhang;
+            if (height >= 1)
+                drawPicture(drawn, pageScene, graph, width, height, settings.blackAndWhite);
+        }
+    }
+    page.clipped = !settings.fitToPage && (fullWidth > width + 0.5 || fullHeight > height + 0.5);
     if (width < 1 || height < 1) {
         painter.restore();
         return page;
     }
 
-    QPicture picture;
-    {
-        // The zoom that puts pixelsPerUnit pixels on one unit across this width; the screen's
-        // mapping comes back afterwards, as after any export.
-        const ScopedViewport screenMapping;
-        Scene page = scene;
-        page.zoom = width / (12 * pixelsPerUnit);
-        QPainterCanvas canvas(picture);
-        if (settings.blackAndWhite) canvas.useBlackAndWhite();
-        drawScene(page, canvas, width, height, graph);
-    }
     const QPointF origin(std::round((area.width() - width) / 2), std::round(top));
+    painter.save();
     painter.setClipRect(QRectF(origin, QSizeF(width, height)));
-    painter.drawPicture(origin, picture);
+    painter.drawPicture(origin, drawn.picture);
+    painter.restore();
+    const int band = std::min(drawn.labelOverhang, room - height);
+    if (band > 0) {
+        painter.setClipRect(QRectF(origin + QPointF(0, height), QSizeF(width, band)));
+        painter.drawPicture(origin, drawn.axes);
+    }
     painter.restore();
     return page;
 }
@@ -107,7 +235,6 @@ bool writePdf(const Scene& scene, const TFGraph* graph, const QString& fileName,
         QPdfWriter writer(&file);
         writer.setResolution(static_cast<int>(PixelsPerInch));
         writer.setCreator(QStringLiteral("Orbilux"));
-        writer.setTitle(printTitle(scene, settings));
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4),
                         settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -118,6 +245,9 @@ bool writePdf(const Scene& scene, const TFGraph* graph, const QString& fileName,
             return false;
         }
         const PrintedPage printed = printPage(scene, graph, painter, view, settings);
+        PrintSettings printedScale = settings;
+        printedScale.unitCm = printed.unitCm;
+        writer.setTitle(printTitle(scene, printedScale));
         if (page != nullptr) *page = printed;
         painter.end();
     }

@@ -1,11 +1,15 @@
 // Printing and PDF to scale: a unit measured on the written PDF, the paper, the photocopy
 // style, the title line, and a picture larger than the page.
 #include <QFile>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/scene.h"
+#include "command_run.h"
+#include "desktop/files/language.h"
 #include "desktop/export/print_page.h"
 #include "fktint/interpreter_state.h"
 #include "pdf_page_reader.h"
@@ -39,6 +43,34 @@ QRectF curveBounds(const PdfPage& page, bool blackAndWhite) {
             bounds = bounds.isNull() ? stroke.bounds() : bounds.united(stroke.bounds());
     }
     return bounds;
+}
+
+// The printable area of A4 inside the page's margins of 15 mm, in points (y upwards); Qt
+// rounds the margins to whole pixels.
+QRectF printableArea(const PdfPage& page) {
+    const double margin = 1.5 * PointsPerCm - OnePixelInPoints;
+    return QRectF(QPointF(0, 0), page.mediaBox).adjusted(margin, margin, -margin, -margin);
+}
+
+// The largest rectangle the page is clipped to: the picture's own region.
+QRectF pictureClip(const PdfPage& page) {
+    QRectF largest;
+    for (const QRectF& clip : page.clipRects)
+        if (clip.width() * clip.height() > largest.width() * largest.height()) largest = clip;
+    return largest;
+}
+
+// The lowest tick of the y axis: a short horizontal stroke of 12 pixels, two points.
+const PdfStroke* lowestYTick(const PdfPage& page) {
+    const PdfStroke* lowest = nullptr;
+    for (const PdfStroke& stroke : page.strokes) {
+        const QRectF box = stroke.bounds();
+        if (stroke.curved || stroke.points.size() != 2 || box.height() > 1e-6 ||
+            std::abs(box.width() - 12 * OnePixelInPoints) > 1e-6 || !stroke.dash.empty())
+            continue;
+        if (!lowest || box.top() < lowest->bounds().top()) lowest = &stroke;
+    }
+    return lowest;
 }
 
 bool isBlackOrGrey(const PdfStroke& s) { return s.red == s.green && s.green == s.blue; }
@@ -176,6 +208,104 @@ TEST_F(PrintPageTest, TitleNamesFormulasParameterRangeCircleAndScale) {
     EXPECT_EQ(printTitle(scene, {1, false, false}),
               QStringLiteral("F(W) = 1+COS(W)     W von -PI bis PI     P = 1     "
                              "Kreis: M(0 | 0), r = 2     1 Einheit = 1 cm"));
+}
+
+// The title wraps between its parts only: no formula, range, circle or scale is torn across
+// two lines, at the width of either paper, in either language, however long the formulas; a
+// part wider than a whole line is the one that may wrap inside itself.
+TEST_F(PrintPageTest, TitleBreaksOnlyBetweenItsParts) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(13);
+    const QFontMetricsF metrics(font);
+    const QString gap = QStringLiteral("     ");
+    const struct {
+        Language language;
+        bool landscape;
+        double width;  // the printable width in screen pixels: 180 or 267 mm
+    } cases[] = {
+        {Language::German, false, 180 / 25.4 * 96},
+        {Language::German, true, 267 / 25.4 * 96},
+        {Language::English, false, 180 / 25.4 * 96},
+        {Language::English, true, 267 / 25.4 * 96},
+    };
+    for (const auto& c : cases) {
+        useLanguage(c.language);
+        for (int extra = 0; extra < 60; ++extra) {
+            SCOPED_TRACE(testing::Message() << (c.language == Language::German ? "de" : "en")
+                                            << ", landscape " << c.landscape << ", +" << extra);
+            scene.xFormula = "SIN(K+P)";
+            for (int i = 0; i < extra; ++i) scene.xFormula += "+1";
+            const PrintSettings settings{2.5, c.landscape, false};
+            const QStringList parts = printTitle(scene, settings).split(gap);
+            const QStringList lines = printTitleLines(scene, settings, c.width);
+            EXPECT_EQ(lines.join(gap).remove(' '), parts.join(gap).remove(' '));
+            for (const QString& line : lines) {
+                EXPECT_LE(metrics.horizontalAdvance(line), c.width + 1);
+                for (const QString& piece : line.split(gap))
+                    if (metrics.horizontalAdvance(piece) <= c.width) {
+                        EXPECT_TRUE(parts.contains(piece) ||
+                                    metrics.horizontalAdvance(parts.first()) > c.width)
+                            << "torn part: " << piece.toStdString();
+                    }
+            }
+        }
+    }
+    useLanguage(Language::German);
+}
+
+// The command line's page, in every layout: without --scale-cm the picture fills the printable
+// area below the title at a scale of whole millimetres; with it the scale holds. Either way
+// the lowest label of the y axis, which hangs below its tick, lies inside what the page shows.
+TEST_F(PrintPageTest, EveryPageLayoutFillsItsAreaAndShowsTheBottomLabel) {
+    const QString file = dir.filePath(QStringLiteral("seite.pdf"));
+    QFont labelFont(QStringLiteral("Verdana"));
+    labelFont.setPixelSize(12);  // the picture's 9 points
+    const double labelHeight = QFontMetricsF(labelFont).height() * OnePixelInPoints;
+    const struct {
+        bool landscape;
+        bool blackAndWhite;
+        bool fit;
+    } cases[] = {
+        {false, false, true}, {false, true, true}, {true, false, true}, {true, true, true},
+        {false, false, false}, {false, true, false}, {true, false, false}, {true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "landscape " << c.landscape << ", black and white "
+                                        << c.blackAndWhite << ", fit " << c.fit);
+        QStringList arguments{QStringLiteral("--export"), file};
+        if (!c.fit) arguments << QStringLiteral("--scale-cm") << QStringLiteral("1");
+        if (c.landscape) arguments << QStringLiteral("--paper") << QStringLiteral("a4-landscape");
+        if (c.blackAndWhite) arguments << QStringLiteral("--bw");
+        ASSERT_EQ(runWith(arguments).exitCode, 0);
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const PdfPage page = readPdfPage(pdf.readAll());
+        const QRectF printable = printableArea(page);
+        const QRectF picture = pictureClip(page);
+        const PdfStroke* circle = circleOf(page);
+        ASSERT_NE(circle, nullptr);
+        const double unitCm = circle->bounds().width() / 4 / PointsPerCm;
+        if (c.fit) {
+            // Across the whole printable width, down to its bottom less the labels' room.
+            EXPECT_NEAR(picture.width(), printable.width(), 3 * OnePixelInPoints);
+            EXPECT_LE(picture.top() - printable.top(), labelHeight + 3 * OnePixelInPoints);
+            // Whole millimetres, measured to a pixel over the circle's four units.
+            EXPECT_NEAR(circle->bounds().width(), 4 * std::round(unitCm * 10) / 10 * PointsPerCm,
+                        OnePixelInPoints + 1e-6);
+            EXPECT_GT(unitCm, 1.2);
+        } else {
+            EXPECT_NEAR(unitCm, 1, 0.05);
+        }
+        const PdfStroke* tick = lowestYTick(page);
+        ASSERT_NE(tick, nullptr);
+        // The label's top is the tick's row; its bottom lies a line of text lower.
+        const QPointF labelBottom(tick->bounds().left(), tick->bounds().top() - labelHeight + 0.5);
+        bool shown = false;
+        for (const QRectF& clip : page.clipRects) shown = shown || clip.contains(labelBottom);
+        EXPECT_TRUE(shown) << "tick at " << tick->bounds().top() << ", picture from "
+                           << picture.top();
+        for (const QRectF& clip : page.clipRects) EXPECT_TRUE(printable.contains(clip)) << clip.y();
+    }
 }
 
 TEST_F(PrintPageTest, AFileThatCannotBeWrittenLeavesNothing) {
