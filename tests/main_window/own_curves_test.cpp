@@ -53,6 +53,12 @@ TEST_F(OwnCurvesTest, SavedCurveIsListedApartAndChosenLikeABuiltInOne) {
     EXPECT_EQ(form->Listbox1->item(2)->text(), "Mitgelieferte Kurven");
     EXPECT_EQ(form->Listbox1->item(3)->text(), "Abdank-Abakanowicz-Quadratrix");
     EXPECT_FALSE(form->Listbox1->item(0)->flags() & Qt::ItemIsEnabled);
+    // Not choosable, yet read: the headings keep a dark colour, not a disabled entry's grey.
+    for (const int heading : {0, 2}) {
+        const QColor text = form->Listbox1->item(heading)->foreground().color();
+        EXPECT_TRUE(form->Listbox1->item(heading)->foreground().style() != Qt::NoBrush);
+        EXPECT_LT(text.lightness(), 80) << text.name().toStdString();
+    }
 
     form->RadioButton1->click();
     form->PB5P();
