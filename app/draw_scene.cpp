@@ -31,24 +31,22 @@ std::vector<std::string> curveFormulasInX(bool polar) {
             withParameterAsX(FormulaSlots[YFormulaSlot])};
 }
 
-// The picture shows x from -6 * zoom to 6 * zoom and as much of y as its proportions give. Full
-// screen on a wide projector would leave the back row less y than the window showed (y only to
-// about 3.4 at 1920 x 1080, the petals of a rose cut off): there x widens instead, so that the
-// presentation shows at least the region of the picture at the window's start size.
-double visibleHalfWidth(const Scene& scene, int width, int height) {
-    const double half = 6 * scene.zoom;
-    if (!scene.view.presentation || width <= 0 || height <= 0) return half;
-    constexpr double StartProportions = 682.0 / 784.0;  // height / width
-    const double proportions = static_cast<double>(height) / width;
-    return proportions < StartProportions ? half * StartProportions / proportions : half;
-}
-
 }  // namespace
 
 double curveStep(const Scene& scene, double start, double end) {
     // The slow motion samples the curve a third time: each sample costs half as much again.
     const double passes = scene.views.slowMotion ? 1.5 : 1.0;
     return samplingStep(start, end, passes * sampleWork(curveFormulasInX(scene.polar), start, end));
+}
+
+// Full screen on a wide projector would leave the back row less y than the window showed (y
+// only to about 3.4 at 1920 x 1080, the petals of a rose cut off): there x widens instead.
+double visibleHalfWidth(const Scene& scene, int width, int height) {
+    const double half = 6 * scene.zoom;
+    if (!scene.view.presentation || width <= 0 || height <= 0) return half;
+    constexpr double StartProportions = 682.0 / 784.0;  // height / width
+    const double proportions = static_cast<double>(height) / width;
+    return proportions < StartProportions ? half * StartProportions / proportions : half;
 }
 
 void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const TFGraph* graph) {

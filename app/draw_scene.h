@@ -16,6 +16,11 @@ struct Scene;
 // canvas gets the picture's font and transparent text; its pixels are not cleared.
 void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const TFGraph* graph);
 
+// Half the width of the plane the picture shows: 6 * zoom, and in presentation on a picture
+// wider than the window's start picture more, so that it shows at least the start picture's
+// region. A page drawn to scale sets its zoom through this.
+double visibleHalfWidth(const Scene& scene, int width, int height);
+
 // The step of the curve's parameter over start … end: the sampling budget for the scene's
 // formulas, as they stand in the formula slots.
 double curveStep(const Scene& scene, double start, double end);

@@ -97,8 +97,13 @@ struct DrawnPicture {
     int labelOverhang = 0;  // pixels a label may reach below the picture
 };
 
-void drawPicture(DrawnPicture& drawn, const Scene& scene, const TFGraph* graph, int width,
-                 int height, bool blackAndWhite) {
+// Drawn at the zoom that puts pixelsPerUnit pixels on one unit across this width (the
+// presentation style may widen the region for the picture's proportions, so the zoom is found
+// through the same rule).
+void drawPicture(DrawnPicture& drawn, Scene scene, double pixelsPerUnit, const TFGraph* graph,
+                 int width, int height, bool blackAndWhite) {
+    scene.zoom = 1;
+    scene.zoom = width / (2 * pixelsPerUnit) / visibleHalfWidth(scene, width, height);
     drawn = DrawnPicture();
     {
         QPainterCanvas canvas(drawn.picture);
@@ -191,20 +196,18 @@ PrintedPage printPage(const Scene& scene, const TFGraph* graph, QPainter& painte
 
     DrawnPicture drawn;
     {
-        // The zoom that puts pixelsPerUnit pixels on one unit across this width; the screen's
-        // mapping comes back afterwards, as after any export.
+        // The screen's mapping comes back afterwards, as after any export.
         const ScopedViewport screenMapping;
-        Scene pageScene = scene;
-        pageScene.zoom = width / (12 * pixelsPerUnit);
         if (width >= 1 && height >= 1)
-            drawPicture(drawn, pageScene, graph, width, height, settings.blackAndWhite);
+            drawPicture(drawn, scene, pixelsPerUnit, graph, width, height, settings.blackAndWhite);
         // Make room below the picture for the labels that hang under it; a shorter picture
         // moves its ticks, so its own overhang decides again.
         for (int pass = 0; pass < 3 && height >= 1 && height + drawn.labelOverhang > room;
              ++pass) {
             height = room - drawn.labelOverhang;
             if (height >= 1)
-                drawPicture(drawn, pageScene, graph, width, height, settings.blackAndWhite);
+                drawPicture(drawn, scene, pixelsPerUnit, graph, width, height,
+                            settings.blackAndWhite);
         }
     }
     page.clipped = !settings.fitToPage && (fullWidth > width + 0.5 || fullHeight > height + 0.5);

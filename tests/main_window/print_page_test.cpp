@@ -105,14 +105,19 @@ TEST_F(PrintPageTest, OneUnitMeasuresTheSetLengthOnPaper) {
         bool landscape;
         bool blackAndWhite;
         QSizeF paper;
+        bool presentation = false;
     } cases[] = {
         {1, false, false, {595, 842}},   {2.5, true, false, {842, 595}},
         {0.5, false, true, {595, 842}},  {1.5, true, true, {842, 595}},
         {0.1, false, false, {595, 842}},
+        // The presentation style widens a wide picture's region; the page keeps its scale.
+        {2, true, false, {842, 595}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.unitCm << " cm, landscape " << c.landscape
-                                        << ", black and white " << c.blackAndWhite);
+                                        << ", black and white " << c.blackAndWhite
+                                        << ", presentation " << c.presentation);
+        scene.view.presentation = c.presentation;
         const PdfPage page = written({c.unitCm, c.landscape, c.blackAndWhite});
         EXPECT_NEAR(page.mediaBox.width(), c.paper.width(), 1);
         EXPECT_NEAR(page.mediaBox.height(), c.paper.height(), 1);
