@@ -11,15 +11,11 @@ void chooseCurve(Scene& scene, const CurveFormulas& curve) {
 }
 
 bool showsCurve(const Scene& scene, const CurveFormulas& curve) {
-    Scene chosen = scene;
-    chooseCurve(chosen, curve);
-    // The polar form reads no Y field, whatever it holds.
-    return chosen.polar == scene.polar && chosen.xFormula == scene.xFormula &&
-           (scene.polar || chosen.yFormula == scene.yFormula);
+    // What chooseCurve writes; the polar form reads no Y field, whatever it holds.
+    return scene.polar == curve.polar && scene.xFormula == curve.xFormula &&
+           (scene.polar || scene.yFormula == curve.yFormula);
 }
 
 std::string libraryCurveShown(const Scene& scene) {
-    for (const NamedCurve& curve : libraryCurves())
-        if (showsCurve(scene, curve.formulas)) return curve.name;
-    return {};
+    return libraryCurveWith({scene.polar, scene.xFormula, scene.polar ? "" : scene.yFormula});
 }

@@ -208,11 +208,17 @@ std::optional<CurveFormulas> libraryCurve(std::string_view utf8Name) {
     return std::nullopt;
 }
 
-std::vector<NamedCurve> libraryCurves() {
+std::string libraryCurveWith(const CurveFormulas& formulas) {
     std::vector<std::string> lines;
     loadCurveLibrary(lines, CurveLibraryResource);
-    std::vector<NamedCurve> curves;
-    for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
-        curves.push_back({utf8FromCp1252(lines[i]), formulasAt(lines, i)});
-    return curves;
+    // Compared in the library's code page: no formula of it needs converting.
+    const std::string x = cp1252FromUtf8(formulas.xFormula, UndefinedCp1252::RoundTrip);
+    const std::string y = cp1252FromUtf8(formulas.yFormula, UndefinedCp1252::RoundTrip);
+    for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
+        const bool polar = lines[i + 1] == "Polar";
+        if (polar == formulas.polar && lines[i + 2] == (polar ? x : y) &&
+            (polar || lines[i + 1] == x))
+            return utf8FromCp1252(lines[i]);
+    }
+    return {};
 }

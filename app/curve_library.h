@@ -51,10 +51,6 @@ struct CurveFormulas {
 // when there is none or the library cannot be read.
 std::optional<CurveFormulas> libraryCurve(std::string_view utf8Name);
 
-// Every curve of the library with its name (UTF-8), in the library's own order; read at once,
-// for a look through all of them.
-struct NamedCurve {
-    std::string name;
-    CurveFormulas formulas;
-};
-std::vector<NamedCurve> libraryCurves();
+// The name (UTF-8) of the library's first curve, in its own order, with exactly these form and
+// formulas (polar: yFormula is not read); empty when there is none.
+std::string libraryCurveWith(const CurveFormulas& formulas);

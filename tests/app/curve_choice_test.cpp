@@ -125,4 +125,16 @@ TEST(CurveChoice, ASceneShowsACurveByItsFormAndFormulasAlone) {
     }
 }
 
+TEST(CurveChoice, TheLibrarysCurveShownIsFoundByItsFormulas) {
+    for (const char* name : {"Kardioide", "Blüte 2", "Archimedische Spirale", "Astroide"}) {
+        SCOPED_TRACE(name);
+        Scene scene = lessonInProgress();
+        chooseCurve(scene, *libraryCurve(name));
+        EXPECT_EQ(libraryCurveShown(scene), name);
+        scene.yFormula += "+0";
+        if (!scene.polar) EXPECT_EQ(libraryCurveShown(scene), "");
+    }
+    EXPECT_EQ(libraryCurveShown(Scene{}), "") << "the start picture is no curve of the library";
+}
+
 }  // namespace
