@@ -359,6 +359,11 @@ void QPainterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
     painter_.drawText(QPoint(topLeft.x, topLeft.y + metrics_.ascent()), qtext);
 }
 
+int QPainterCanvas::lineHeight() {
+    applyFont();
+    return metrics_.height();
+}
+
 int QPainterCanvas::measureText(std::string_view text) {
     applyFont();
     return metrics_.horizontalAdvance(fromCp1252(text));

@@ -37,6 +37,9 @@ public:
     // From now on every pen, fill and text is drawn in the photocopy style (black_and_white.h).
     void useBlackAndWhite();
 
+    // The height of a line of text in the current font, in pixels.
+    int lineHeight();
+
 protected:
     void drawPolyline(std::span<const PixelPoint> points) override;
     void drawPixel(PixelPoint at, Rgb color) override;

@@ -16,7 +16,6 @@
 #include "app/number_field.h"
 #include "app/scene.h"
 #include "desktop/canvas/qpainter_canvas.h"
-#include "ugraph/drawing_style.h"
 #include "ugraph/tf_graph.h"
 #include "ugraph/viewport.h"
 
@@ -105,24 +104,24 @@ void drawPicture(DrawnPicture& drawn, Scene scene, double pixelsPerUnit, const T
     scene.zoom = 1;
     scene.zoom = width / (2 * pixelsPerUnit) / visibleHalfWidth(scene, width, height);
     drawn = DrawnPicture();
+    CanvasFont font;
     {
         QPainterCanvas canvas(drawn.picture);
         if (blackAndWhite) canvas.useBlackAndWhite();
         drawScene(scene, canvas, width, height, graph);
+        font = canvas.font();
+        // A label's box is a line of the picture's font, its top on the tick's row: this much
+        // may hang below the last row.
+        drawn.labelOverhang = canvas.lineHeight();
     }
     if (graph == nullptr) return;
-    {
-        QPainterCanvas canvas(drawn.axes);
-        if (blackAndWhite) canvas.useBlackAndWhite();
-        drawScene(scene, canvas, width, height, nullptr);  // the font and mapping only
-        graph->koordinatensystem(canvas);
-    }
-    // A label's box is a line of the picture's font (9 points, larger in the presentation
-    // style), its top on the tick's row: this much may hang below the last row.
-    QFont labelFont(QStringLiteral("Verdana"));
-    labelFont.setPixelSize(
-        static_cast<int>(std::lround(9 * CurrentDrawingStyle.textScale * PixelsPerInch / 72)));
-    drawn.labelOverhang = QFontMetrics(labelFont).height();
+    // The axes again, on the mapping and in the font the picture was just drawn with; the
+    // fields are not read a second time.
+    QPainterCanvas canvas(drawn.axes);
+    if (blackAndWhite) canvas.useBlackAndWhite();
+    canvas.setFont(font.name, font.pointSize);
+    canvas.setTransparentText(true);
+    graph->koordinatensystem(canvas);
 }
 
 }  // namespace

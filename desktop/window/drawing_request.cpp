@@ -32,14 +32,16 @@ void TForm1::PB5P() {
     const int height = paintbox1->height();
     // An empty area has no mapping; nothing is drawn and the last mapping stays.
     if (width <= 0 || height <= 0) return;
+    // Read once: the picture, its description and the list's highlight speak of the same scene.
+    const Scene scene = gatherScene(*this);
     QImage bitmap = whiteBitmap(width, height);
     {
         QPainterCanvas canvas(bitmap, smoothLines(View));
-        PaintBox5Paintx(canvas, width, height);
+        PaintBox5Paintx(canvas, scene, width, height);
     }
     paintbox1->present(std::move(bitmap));
     // What was drawn, in words; Qt tells a listening screen reader when it changes.
-    if (const QString description = QString::fromStdString(describePicture(gatherScene(*this)));
+    if (const QString description = QString::fromStdString(describePicture(scene));
         paintbox1->accessibleDescription() != description)
         paintbox1->setAccessibleDescription(description);
     // The grid switches show the grids just drawn, however they were switched (a button, the
@@ -52,11 +54,11 @@ void TForm1::PB5P() {
     Document->settle();
     showTeachingViews();
     showFormulaFeedback();
-    highlightShownCurve();
+    highlightShownCurve(scene);
 }
 
-void TForm1::PaintBox5Paintx(Canvas& canvas, int width, int height) {
-    drawScene(gatherScene(*this), canvas, width, height, graph_);
+void TForm1::PaintBox5Paintx(Canvas& canvas, const Scene& scene, int width, int height) {
+    drawScene(scene, canvas, width, height, graph_);
 }
 
 QImage TForm1::picture() const { return paintbox1->picture(); }

@@ -128,9 +128,8 @@ void TForm1::loadFirstMatch() {
     }
 }
 
-void TForm1::highlightShownCurve() {
+void TForm1::highlightShownCurve(const Scene& scene) {
     if (OwnCurves == nullptr) return;  // drawn before the window is complete
-    const Scene scene = gatherScene(*this);
     // Every redraw asks; the library is looked through only when the formulas changed.
     const CurveFormulas shownFormulas{scene.polar, scene.xFormula,
                                       scene.polar ? std::string() : scene.yFormula};
@@ -170,5 +169,5 @@ void TForm1::filterCurveList(const QString& text) {
         item->setHidden(!shown);
     }
     highlightedFor_.reset();  // what is hidden changed
-    highlightShownCurve();
+    highlightShownCurve(gatherScene(*this));
 }

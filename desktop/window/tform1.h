@@ -29,6 +29,7 @@
 
 class Canvas;
 class TFGraph;
+struct Scene;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -78,10 +79,11 @@ public:
     void LB5C();  // a click in the list loads that curve and draws it
     bool selectCurveByName(const QString& name);  // a built-in curve, as a click on it would
     void loadFirstMatch();       // the first name the search shows, loaded as a click would
-    void highlightShownCurve();  // the list's highlight to the curve shown, or to none
+    // The list's highlight to the curve the scene shows, or to none.
+    void highlightShownCurve(const Scene& scene);
 
-    // The drawing request onto any canvas of the given pixel size.
-    void PaintBox5Paintx(Canvas& canvas, int width, int height);
+    // The drawing request: the window's scene onto any canvas of the given pixel size.
+    void PaintBox5Paintx(Canvas& canvas, const Scene& scene, int width, int height);
 
     // The last picture PB5P drew, as the paint box shows it.
     QImage picture() const;

@@ -3,26 +3,15 @@
 // start picture did.
 #include <gtest/gtest.h>
 
+#include "../ugraph/engine_test_support.h"
 #include "../ugraph/recording_canvas.h"
 #include "app/draw_scene.h"
 #include "app/scene.h"
-#include "fktint/interpreter_state.h"
-#include "ugraph/engine_state.h"
 #include "ugraph/viewport.h"
 
 namespace {
 
-class DrawSceneTest : public testing::Test {
-protected:
-    void SetUp() override {
-        resetInterpreterState();
-        resetPlotEngineState();
-    }
-    void TearDown() override {
-        resetInterpreterState();
-        resetPlotEngineState();
-    }
-};
+class DrawSceneTest : public EngineTest {};
 
 TEST_F(DrawSceneTest, PresentationShowsAtLeastTheStartPicturesRegion) {
     constexpr double StartHalfHeight = 6.0 * 682 / 784;

@@ -3,26 +3,17 @@
 
 #include <cmath>
 
+#include "../ugraph/engine_test_support.h"
 #include "../ugraph/recording_canvas.h"
 #include "app/draw_scene.h"
 #include "app/picture_navigation.h"
 #include "app/scene.h"
-#include "fktint/interpreter_state.h"
-#include "ugraph/engine_state.h"
 #include "ugraph/viewport.h"
 
 namespace {
 
-class PictureNavigationTest : public testing::Test {
+class PictureNavigationTest : public EngineTest {
 protected:
-    void SetUp() override {
-        resetInterpreterState();
-        resetPlotEngineState();
-    }
-    void TearDown() override {
-        resetInterpreterState();
-        resetPlotEngineState();
-    }
     // The picture's mapping, as the last drawing of the scene left it.
     static void drawn(const Scene& scene) {
         RecordingCanvas canvas;

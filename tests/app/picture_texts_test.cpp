@@ -4,27 +4,21 @@
 
 #include <string>
 
+#include "../ugraph/engine_test_support.h"
 #include "../ugraph/recording_canvas.h"
 #include "app/draw_scene.h"
 #include "app/scene.h"
 #include "app/texts.h"
 #include "fktint/cp1252.h"
-#include "fktint/interpreter_state.h"
-#include "ugraph/engine_state.h"
 #include "ugraph/tf_graph.h"
 
 namespace {
 
-class PictureTextsTest : public testing::Test {
+class PictureTextsTest : public EngineTest {
 protected:
-    void SetUp() override {
-        resetInterpreterState();
-        resetPlotEngineState();
-    }
     void TearDown() override {
         useTextLanguage(Language::German);
-        resetInterpreterState();
-        resetPlotEngineState();
+        EngineTest::TearDown();
     }
 
     // Whether the picture of the scene carries the text (UTF-8) somewhere.

@@ -8,18 +8,10 @@ set -euo pipefail
 build=$1
 source_dir=$2
 
-fail() { echo "debian policy test: $*" >&2; exit 1; }
-for tool in cpack dpkg-deb dpkg-parsechangelog; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
-done
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 ||
-  { cat "$tmp/cpack.log" >&2; fail "cpack failed"; }
-debs=("$tmp"/pkg/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
-deb=${debs[0]}
+test_name="debian policy test"
+source "${BASH_SOURCE[0]%/*}/built_package.sh"
+require_tools cpack dpkg-deb dpkg-parsechangelog
+build_package
 root=$tmp/root
 dpkg -x "$deb" "$root"
 doc=$root/usr/share/doc/orbilux
