@@ -3,30 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/curve_choice.h"
+#include "file_fixtures.h"
 
 namespace {
-
-// A scene that differs from the start everywhere a choice must not reach.
-Scene lessonInProgress() {
-    Scene scene;
-    scene.polar = true;
-    scene.xFormula = "1+COS(W)";
-    scene.yFormula = "left from before";
-    scene.p = "2";
-    scene.from = "0";
-    scene.to = "6*PI";
-    scene.centreX = "1";
-    scene.centreY = "-1";
-    scene.radius = "3";
-    scene.animation = AnimateCentreX;
-    scene.increment = -0.05;
-    scene.zoom = 0.5;
-    scene.view.antialias = true;
-    scene.grid = false;
-    scene.fineGrid = true;
-    scene.views.pointPair = true;
-    return scene;
-}
 
 TEST(CurveChoice, TakesFormAndFormulasAndAnimatesPWhereTheFormulasHaveTheLetter) {
     struct Case {
@@ -70,14 +49,14 @@ TEST(CurveChoice, TakesFormAndFormulasAndAnimatesPWhereTheFormulasHaveTheLetter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Scene scene = lessonInProgress();
+        Scene scene = unusualScene();
         chooseCurve(scene, c.curve);
         EXPECT_EQ(scene.polar, c.polar);
         EXPECT_EQ(scene.xFormula, c.xFormula);
         EXPECT_EQ(scene.yFormula, c.yFormula);
         EXPECT_EQ(scene.animation, c.animation);
 
-        Scene untouched = lessonInProgress();
+        Scene untouched = unusualScene();
         untouched.polar = scene.polar;
         untouched.xFormula = scene.xFormula;
         untouched.yFormula = scene.yFormula;
@@ -89,9 +68,9 @@ TEST(CurveChoice, TakesFormAndFormulasAndAnimatesPWhereTheFormulasHaveTheLetter)
 TEST(CurveChoice, ASceneShowsACurveByItsFormAndFormulasAlone) {
     const CurveFormulas rose{true, "COS(2*W)", ""};
     const CurveFormulas ellipse{false, "2*COS(K)", "SIN(K)"};
-    Scene showingRose = lessonInProgress();
+    Scene showingRose = unusualScene();
     chooseCurve(showingRose, rose);
-    Scene showingEllipse = lessonInProgress();
+    Scene showingEllipse = unusualScene();
     chooseCurve(showingEllipse, ellipse);
     Scene roseAnimated = showingRose;  // P, range, circle and animation do not count
     roseAnimated.p = "7";
@@ -117,7 +96,7 @@ TEST(CurveChoice, ASceneShowsACurveByItsFormAndFormulasAlone) {
         {"ellipse", showingEllipse, ellipse, true},
         {"ellipse with Y edited", ellipseEdited, ellipse, false},
         {"ellipse's formulas in the polar form", ellipseAsPolar, ellipse, false},
-        {"the lesson before any choice", lessonInProgress(), rose, false},
+        {"the lesson before any choice", unusualScene(), rose, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,11 +107,11 @@ TEST(CurveChoice, ASceneShowsACurveByItsFormAndFormulasAlone) {
 TEST(CurveChoice, TheLibrarysCurveShownIsFoundByItsFormulas) {
     for (const char* name : {"Kardioide", "Blüte 2", "Archimedische Spirale", "Astroide"}) {
         SCOPED_TRACE(name);
-        Scene scene = lessonInProgress();
+        Scene scene = unusualScene();
         chooseCurve(scene, *libraryCurve(name));
         EXPECT_EQ(libraryCurveShown(scene), name);
-        scene.yFormula += "+0";
-        if (!scene.polar) EXPECT_EQ(libraryCurveShown(scene), "");
+        scene.xFormula += "+0";  // the same curve, but no formula of the library
+        EXPECT_EQ(libraryCurveShown(scene), "");
     }
     EXPECT_EQ(libraryCurveShown(Scene{}), "") << "the start picture is no curve of the library";
 }
