@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -95,7 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     range.start = readNumberText(scene.from);
     range.end = readNumberText(scene.to);
     const LocatedPoint a = locatePointA(teachingJob(scene, range).point);
-    const int ax = toPixelX(a.at.x), ay = toPixelY(a.at.y);
+    // A far-off A maps to the ends of int; a real pointer stays within reach of the widget.
+    const auto reachable = [](int pixel) { return std::clamp(pixel, -100000, 100000); };
+    const int ax = reachable(toPixelX(a.at.x)), ay = reachable(toPixelY(a.at.y));
     form->PB5D(ax, ay);
     form->PB5M(ax + 17, ay - 9);
     form->PB5U();
