@@ -55,20 +55,13 @@ void OwnCurveShelf::load(const QString& path) {
     showInList(QString());
 }
 
-std::optional<CurveFormulas> OwnCurveShelf::formulasOf(const QListWidgetItem& item) const {
-    if (curveGroup(item) != CurveGroup::Own) return std::nullopt;
-    const std::string name = item.text().toStdString();
-    const auto found = std::find_if(curves_.begin(), curves_.end(),
-                                    [&name](const OwnCurve& c) { return c.name == name; });
-    if (found == curves_.end()) return std::nullopt;
-    return CurveFormulas{found->polar, found->xFormula, found->polar ? "" : found->yFormula};
-}
-
 const OwnCurve* OwnCurveShelf::chosen() const {
     const QListWidgetItem* item = form_.Listbox1->currentItem();
-    if (!item || curveGroup(*item) != CurveGroup::Own) return nullptr;
+    if (!item) return nullptr;
+    const ListingEntry& entry = listingEntry(*item);
+    if (entry.kind != ListingKind::Own) return nullptr;
     for (const OwnCurve& curve : curves_)
-        if (curve.name == item->text().toStdString()) return &curve;
+        if (curve.name == entry.name) return &curve;
     return nullptr;
 }
 
@@ -194,22 +187,9 @@ bool OwnCurveShelf::keep(std::vector<OwnCurve> curves, const QString& select) {
 }
 
 void OwnCurveShelf::showInList(const QString& select) {
-    QListWidget& list = *form_.Listbox1;
-    for (int row = list.count() - 1; row >= 0; --row)
-        if (curveGroup(*list.item(row)) != CurveGroup::BuiltIn) delete list.takeItem(row);
-    if (!curves_.empty()) {
-        list.addItem(new CurveListItem(QCoreApplication::translate("Orbilux", "Eigene Kurven"),
-                                       CurveGroup::OwnHeading));
-        list.addItem(
-            new CurveListItem(QCoreApplication::translate("Orbilux", "Mitgelieferte Kurven"),
-                              CurveGroup::LibraryHeading));
-    }
-    for (const OwnCurve& curve : curves_) {
-        const QString name = QString::fromStdString(curve.name);
-        auto* item = new CurveListItem(name, CurveGroup::Own);
-        list.addItem(item);
-        if (name == select) list.setCurrentItem(item);
-    }
+    form_.showCurveListing(select.isEmpty() ? std::nullopt
+                                            : std::optional(ListingEntry{
+                                                  ListingKind::Own, select.toStdString()}));
     updateActions();
 }
 

@@ -114,9 +114,9 @@ void TForm1::connectHandlers() {
         connect(draw, &QShortcut::activated, this, [this] {
             QWidget* focus = QApplication::focusWidget();
             if (focus == Listbox1) {
-                LB5C();
+                libraryReturnKey(ListKeyPlace::List);
             } else if (focus == LibrarySearch) {
-                loadFirstMatch();
+                libraryReturnKey(ListKeyPlace::SearchField);
             } else if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
                 button->click();
             } else {

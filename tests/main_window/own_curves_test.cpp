@@ -31,7 +31,7 @@ protected:
 
     QListWidgetItem* ownItem(const QString& name) const {
         for (QListWidgetItem* item : form->Listbox1->findItems(name, Qt::MatchExactly))
-            if (curveGroup(*item) == CurveGroup::Own) return item;
+            if (listingEntry(*item).kind == ListingKind::Own) return item;
         return nullptr;
     }
 
