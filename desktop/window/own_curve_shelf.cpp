@@ -5,12 +5,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <algorithm>
-
-#include "desktop/window/curve_list_item.h"
-#include "desktop/window/tform1.h"
 #include <QCoreApplication>
+#include <QMenu>
+
+#include "app/own_curve_edits.h"
+#include "desktop/window/curve_list_item.h"
+#include "desktop/window/scene_state.h"
+#include "desktop/window/tform1.h"
 #include "desktop/window/window_dialogs.h"
 
 namespace {
@@ -75,17 +76,14 @@ std::optional<QString> OwnCurveShelf::askName(const QString& title, const QStrin
         name = answer->trimmed();
         const std::string fault = curveNameFault(name.toStdString(), others);
         if (fault.empty()) return name;
-        form_.Dialogs.warn(title, QCoreApplication::translate("Orbilux", "Dieser Name geht nicht: %1.")
-                                      .arg(QString::fromStdString(fault)));
+        form_.Dialogs.warn(title,
+                           QCoreApplication::translate("Orbilux", "Dieser Name geht nicht: %1.")
+                               .arg(QString::fromStdString(fault)));
     }
 }
 
 bool OwnCurveShelf::saveCurrent() {
     const QString title = QCoreApplication::translate("Orbilux", "Als eigene Kurve speichern");
-    OwnCurve curve;
-    curve.polar = form_.PolarMode;
-    curve.xFormula = form_.Edit1->text().toStdString();
-    curve.yFormula = curve.polar ? std::string() : form_.Edit2->text().toStdString();
     // The list's highlight stands on the entry the curve shown came from, if any.
     const QListWidgetItem* shown = form_.Listbox1->currentItem();
     const std::string shownName =
@@ -93,26 +91,18 @@ bool OwnCurveShelf::saveCurrent() {
     const std::optional<QString> name =
         askName(title, QString::fromStdString(suggestedCurveName(shownName, curves_)), curves_);
     if (!name) return false;
-    curve.name = name->toStdString();
-    std::vector<OwnCurve> curves = curves_;
-    curves.push_back(curve);
-    return keep(std::move(curves), *name);
+    return keep(withOwnCurve(curves_, ownCurveOfScene(gatherScene(form_), name->toStdString())),
+                *name);
 }
 
 bool OwnCurveShelf::renameChosen() {
     const OwnCurve* curve = chosen();
     if (!curve) return false;
-    std::vector<OwnCurve> others;
-    for (const OwnCurve& other : curves_)
-        if (other.name != curve->name) others.push_back(other);
-    const std::optional<QString> name = askName(
-        QCoreApplication::translate("Orbilux", "Eigene Kurve umbenennen"),
-        QString::fromStdString(curve->name), others);
+    const std::optional<QString> name =
+        askName(QCoreApplication::translate("Orbilux", "Eigene Kurve umbenennen"),
+                QString::fromStdString(curve->name), withoutOwnCurve(curves_, curve->name));
     if (!name) return false;
-    std::vector<OwnCurve> curves = curves_;
-    for (OwnCurve& each : curves)
-        if (each.name == curve->name) each.name = name->toStdString();
-    return keep(std::move(curves), *name);
+    return keep(withOwnCurveRenamed(curves_, curve->name, name->toStdString()), *name);
 }
 
 bool OwnCurveShelf::deleteChosen() {
@@ -123,10 +113,7 @@ bool OwnCurveShelf::deleteChosen() {
             QCoreApplication::translate("Orbilux", "Die eigene Kurve „%1“ löschen?")
                 .arg(QString::fromStdString(curve->name))))
         return false;
-    std::vector<OwnCurve> curves;
-    for (const OwnCurve& other : curves_)
-        if (other.name != curve->name) curves.push_back(other);
-    return keep(std::move(curves), QString());
+    return keep(withoutOwnCurve(curves_, curve->name), QString());
 }
 
 bool OwnCurveShelf::exportAll() {
@@ -155,16 +142,7 @@ bool OwnCurveShelf::importFrom(const QString& path) {
                            QString::fromStdString(read.error));
         return false;
     }
-    std::vector<OwnCurve> curves = curves_;
-    for (OwnCurve curve : read.curves) {
-        // An identical curve is there already; another one of the same name gets a number.
-        if (std::find(curves.begin(), curves.end(), curve) != curves.end()) continue;
-        const std::string base = curve.name;
-        for (int number = 2; !curveNameFault(curve.name, curves).empty(); ++number)
-            curve.name = base + " (" + std::to_string(number) + ")";
-        curves.push_back(curve);
-    }
-    return keep(std::move(curves), QString());
+    return keep(withImportedCurves(curves_, read.curves), QString());
 }
 
 bool OwnCurveShelf::keep(std::vector<OwnCurve> curves, const QString& select) {
@@ -187,9 +165,9 @@ bool OwnCurveShelf::keep(std::vector<OwnCurve> curves, const QString& select) {
 }
 
 void OwnCurveShelf::showInList(const QString& select) {
-    form_.showCurveListing(select.isEmpty() ? std::nullopt
-                                            : std::optional(ListingEntry{
-                                                  ListingKind::Own, select.toStdString()}));
+    form_.showCurveListing(
+        select.isEmpty() ? std::nullopt
+                         : std::optional(ListingEntry{ListingKind::Own, select.toStdString()}));
     updateActions();
 }
 
