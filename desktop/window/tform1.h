@@ -138,7 +138,7 @@ public:
     QLabel* Label14 = nullptr;        // "Kurvenbibliothek", heading of the library panel
     QFrame* P28 = nullptr;            // 8-pixel margin left of the list
     QFrame* P30 = nullptr;            // 8-pixel margin right of the list
-    QListWidget* Listbox1 = nullptr;  // names of the library curves, sorted
+    QListWidget* Listbox1 = nullptr;  // own and library curves, as curveListing has them
 
     QLabel* Label1 = nullptr;              // "Kurve"
     QRadioButton* RadioButton1 = nullptr;  // "Parameterform"
