@@ -21,6 +21,11 @@ Language textLanguage();
 // The German text in the current language, UTF-8; the German itself when English has none.
 std::string translate(const char* context, const char* german);
 
+// Marks a text for translation where it stands in a table, to be translated later where it is
+// shown (translate with the same context); lupdate reads it as QT_TRANSLATE_NOOP
+// (scripts/update-translations names it so).
+constexpr const char* markedText(const char* /*context*/, const char* german) { return german; }
+
 
 struct TextTranslation {
     const char* context;

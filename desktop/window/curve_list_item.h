@@ -1,29 +1,30 @@
 #pragma once
-// An entry of the curve list. The built-in curves sort by the German order of their names;
-// when the teacher has own curves, they stand above them, each group under a heading.
+// An entry of the curve list as the window shows it: the app layer's ListingEntry
+// (app/library_listing.h), which decides the order, the headings and what an entry loads, with
+// its tooltip and the headings' look.
 
 #include <QListWidgetItem>
-#include <string>
 #include <vector>
+
+#include "app/library_listing.h"
 
 class QListWidget;
 
-enum class CurveGroup { OwnHeading, Own, LibraryHeading, BuiltIn };
-
 class CurveListItem : public QListWidgetItem {
 public:
-    CurveListItem(const QString& text, CurveGroup group);
-    CurveGroup group() const { return group_; }
-    bool operator<(const QListWidgetItem& other) const override;
+    explicit CurveListItem(ListingEntry entry);
+    const ListingEntry& entry() const { return entry_; }
 
 private:
-    CurveGroup group_;
-    std::string sortName_;  // code page 1252, as the library's names are
+    ListingEntry entry_;
 };
 
-// The group of any entry of the list; a message in place of the names counts as built-in.
-CurveGroup curveGroup(const QListWidgetItem& item);
+// The entry behind any item of the list.
+const ListingEntry& listingEntry(const QListWidgetItem& item);
 
-// Fills the list with the built-in names (UTF-8), or with a message when there are none (the
-// library could not be read). Nothing is highlighted: the start picture is no curve of the list.
-void fillCurveNames(QListWidget& list, const std::vector<std::string>& names);
+// Replaces the list's items by the entries, in their order. Nothing is highlighted: the caller
+// puts the keyboard's place back where it belongs.
+void fillCurveNames(QListWidget& list, const std::vector<ListingEntry>& entries);
+
+// The entries of the list's items, in its order.
+std::vector<ListingEntry> listedEntries(const QListWidget& list);

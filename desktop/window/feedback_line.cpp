@@ -1,6 +1,7 @@
 // The formula feedback on screen: a line over the picture's bottom edge (above the point pair's
 // readout while that is shown), shown only while a field has something to say, and a tint on
-// every field that is not read as written. The picture keeps its size, so the start picture
+// every field that is not read as written. What the line and each field say is
+// app/feedback_line.h. The picture keeps its size, so the start picture
 // stays 784 x 682.
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +9,7 @@
 #include <algorithm>
 
 #include "fktint/interpreter_state.h"
-#include "app/formula_feedback.h"
+#include "app/feedback_line.h"
 #include "desktop/window/announcement.h"
 #include "desktop/window/paint_box.h"
 #include "desktop/window/scene_state.h"
@@ -62,44 +63,33 @@ void TForm1::showFormulaFeedback() {
     shownFeedback_ = std::move(inputs);
 
     const std::vector<FieldFeedback> all = sceneFeedback(gatherScene(*this));
-    QStringList rejected;
-    QString note;
     const QList<QLineEdit*> fields = formulaAndNumberFields();
     for (qsizetype index = 0; index < fields.size(); ++index) {
-        QLineEdit* field = fields[index];
-        QString message;
-        bool isRejected = false;
-        for (const FieldFeedback& f : all) {
-            if (static_cast<qsizetype>(f.field) != index) continue;
-            message = QString::fromStdString(f.message);
-            isRejected = f.level == FeedbackLevel::Rejected;
-        }
-        tint(field, isRejected, message);
-        if (message.isEmpty()) continue;
-        if (isRejected)
-            rejected.append(message);
-        else if (note.isEmpty())
-            note = message;
+        const FieldFeedback field = feedbackOfField(all, static_cast<SceneField>(index));
+        tint(fields[index], field.level == FeedbackLevel::Rejected,
+             QString::fromStdString(field.message));
     }
-    const bool quiet = rejected.isEmpty();
-    const QString text = quiet ? note : rejected.join(QStringLiteral("   ·   "));
-    if (text.isEmpty()) {
+    const FeedbackLineText line = feedbackLine(all);
+    const QString text = QString::fromStdString(line.text);
+    if (line.tone == FeedbackTone::None) {
         FeedbackLine->hide();
         FeedbackLine->setToolTip(QString());
         FeedbackLine->setAccessibleDescription(QString());
         return;
     }
+    const bool quiet = line.tone == FeedbackTone::Note;
     QPalette palette = FeedbackLine->palette();
     palette.setColor(QPalette::Window, quiet ? QColor(245, 245, 245) : QColor(255, 250, 205));
     palette.setColor(QPalette::WindowText, quiet ? QColor(90, 90, 90) : QColor(150, 0, 0));
     FeedbackLine->setPalette(palette);
     // A screen reader reads the message as the line's description; a new one about a rejected
     // field is spoken at once, a note when there is time (the description's own change event).
-    const bool fresh = FeedbackLine->isHidden() || FeedbackLine->text() != text;
+    const std::optional<std::string> shownBefore =
+        FeedbackLine->isHidden() ? std::nullopt : std::optional(FeedbackLine->text().toStdString());
     FeedbackLine->setText(text);
     FeedbackLine->setToolTip(text);
     FeedbackLine->setAccessibleDescription(text);
-    if (fresh && !quiet) announce(FeedbackLine, QAccessible::Alert);
+    if (feedbackSpokenAtOnce(line, shownBefore)) announce(FeedbackLine, QAccessible::Alert);
     // One line of text: its height needs no layout of the text (QLabel's size hint shapes the
     // whole message, ten times the cost of the rest of the check).
     const QMargins margins = FeedbackLine->contentsMargins();

@@ -1,5 +1,6 @@
-// "Hilfe" → "Funktionen": a searchable list of everything a formula may use; a double-click or
-// Return puts the name into the formula field that had the focus last. Tab leaves the table,
+// "Hilfe" → "Funktionen": a searchable list of everything a formula may use (its entries and
+// search are app/function_reference.h); a double-click or Return puts the name into the formula
+// field that had the focus last. Tab leaves the table,
 // and the description wraps so that every column is in view.
 #include <QAction>
 #include <QApplication>
@@ -12,36 +13,40 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "desktop/window/function_reference_entries.h"
+#include "app/function_reference.h"
 #include "desktop/window/tform1.h"
 
 namespace {
 
 enum Column { NameColumn, KindColumn, DescriptionColumn, ExampleColumn };
 
-void fillTable(QTableWidget& table) {
-    const QList<ReferenceEntry> entries = referenceEntries();
+// The entries behind the rows, for the search; the items hold what a row inserts.
+struct EntryRole {
+    static constexpr int Inserted = Qt::UserRole;
+    static constexpr int CursorInside = Qt::UserRole + 1;
+};
+
+void fillTable(QTableWidget& table, const std::vector<ReferenceEntry>& entries) {
     table.setRowCount(static_cast<int>(entries.size()));
-    for (int row = 0; row < entries.size(); ++row) {
-        const ReferenceEntry& entry = entries[row];
-        const QString cells[] = {entry.name, entry.kind, entry.description, entry.example};
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const ReferenceEntry& entry = entries[static_cast<std::size_t>(row)];
+        const std::string* cells[] = {&entry.name, &entry.kind, &entry.description, &entry.example};
         for (int column = 0; column < 4; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
+            auto* item = new QTableWidgetItem(QString::fromStdString(*cells[column]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setData(Qt::UserRole, entry.inserted);
+            item->setData(EntryRole::Inserted, QString::fromStdString(entry.inserted));
+            item->setData(EntryRole::CursorInside, entry.cursorInside);
             table.setItem(row, column, item);
         }
     }
 }
 
-void filterTable(QTableWidget& table, const QString& text) {
-    const QString wanted = text.trimmed();
-    for (int row = 0; row < table.rowCount(); ++row) {
-        bool shown = wanted.isEmpty();
-        for (int column = 0; column < table.columnCount() && !shown; ++column)
-            shown = table.item(row, column)->text().contains(wanted, Qt::CaseInsensitive);
-        table.setRowHidden(row, !shown);
-    }
+void filterTable(QTableWidget& table, const std::vector<ReferenceEntry>& entries,
+                 const QString& text) {
+    const std::string search = text.toStdString();
+    for (int row = 0; row < table.rowCount(); ++row)
+        table.setRowHidden(row,
+                           !referenceEntryMatches(entries[static_cast<std::size_t>(row)], search));
 }
 
 // Return or Enter on a row does what a double-click on it does.
@@ -110,22 +115,19 @@ void TForm1::showFunctionReference() {
         columns->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
         table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->installEventFilter(new ReturnActivatesRow(table));
-        fillTable(*table);
+        const std::vector<ReferenceEntry> entries = referenceEntries();
+        fillTable(*table, entries);
         auto* hint = new QLabel(
             tr("Doppelklick fügt den Namen in das zuletzt benutzte Formelfeld ein."), dialog);
         rows->addWidget(search);
         rows->addWidget(table, 1);
         rows->addWidget(hint);
         connect(search, &QLineEdit::textChanged, table,
-                [table](const QString& text) { filterTable(*table, text); });
+                [table, entries](const QString& text) { filterTable(*table, entries, text); });
         connect(table, &QTableWidget::itemDoubleClicked, this, [this](QTableWidgetItem* item) {
-            const QString inserted = item->data(Qt::UserRole).toString();
             QLineEdit* field = lastFormulaField();
-            field->insert(inserted);
-            // A function's or bracket's pair: the cursor goes between the two characters.
-            if (inserted.endsWith(QLatin1Char(')')) || inserted == QStringLiteral("[]") ||
-                inserted == QStringLiteral("||"))
-                field->cursorBackward(false);
+            field->insert(item->data(EntryRole::Inserted).toString());
+            if (item->data(EntryRole::CursorInside).toBool()) field->cursorBackward(false);
             field->setFocus();
         });
         dialog->resize(720, 520);

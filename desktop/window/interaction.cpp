@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/animation_control.h"
 #include "app/animation_step.h"
 #include "app/picture_navigation.h"
 #include "desktop/window/paint_box.h"
@@ -43,9 +44,9 @@ void TForm1::D10C() {
         Timer1->stop();
     else
         Timer1->start();
-    B2->setText(Timer1->isActive() ? tr("Abbruch") : tr("Animation"));
-    // A screen reader says what pressing the button does now.
-    B2->setAccessibleName(Timer1->isActive() ? tr("Animation abbrechen") : tr("Animation starten"));
+    const AnimationButton button = animationButton(Timer1->isActive());
+    B2->setText(QString::fromStdString(button.caption));
+    B2->setAccessibleName(QString::fromStdString(button.accessibleName));
     Document->settle();
 }
 

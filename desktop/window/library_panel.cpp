@@ -1,37 +1,54 @@
-// The curve library's side of the window: the list of names and loading a chosen curve. What a
-// chosen curve does to the scene is app/curve_choice.h.
-#include <QCoreApplication>
+// The curve library's side of the window: the list of names and loading a chosen curve. What
+// the list holds and what an entry loads is app/library_listing.h; what a chosen curve does to
+// the scene is app/curve_choice.h.
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "app/curve_choice.h"
-#include "app/curve_library.h"
+#include "app/library_listing.h"
 #include "desktop/window/curve_list_item.h"
 #include "desktop/window/own_curve_shelf.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 
-void fillCurveNames(QListWidget& list, const std::vector<std::string>& names) {
-    list.clear();
-    if (names.empty()) {
-        // Shown where the names would be; it cannot be chosen.
-        auto* message = new QListWidgetItem(QCoreApplication::translate(
-            "Orbilux", "Die Kurvenbibliothek konnte nicht gelesen werden."));
-        message->setFlags(Qt::NoItemFlags);
-        list.addItem(message);
-        return;
-    }
-    for (const std::string& name : names)
-        list.addItem(new CurveListItem(QString::fromStdString(name), CurveGroup::BuiltIn));
-    list.sortItems();
+namespace {
+
+const std::vector<OwnCurve>& ownCurvesOf(const TForm1& form) {
+    static const std::vector<OwnCurve> none;
+    return form.OwnCurves ? form.OwnCurves->curves() : none;
 }
 
-void TForm1::fillCurveList() { fillCurveNames(*Listbox1, libraryCurveNames()); }
+}  // namespace
+
+void TForm1::fillCurveList() {
+    libraryNames_ = libraryCurveNames();
+    showCurveListing(std::nullopt);
+}
+
+void TForm1::showCurveListing(const std::optional<ListingEntry>& select) {
+    // The entry with the keyboard's place keeps it across the refill, unless another is asked.
+    const QListWidgetItem* before = Listbox1->currentItem();
+    const std::optional<ListingEntry> place = select   ? select
+                                              : before ? std::optional(listingEntry(*before))
+                                                       : std::nullopt;
+    const bool highlighted = select || (before && before->isSelected());
+    fillCurveNames(*Listbox1, curveListing(ownCurvesOf(*this), libraryNames_));
+    if (LibrarySearch) hideUnmatchedCurves(LibrarySearch->text());
+    if (!place) return;
+    for (int row = 0; row < Listbox1->count(); ++row) {
+        if (listingEntry(*Listbox1->item(row)) != *place) continue;
+        Listbox1->setCurrentItem(Listbox1->item(row), highlighted
+                                                          ? QItemSelectionModel::ClearAndSelect
+                                                          : QItemSelectionModel::NoUpdate);
+        return;
+    }
+}
 
 void TForm1::LB5C() {
     QListWidgetItem* chosen = Listbox1->currentItem();
     if (!chosen) return;
-    std::optional<CurveFormulas> curve = OwnCurves->formulasOf(*chosen);
-    if (!curve) curve = libraryCurve(chosen->text().toStdString());
+    const std::optional<CurveFormulas> curve =
+        entryCurve(listingEntry(*chosen), ownCurvesOf(*this));
     if (!curve) return;
     Scene scene = gatherScene(*this);
     chooseCurve(scene, *curve);
@@ -42,14 +59,10 @@ void TForm1::LB5C() {
 }
 
 bool TForm1::selectCurveByName(const QString& name) {
-    for (int row = 0; row < Listbox1->count(); ++row) {
-        QListWidgetItem* item = Listbox1->item(row);
-        if (item->text() != name || !(item->flags() & Qt::ItemIsEnabled) ||
-            curveGroup(*item) != CurveGroup::BuiltIn)
-            continue;
-        Listbox1->setCurrentItem(item);
-        LB5C();
-        return true;
-    }
-    return false;
+    const std::optional<std::size_t> row =
+        libraryEntryNamed(listedEntries(*Listbox1), name.toStdString());
+    if (!row) return false;
+    Listbox1->setCurrentRow(static_cast<int>(*row));
+    LB5C();
+    return true;
 }

@@ -1,19 +1,15 @@
 // The curve list made readable and usable from the keyboard: a search field above it that
-// filters as one types (folding case and umlauts as the list's German order does), full names
-// in tooltips and elided in the middle so that range hints stay visible, and the arrow keys
-// loading the curve they move to, as a click does. From the search field, Down enters the list
-// at the first match and Return loads it. The highlight stands on the curve the picture shows,
-// or on none.
+// filters as one types, full names in tooltips and elided in the middle so that range hints
+// stay visible, and the keys of the field and the list. Which entries a search shows, the first
+// match, what each key does and where the highlight stands are app/library_listing.h; here they
+// meet Qt's widgets and key events.
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <utility>
 
-#include "app/curve_choice.h"
-#include "app/curve_library.h"
-#include "desktop/canvas/cp1252.h"
+#include "app/library_listing.h"
 #include "desktop/window/curve_list_item.h"
 #include "desktop/window/own_curve_shelf.h"
 #include "desktop/window/scene_state.h"
@@ -21,7 +17,34 @@
 
 namespace {
 
-// Lets the list move its highlight as usual, then loads the curve it moved to.
+ListKey listKeyOf(const QEvent& event) {
+    switch (static_cast<const QKeyEvent&>(event).key()) {
+        case Qt::Key_Up: return ListKey::Up;
+        case Qt::Key_Down: return ListKey::Down;
+        case Qt::Key_PageUp: return ListKey::PageUp;
+        case Qt::Key_PageDown: return ListKey::PageDown;
+        case Qt::Key_Home: return ListKey::Home;
+        case Qt::Key_End: return ListKey::End;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return ListKey::Return;
+        default: return ListKey::Other;
+    }
+}
+
+std::vector<bool> shownRows(const QListWidget& list) {
+    std::vector<bool> shown;
+    shown.reserve(static_cast<std::size_t>(list.count()));
+    for (int row = 0; row < list.count(); ++row) shown.push_back(!list.item(row)->isHidden());
+    return shown;
+}
+
+std::optional<std::size_t> currentRow(const QListWidget& list) {
+    if (list.currentRow() < 0) return std::nullopt;
+    return static_cast<std::size_t>(list.currentRow());
+}
+
+// Lets the list move its highlight as usual, then loads the curve it moved to. (Return reaches
+// the window's default-button shortcut instead, which asks listKeyAction too.)
 class LoadOnArrowKeys : public QObject {
 public:
     LoadOnArrowKeys(QListWidget* list, TForm1* form) : QObject(list), list_(list), form_(form) {}
@@ -29,15 +52,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != list_ || event->type() != QEvent::KeyPress) return false;
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-            case Qt::Key_PageUp:
-            case Qt::Key_PageDown:
-            case Qt::Key_Home:
-            case Qt::Key_End: break;
-            default: return false;
-        }
+        if (listKeyAction(ListKeyPlace::List, listKeyOf(*event)) != ListKeyAction::MoveAndLoad)
+            return false;
         const QListWidgetItem* before = list_->currentItem();
         list_->removeEventFilter(this);
         QCoreApplication::sendEvent(list_, event);
@@ -51,7 +67,6 @@ private:
     TForm1* form_;
 };
 
-// Down, Up and Page Down in the search field go on into the list, at its first match.
 class EnterListFromSearch : public QObject {
 public:
     EnterListFromSearch(QLineEdit* search, TForm1* form) : QObject(search), form_(form) {}
@@ -59,12 +74,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Down:
-            case Qt::Key_Up:
-            case Qt::Key_PageDown: break;
-            default: return false;
-        }
+        if (listKeyAction(ListKeyPlace::SearchField, listKeyOf(*event)) !=
+            ListKeyAction::EnterListAtFirstMatch)
+            return false;
         form_->Listbox1->setFocus(Qt::OtherFocusReason);
         form_->loadFirstMatch();
         return true;
@@ -74,8 +86,8 @@ private:
     TForm1* form_;
 };
 
-// Entering the list by Tab while its highlight is filtered away: the keys start at the first
-// match (Qt puts the keyboard's place there when there is none).
+// Entering the list while its keyboard's place is filtered away: Qt then puts the place at the
+// first match.
 class LeaveNoHiddenPlace : public QObject {
 public:
     explicit LeaveNoHiddenPlace(QListWidget* list) : QObject(list), list_(list) {}
@@ -83,7 +95,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn && list_->currentItem() != nullptr &&
-            list_->currentItem()->isHidden()) {
+            !placeOnEnteringList(shownRows(*list_), currentRow(*list_))) {
             list_->setCurrentItem(nullptr);
             list_->clearSelection();
         }
@@ -93,10 +105,6 @@ protected:
 private:
     QListWidget* list_;
 };
-
-bool chosenCurve(const QListWidgetItem& item) {
-    return (item.flags() & Qt::ItemIsEnabled) && !item.isHidden();
-}
 
 }  // namespace
 
@@ -118,14 +126,20 @@ void TForm1::buildLibrarySearch() {
     LibrarySearch->installEventFilter(new EnterListFromSearch(LibrarySearch, this));
 }
 
-void TForm1::loadFirstMatch() {
-    for (int row = 0; row < Listbox1->count(); ++row) {
-        QListWidgetItem* item = Listbox1->item(row);
-        if (!chosenCurve(*item)) continue;
-        Listbox1->setCurrentItem(item);
-        LB5C();
-        return;
+void TForm1::libraryReturnKey(ListKeyPlace place) {
+    switch (listKeyAction(place, ListKey::Return)) {
+        case ListKeyAction::LoadCurrent: LB5C(); break;
+        case ListKeyAction::LoadFirstMatch: loadFirstMatch(); break;
+        default: break;
     }
+}
+
+void TForm1::loadFirstMatch() {
+    const std::optional<std::size_t> row =
+        firstMatch(listedEntries(*Listbox1), shownRows(*Listbox1));
+    if (!row) return;
+    Listbox1->setCurrentRow(static_cast<int>(*row));
+    LB5C();
 }
 
 void TForm1::highlightShownCurve(const Scene& scene) {
@@ -135,39 +149,29 @@ void TForm1::highlightShownCurve(const Scene& scene) {
                                       scene.polar ? std::string() : scene.yFormula};
     if (highlightedFor_ == shownFormulas) return;
     highlightedFor_ = shownFormulas;
-    std::string libraryName;  // looked up once, when needed
-    bool libraryLooked = false;
-    const auto shown = [&](const QListWidgetItem& item) {
-        if (!chosenCurve(item)) return false;
-        if (const std::optional<CurveFormulas> own = OwnCurves->formulasOf(item))
-            return showsCurve(scene, *own);
-        if (curveGroup(item) != CurveGroup::BuiltIn) return false;
-        if (!std::exchange(libraryLooked, true)) libraryName = libraryCurveShown(scene);
-        return !libraryName.empty() && item.text().toStdString() == libraryName;
-    };
-    if (const QListWidgetItem* current = Listbox1->currentItem(); current && shown(*current)) {
+    const std::optional<std::size_t> current = currentRow(*Listbox1);
+    const std::optional<std::size_t> row = highlightedEntry(
+        listedEntries(*Listbox1), shownRows(*Listbox1), OwnCurves->curves(), scene, current);
+    if (!row) {
+        Listbox1->setCurrentItem(nullptr);
+        Listbox1->clearSelection();
+    } else if (row == current) {
         Listbox1->currentItem()->setSelected(true);
-        return;
+    } else {
+        QListWidgetItem* item = Listbox1->item(static_cast<int>(*row));
+        Listbox1->setCurrentItem(item);
+        Listbox1->scrollToItem(item);
     }
-    for (int row = 0; row < Listbox1->count(); ++row) {
-        if (QListWidgetItem* item = Listbox1->item(row); shown(*item)) {
-            Listbox1->setCurrentItem(item);
-            Listbox1->scrollToItem(item);
-            return;
-        }
-    }
-    Listbox1->setCurrentItem(nullptr);
-    Listbox1->clearSelection();
+}
+
+void TForm1::hideUnmatchedCurves(const QString& search) {
+    const std::vector<bool> shown = entriesShown(listedEntries(*Listbox1), search.toStdString());
+    for (int row = 0; row < Listbox1->count(); ++row)
+        Listbox1->item(row)->setHidden(!shown[static_cast<std::size_t>(row)]);
 }
 
 void TForm1::filterCurveList(const QString& text) {
-    const std::string wanted = germanSearchKey(toCp1252(text.trimmed()));
-    for (int row = 0; row < Listbox1->count(); ++row) {
-        QListWidgetItem* item = Listbox1->item(row);
-        const bool shown =
-            germanSearchKey(toCp1252(item->text())).find(wanted) != std::string::npos;
-        item->setHidden(!shown);
-    }
+    hideUnmatchedCurves(text);
     highlightedFor_.reset();  // what is hidden changed
     highlightShownCurve(gatherScene(*this));
 }

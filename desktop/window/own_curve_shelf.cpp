@@ -5,12 +5,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <algorithm>
-
-#include "desktop/window/curve_list_item.h"
-#include "desktop/window/tform1.h"
 #include <QCoreApplication>
+#include <QMenu>
+
+#include "app/own_curve_edits.h"
+#include "desktop/window/curve_list_item.h"
+#include "desktop/window/scene_state.h"
+#include "desktop/window/tform1.h"
 #include "desktop/window/window_dialogs.h"
 
 namespace {
@@ -55,20 +56,13 @@ void OwnCurveShelf::load(const QString& path) {
     showInList(QString());
 }
 
-std::optional<CurveFormulas> OwnCurveShelf::formulasOf(const QListWidgetItem& item) const {
-    if (curveGroup(item) != CurveGroup::Own) return std::nullopt;
-    const std::string name = item.text().toStdString();
-    const auto found = std::find_if(curves_.begin(), curves_.end(),
-                                    [&name](const OwnCurve& c) { return c.name == name; });
-    if (found == curves_.end()) return std::nullopt;
-    return CurveFormulas{found->polar, found->xFormula, found->polar ? "" : found->yFormula};
-}
-
 const OwnCurve* OwnCurveShelf::chosen() const {
     const QListWidgetItem* item = form_.Listbox1->currentItem();
-    if (!item || curveGroup(*item) != CurveGroup::Own) return nullptr;
+    if (!item) return nullptr;
+    const ListingEntry& entry = listingEntry(*item);
+    if (entry.kind != ListingKind::Own) return nullptr;
     for (const OwnCurve& curve : curves_)
-        if (curve.name == item->text().toStdString()) return &curve;
+        if (curve.name == entry.name) return &curve;
     return nullptr;
 }
 
@@ -82,17 +76,14 @@ std::optional<QString> OwnCurveShelf::askName(const QString& title, const QStrin
         name = answer->trimmed();
         const std::string fault = curveNameFault(name.toStdString(), others);
         if (fault.empty()) return name;
-        form_.Dialogs.warn(title, QCoreApplication::translate("Orbilux", "Dieser Name geht nicht: %1.")
-                                      .arg(QString::fromStdString(fault)));
+        form_.Dialogs.warn(title,
+                           QCoreApplication::translate("Orbilux", "Dieser Name geht nicht: %1.")
+                               .arg(QString::fromStdString(fault)));
     }
 }
 
 bool OwnCurveShelf::saveCurrent() {
     const QString title = QCoreApplication::translate("Orbilux", "Als eigene Kurve speichern");
-    OwnCurve curve;
-    curve.polar = form_.PolarMode;
-    curve.xFormula = form_.Edit1->text().toStdString();
-    curve.yFormula = curve.polar ? std::string() : form_.Edit2->text().toStdString();
     // The list's highlight stands on the entry the curve shown came from, if any.
     const QListWidgetItem* shown = form_.Listbox1->currentItem();
     const std::string shownName =
@@ -100,26 +91,18 @@ bool OwnCurveShelf::saveCurrent() {
     const std::optional<QString> name =
         askName(title, QString::fromStdString(suggestedCurveName(shownName, curves_)), curves_);
     if (!name) return false;
-    curve.name = name->toStdString();
-    std::vector<OwnCurve> curves = curves_;
-    curves.push_back(curve);
-    return keep(std::move(curves), *name);
+    return keep(withOwnCurve(curves_, ownCurveOfScene(gatherScene(form_), name->toStdString())),
+                *name);
 }
 
 bool OwnCurveShelf::renameChosen() {
     const OwnCurve* curve = chosen();
     if (!curve) return false;
-    std::vector<OwnCurve> others;
-    for (const OwnCurve& other : curves_)
-        if (other.name != curve->name) others.push_back(other);
-    const std::optional<QString> name = askName(
-        QCoreApplication::translate("Orbilux", "Eigene Kurve umbenennen"),
-        QString::fromStdString(curve->name), others);
+    const std::optional<QString> name =
+        askName(QCoreApplication::translate("Orbilux", "Eigene Kurve umbenennen"),
+                QString::fromStdString(curve->name), withoutOwnCurve(curves_, curve->name));
     if (!name) return false;
-    std::vector<OwnCurve> curves = curves_;
-    for (OwnCurve& each : curves)
-        if (each.name == curve->name) each.name = name->toStdString();
-    return keep(std::move(curves), *name);
+    return keep(withOwnCurveRenamed(curves_, curve->name, name->toStdString()), *name);
 }
 
 bool OwnCurveShelf::deleteChosen() {
@@ -130,10 +113,7 @@ bool OwnCurveShelf::deleteChosen() {
             QCoreApplication::translate("Orbilux", "Die eigene Kurve „%1“ löschen?")
                 .arg(QString::fromStdString(curve->name))))
         return false;
-    std::vector<OwnCurve> curves;
-    for (const OwnCurve& other : curves_)
-        if (other.name != curve->name) curves.push_back(other);
-    return keep(std::move(curves), QString());
+    return keep(withoutOwnCurve(curves_, curve->name), QString());
 }
 
 bool OwnCurveShelf::exportAll() {
@@ -162,16 +142,7 @@ bool OwnCurveShelf::importFrom(const QString& path) {
                            QString::fromStdString(read.error));
         return false;
     }
-    std::vector<OwnCurve> curves = curves_;
-    for (OwnCurve curve : read.curves) {
-        // An identical curve is there already; another one of the same name gets a number.
-        if (std::find(curves.begin(), curves.end(), curve) != curves.end()) continue;
-        const std::string base = curve.name;
-        for (int number = 2; !curveNameFault(curve.name, curves).empty(); ++number)
-            curve.name = base + " (" + std::to_string(number) + ")";
-        curves.push_back(curve);
-    }
-    return keep(std::move(curves), QString());
+    return keep(withImportedCurves(curves_, read.curves), QString());
 }
 
 bool OwnCurveShelf::keep(std::vector<OwnCurve> curves, const QString& select) {
@@ -194,22 +165,9 @@ bool OwnCurveShelf::keep(std::vector<OwnCurve> curves, const QString& select) {
 }
 
 void OwnCurveShelf::showInList(const QString& select) {
-    QListWidget& list = *form_.Listbox1;
-    for (int row = list.count() - 1; row >= 0; --row)
-        if (curveGroup(*list.item(row)) != CurveGroup::BuiltIn) delete list.takeItem(row);
-    if (!curves_.empty()) {
-        list.addItem(new CurveListItem(QCoreApplication::translate("Orbilux", "Eigene Kurven"),
-                                       CurveGroup::OwnHeading));
-        list.addItem(
-            new CurveListItem(QCoreApplication::translate("Orbilux", "Mitgelieferte Kurven"),
-                              CurveGroup::LibraryHeading));
-    }
-    for (const OwnCurve& curve : curves_) {
-        const QString name = QString::fromStdString(curve.name);
-        auto* item = new CurveListItem(name, CurveGroup::Own);
-        list.addItem(item);
-        if (name == select) list.setCurrentItem(item);
-    }
+    form_.showCurveListing(
+        select.isEmpty() ? std::nullopt
+                         : std::optional(ListingEntry{ListingKind::Own, select.toStdString()}));
     updateActions();
 }
 

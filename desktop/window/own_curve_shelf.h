@@ -12,7 +12,6 @@
 #include "desktop/files/own_curve_file.h"
 
 class QAction;
-class QListWidgetItem;
 class TForm1;
 
 class OwnCurveShelf : public QObject {
@@ -25,9 +24,6 @@ public:
     void load(const QString& path = QString());
     const std::vector<OwnCurve>& curves() const { return curves_; }
     const QString& path() const { return path_; }
-
-    // The formulas of an own curve's entry; nothing for any other entry of the list.
-    std::optional<CurveFormulas> formulasOf(const QListWidgetItem& item) const;
 
     // The menu entries; false when cancelled or refused (the user has been told why).
     bool saveCurrent();

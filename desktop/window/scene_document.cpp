@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
-#include <QUndoCommand>
 
 #include "desktop/files/dialog_folder.h"
 #include "desktop/files/scene_file.h"
@@ -16,107 +15,67 @@
 
 namespace {
 
-constexpr int RecentFileCount = 5;
 const QString RecentFilesKey = QStringLiteral("recentScenes");
 // Translated when a dialog opens, not at program start: the translator comes later.
 QString sceneFilter() {
     return QCoreApplication::translate("Orbilux", "Orbilux-Szene (*.orbilux)");
 }
 
-// What a step changed, for "Rückgängig: …" in the menu.
-QString stepName(const Scene& before, const Scene& after) {
-    Scene rest = before;
-    const auto onlyDiffers = [&](auto... members) {
-        ((rest.*members = after.*members), ...);
-        return rest == after;
-    };
-    if (onlyDiffers(&Scene::zoom)) return QCoreApplication::translate("Orbilux", "Zoom");
-    rest = before;
-    if (onlyDiffers(&Scene::grid, &Scene::fineGrid))
-        return QCoreApplication::translate("Orbilux", "Gitter");
-    rest = before;
-    if (onlyDiffers(&Scene::centreX, &Scene::centreY))
-        return QCoreApplication::translate("Orbilux", "Mittelpunkt verschieben");
-    rest = before;
-    // Presentation and smooth lines are no part of a step: only the panned centre differs.
-    if (onlyDiffers(&Scene::view))
-        return QCoreApplication::translate("Orbilux", "Ansicht verschieben");
-    rest = before;
-    // The wheel zooms about the mouse: the view's centre moves with the zoom.
-    if (onlyDiffers(&Scene::zoom, &Scene::view))
-        return QCoreApplication::translate("Orbilux", "Zoom");
-    rest = before;
-    if (onlyDiffers(&Scene::views)) return QCoreApplication::translate("Orbilux", "Ansicht");
-    return QCoreApplication::translate("Orbilux", "Eingabe");
-}
-
-class SceneStep : public QUndoCommand {
-public:
-    SceneStep(SceneDocument& document, Scene before, Scene after, const QString& text)
-        : QUndoCommand(text),
-          document_(document),
-          before_(std::move(before)),
-          after_(std::move(after)) {}
-    void undo() override { document_.show(before_); }
-    void redo() override {
-        // Pushed after the window already shows the new state.
-        if (first_)
-            first_ = false;
-        else
-            document_.show(after_);
-    }
-
-private:
-    SceneDocument& document_;
-    Scene before_;
-    Scene after_;
-    bool first_ = true;
-};
-
 }  // namespace
 
 SceneDocument::SceneDocument(TForm1& form) : QObject(&form), form_(form) {}
 
 void SceneDocument::start() {
-    start_ = committed_ = saved_ = lessonOf(gatherScene(form_));
+    start_ = lessonOf(gatherScene(form_));
+    history_.restart(start_);
     updateTitle();
 }
 
 void SceneDocument::settle() {
-    // A running animation can be undone before it has become a step: undo stops it first.
-    ActionUndo->setEnabled(stack_.canUndo() || form_.Timer1->isActive());
-    if (showing_ || form_.dragUnderWay() || form_.Timer1->isActive()) return;
-    const Scene now = lessonOf(gatherScene(form_));
-    if (now == committed_) return;
-    Scene before = std::exchange(committed_, now);
-    const QString name = stepName(before, now);
-    stack_.push(new SceneStep(*this, std::move(before), now, name));
-    ActionUndo->setEnabled(true);
+    // Called after every drawing: the menu and title change only when a step was made.
+    if (showing_ || form_.dragUnderWay() || form_.Timer1->isActive() ||
+        !history_.settle(gatherScene(form_))) {
+        // A running animation can be undone before it has become a step: undo stops it first.
+        ActionUndo->setEnabled(history_.canUndo() || form_.Timer1->isActive());
+        return;
+    }
+    updateUndoActions();
     updateTitle();
 }
 
-bool SceneDocument::isModified() const { return lessonOf(gatherScene(form_)) != saved_; }
+void SceneDocument::updateUndoActions() {
+    if (!ActionUndo) return;
+    ActionUndo->setEnabled(history_.canUndo() || form_.Timer1->isActive());
+    ActionRedo->setEnabled(history_.canRedo());
+    const QString undoName = QString::fromStdString(history_.undoName());
+    const QString redoName = QString::fromStdString(history_.redoName());
+    ActionUndo->setText(
+        undoName.isEmpty()
+            ? QCoreApplication::translate("Orbilux", "&Rückgängig")
+            : QCoreApplication::translate("Orbilux", "&Rückgängig: %1").arg(undoName));
+    ActionRedo->setText(
+        redoName.isEmpty()
+            ? QCoreApplication::translate("Orbilux", "&Wiederherstellen")
+            : QCoreApplication::translate("Orbilux", "&Wiederherstellen: %1").arg(redoName));
+}
+
+bool SceneDocument::isModified() const { return history_.isModified(gatherScene(form_)); }
 
 void SceneDocument::show(const Scene& scene) {
     showing_ = true;
     applyScene(form_, scene);
     form_.showTeachingViews();
-    committed_ = scene;
+    history_.showing(scene);
     form_.PB5P();
     showing_ = false;
+    updateUndoActions();
     updateTitle();
 }
 
 void SceneDocument::updateTitle() {
-    const bool modified = isModified();
-    QString title;
-    if (!file_.isEmpty())
-        title = QFileInfo(file_).completeBaseName() + (modified ? QStringLiteral("*") : QString()) +
-                QStringLiteral(" – Orbilux");
-    else
-        title = modified ? QCoreApplication::translate("Orbilux", "Neue Szene* – Orbilux")
-                         : QStringLiteral("Orbilux");
-    form_.setWindowTitle(title);
+    std::optional<std::string> name;
+    if (!file_.isEmpty()) name = QFileInfo(file_).completeBaseName().toStdString();
+    form_.setWindowTitle(QString::fromStdString(documentTitle(name, isModified())));
 }
 
 void SceneDocument::stopAnimation() {
@@ -125,12 +84,12 @@ void SceneDocument::stopAnimation() {
 
 void SceneDocument::undo() {
     stopAnimation();
-    stack_.undo();
+    if (const std::optional<Scene> before = history_.undo()) show(*before);
 }
 
 void SceneDocument::redo() {
     stopAnimation();
-    stack_.redo();
+    if (const std::optional<Scene> after = history_.redo()) show(*after);
 }
 
 bool SceneDocument::mayDiscardChanges() {
@@ -149,8 +108,7 @@ void SceneDocument::newScene() {
     if (!mayDiscardChanges()) return;
     stopAnimation();
     file_.clear();
-    stack_.clear();
-    saved_ = start_;
+    history_.restart(start_);
     show(start_);
 }
 
@@ -166,16 +124,17 @@ bool SceneDocument::openFile(const QString& path) { return mayDiscardChanges() &
 bool SceneDocument::loadFile(const QString& path) {
     const SceneRead read = readSceneFile(path);
     if (!read.error.empty()) {
-        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene öffnen"), QString::fromStdString(read.error));
+        form_.Dialogs.warn(QCoreApplication::translate("Orbilux", "Szene öffnen"),
+                           QString::fromStdString(read.error));
         return false;
     }
     stopAnimation();
     file_ = QFileInfo(path).absoluteFilePath();
-    stack_.clear();
-    saved_ = read.scene;
+    history_.restart(read.scene);
     show(read.scene);
     // What the window made of the file (the increment rounded to its steps) is what it holds.
-    saved_ = committed_ = lessonOf(gatherScene(form_));
+    history_.restart(gatherScene(form_));
+    updateUndoActions();
     rememberFile(file_);
     updateTitle();
     return true;
@@ -202,7 +161,7 @@ bool SceneDocument::saveTo(const QString& path) {
         return false;
     }
     file_ = QFileInfo(path).absoluteFilePath();
-    saved_ = now;
+    history_.saved(now);
     rememberFile(file_);
     updateTitle();
     return true;
@@ -213,11 +172,12 @@ QStringList SceneDocument::recentFiles() const {
 }
 
 void SceneDocument::rememberFile(const QString& path) {
-    QStringList files = recentFiles();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > RecentFileCount) files.removeLast();
-    programSettings().setValue(RecentFilesKey, files);
+    std::vector<std::string> files;
+    for (const QString& file : recentFiles()) files.push_back(file.toStdString());
+    QStringList kept;
+    for (const std::string& file : withRecentFile(std::move(files), path.toStdString()))
+        kept.append(QString::fromStdString(file));
+    programSettings().setValue(RecentFilesKey, kept);
     // Opened from the list of last files or the command line too, not only through a dialog.
     rememberDialogFolder(path);
 }
@@ -273,18 +233,4 @@ void SceneDocument::buildMenus() {
     edit.insertSeparator(first);
     connect(ActionUndo, &QAction::triggered, this, &SceneDocument::undo);
     connect(ActionRedo, &QAction::triggered, this, &SceneDocument::redo);
-    connect(&stack_, &QUndoStack::canUndoChanged, ActionUndo,
-            [this](bool can) { ActionUndo->setEnabled(can || form_.Timer1->isActive()); });
-    connect(&stack_, &QUndoStack::canRedoChanged, ActionRedo, &QAction::setEnabled);
-    connect(&stack_, &QUndoStack::undoTextChanged, ActionUndo, [this](const QString& text) {
-        ActionUndo->setText(
-            text.isEmpty() ? QCoreApplication::translate("Orbilux", "&Rückgängig")
-                           : QCoreApplication::translate("Orbilux", "&Rückgängig: %1").arg(text));
-    });
-    connect(&stack_, &QUndoStack::redoTextChanged, ActionRedo, [this](const QString& text) {
-        ActionRedo->setText(
-            text.isEmpty()
-                ? QCoreApplication::translate("Orbilux", "&Wiederherstellen")
-                : QCoreApplication::translate("Orbilux", "&Wiederherstellen: %1").arg(text));
-    });
 }

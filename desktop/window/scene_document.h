@@ -1,19 +1,18 @@
 #pragma once
 // The scene the window shows as a document: its file, whether it has unsaved changes (shown
-// in the title), the last five files, and undo and redo on Qt's undo stack.
+// in the title), the last five files, and undo and redo. What makes a step, what it is called,
+// the title and the list of last files are the app layer's (app/scene_history.h); here they
+// meet the menus, the dialogs and the settings file.
 //
-// A step is the difference between two settled states of the window. The window settles
-// after every finished drawing and when the animation stops; outside a drag of the centre
-// and a running animation, settings that differ from those after the last step end a step.
-// So a drawn change of the fields, a library choice, a zoom or grid click are one step each,
-// a drag is one step at its release and an animation one step from start to stop. Saving
+// The window settles after every finished drawing, when the animation stops and when a pan
+// ends; outside a drag and a running animation it hands its scene to the history. Saving
 // settles too, so that undo comes back to what the file holds.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUndoStack>
 
+#include "app/scene_history.h"
 #include "desktop/window/scene_state.h"
 
 class QAction;
@@ -32,7 +31,7 @@ public:
 
     bool isModified() const;
     const QString& fileName() const { return file_; }
-    QUndoStack& undoStack() { return stack_; }
+    const SceneHistory& history() const { return history_; }
     QStringList recentFiles() const;
 
     // The menu entries. Those that would lose changes ask first; false when the user cancelled
@@ -69,12 +68,12 @@ private:
     void rememberFile(const QString& path);
     void fillRecentMenu();
     void stopAnimation();
+    // The menu's undo and redo entries follow the history.
+    void updateUndoActions();
 
     TForm1& form_;
-    QUndoStack stack_;
+    SceneHistory history_;
     Scene start_;
-    Scene committed_;  // the state after the last step
-    Scene saved_;      // the state the file holds
     QString file_;
     bool showing_ = false;
 };

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "app/animation_control.h"
 #include "desktop/window/combo_box_accessibility.h"
 #include "desktop/window/increment_spin_edit.h"
 #include "desktop/window/paint_box.h"
@@ -53,7 +54,7 @@ void TForm1::useGraph(TFGraph* graph) { graph_ = graph; }
 
 void TForm1::FormCreate() {
     PlotJob.clear();
-    Timer1->setInterval(20);
+    Timer1->setInterval(AnimationTickMilliseconds);
     ZoomFactor = 1;
     ComboBox1->setCurrentIndex(0);
     fillCurveList();
@@ -114,9 +115,9 @@ void TForm1::connectHandlers() {
         connect(draw, &QShortcut::activated, this, [this] {
             QWidget* focus = QApplication::focusWidget();
             if (focus == Listbox1) {
-                LB5C();
+                libraryReturnKey(ListKeyPlace::List);
             } else if (focus == LibrarySearch) {
-                loadFirstMatch();
+                libraryReturnKey(ListKeyPlace::SearchField);
             } else if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
                 button->click();
             } else {

@@ -2,7 +2,7 @@
 // The main window: every control of the layout, the drawing request and the handlers
 // the controls are bound to. Controls carry the names the handlers refer to.
 //
-// For the curve library (library_panel.cpp): Listbox1 (sorted list), the formula fields
+// For the curve library (library_panel.cpp): Listbox1 (the app layer's listing), the formula fields
 // Edit1/Edit2, RadioButton1/RadioButton2, ComboBox1 (animation choice), PolarMode,
 // G3C() and PB5P() are public; fillCurveList() runs from FormCreate, LB5C() on a click,
 // selectCurveByName() chooses a built-in curve as a click on its name would.
@@ -21,9 +21,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/window/window_dialogs.h"
 #include "app/curve_library.h"
+#include "app/library_listing.h"
 #include "app/teaching_views.h"
 #include "desktop/files/view_settings.h"
 
@@ -75,10 +77,14 @@ public:
     void S5Click();           // zoom out
 
     // The curve library's part (library_panel.cpp).
-    void fillCurveList();
+    void fillCurveList();  // reads the library's names, then showCurveListing
+    // Fills the list with the own curves and the library's names, hidden as the search says;
+    // the keyboard's place goes to select, or stays on its entry.
+    void showCurveListing(const std::optional<ListingEntry>& select);
     void LB5C();  // a click in the list loads that curve and draws it
     bool selectCurveByName(const QString& name);  // a built-in curve, as a click on it would
     void loadFirstMatch();       // the first name the search shows, loaded as a click would
+    void libraryReturnKey(ListKeyPlace place);  // Return in the list or its search field
     // The list's highlight to the curve the scene shows, or to none.
     void highlightShownCurve(const Scene& scene);
 
@@ -132,7 +138,7 @@ public:
     QLabel* Label14 = nullptr;        // "Kurvenbibliothek", heading of the library panel
     QFrame* P28 = nullptr;            // 8-pixel margin left of the list
     QFrame* P30 = nullptr;            // 8-pixel margin right of the list
-    QListWidget* Listbox1 = nullptr;  // names of the library curves, sorted
+    QListWidget* Listbox1 = nullptr;  // own and library curves, as curveListing has them
 
     QLabel* Label1 = nullptr;              // "Kurve"
     QRadioButton* RadioButton1 = nullptr;  // "Parameterform"
@@ -243,6 +249,7 @@ private:
     void buildViewMenu();
     void buildHelpMenu();
     void buildLibrarySearch();
+    void hideUnmatchedCurves(const QString& search);
     void setAccessibleNames();
     void setMinimumWindowSize();
     void startPan(int x, int y);
@@ -279,6 +286,8 @@ private:
     };
     std::optional<TeachingPanelInputs> shownTeaching_;
     std::optional<FeedbackInputs> shownFeedback_;
+    // The library's names (UTF-8, German order), read once at start.
+    std::vector<std::string> libraryNames_;
     // The formulas the list's highlight was last set for.
     std::optional<CurveFormulas> highlightedFor_;
     // Sets the panel's controls and the menu entries from the inputs.

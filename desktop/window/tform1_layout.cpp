@@ -239,7 +239,7 @@ void TForm1::buildLibraryPanel() {
     P30 = panel(P19, LightGrey);
     P30->setFixedWidth(8);
     Listbox1 = new QListWidget(P19);
-    Listbox1->setSortingEnabled(true);
+    // In the app layer's order (curveListing): own curves and headings above the library.
     Listbox1->setFrameShape(QFrame::NoFrame);
     Listbox1->setUniformItemSizes(true);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 // Moving about the picture: panning with the right button, zooming with the wheel about the
 // mouse, the start view back, and the keys of the picture; the rules are in
-// app/picture_navigation.h.
+// app/picture_navigation.h and app/picture_keys.h.
+#include "app/picture_keys.h"
 #include "app/picture_navigation.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
@@ -33,22 +34,37 @@ void TForm1::zoomAt(int notches, QPoint at) {
     PB5P();
 }
 
-void TForm1::pictureKey(int key, Qt::KeyboardModifiers modifiers) {
-    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
-    int dx = 0, dy = 0;
+namespace {
+
+PictureKey pictureKeyOf(int key) {
     switch (key) {
-        case Qt::Key_Space: D10C(); return;
-        case Qt::Key_Plus: S3Click(); return;
-        case Qt::Key_Minus: S5Click(); return;
-        case Qt::Key_0: resetView(); return;
-        case Qt::Key_Left: dx = -step; break;
-        case Qt::Key_Right: dx = step; break;
-        case Qt::Key_Up: dy = -step; break;
-        case Qt::Key_Down: dy = step; break;
-        default: return;
+        case Qt::Key_Space: return PictureKey::Space;
+        case Qt::Key_Plus: return PictureKey::Plus;
+        case Qt::Key_Minus: return PictureKey::Minus;
+        case Qt::Key_0: return PictureKey::Zero;
+        case Qt::Key_Left: return PictureKey::Left;
+        case Qt::Key_Right: return PictureKey::Right;
+        case Qt::Key_Up: return PictureKey::Up;
+        case Qt::Key_Down: return PictureKey::Down;
+        default: return PictureKey::Other;
+    }
+}
+
+}  // namespace
+
+void TForm1::pictureKey(int key, Qt::KeyboardModifiers modifiers) {
+    const PictureKeyAction action =
+        pictureKeyAction(pictureKeyOf(key), modifiers.testFlag(Qt::ShiftModifier));
+    switch (action.kind) {
+        case PictureKeyAction::None: return;
+        case PictureKeyAction::ToggleAnimation: D10C(); return;
+        case PictureKeyAction::ZoomIn: S3Click(); return;
+        case PictureKeyAction::ZoomOut: S5Click(); return;
+        case PictureKeyAction::ResetView: resetView(); return;
+        case PictureKeyAction::MoveCentre: break;
     }
     Scene scene = gatherScene(*this);
-    if (!moveCentreByPixels(scene, dx, dy)) return;
+    if (!moveCentreByPixels(scene, action.dx, action.dy)) return;
     applyScene(*this, scene);
     PB5P();
 }

@@ -133,7 +133,7 @@ TEST_F(CurveListTest, ExportSelectionLoadsANameAsAClickWould) {
 }
 
 TEST_F(CurveListTest, AnUnreadableLibraryShowsAMessageInsteadOfNames) {
-    fillCurveNames(*form->Listbox1, {});
+    fillCurveNames(*form->Listbox1, curveListing({}, {}));
     ASSERT_EQ(form->Listbox1->count(), 1);
     const QListWidgetItem* message = form->Listbox1->item(0);
     EXPECT_EQ(message->text(), QStringLiteral("Die Kurvenbibliothek konnte nicht gelesen werden."));

@@ -1,58 +1,16 @@
-// The function reference: every name of the interpreter described, with a working example;
-// search, insertion by double-click or Return, Tab out of the table, every column in view.
+// The function reference's window (its entries and search: tests/app): search, insertion by
+// double-click or Return, Tab out of the table, every column in view.
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <set>
-#include <string>
 
-#include "fktint/formula_diagnosis.h"
-#include "fktint/function_names.h"
-#include "fktint/operator_priority.h"
-#include "desktop/canvas/cp1252.h"
-#include "desktop/window/function_reference_entries.h"
-#include "ugraph/parametric_curve.h"
-#include "ugraph/polar_curve.h"
+#include "app/function_reference.h"
 #include "desktop/files/language.h"
 #include "window_fixture.h"
 
 namespace {
-
-TEST(FunctionReference, EveryNameOfTheInterpreterHasADescriptionAndAnExample) {
-    std::set<std::string> listed;
-    for (const ReferenceEntry& entry : referenceEntries()) {
-        SCOPED_TRACE(entry.name.toStdString());
-        listed.insert(toCp1252(entry.name));
-        EXPECT_FALSE(entry.description.isEmpty()) << "a name without a description";
-        EXPECT_FALSE(entry.example.isEmpty());
-        EXPECT_FALSE(entry.kind.isEmpty());
-        // The example is a formula the interpreter reads as written (F1 to F5 are empty here).
-        // Examples are read as the curve field they belong in reads them.
-        const std::string typed = toCp1252(entry.example);
-        const std::string example =
-            entry.polarExample ? withAngleAsX(typed) : withParameterAsX(typed);
-        const FormulaDiagnosis d = diagnoseFormula(example, 0.5);
-        EXPECT_TRUE(d.problem == FormulaProblem::None ||
-                    d.problem == FormulaProblem::UserFunctionFailed)
-            << entry.example.toStdString();
-    }
-    std::string_view names = FunctionNames;
-    while (!names.empty()) {
-        const std::size_t blank = names.find(' ');
-        const std::string word(names.substr(0, blank));
-        EXPECT_TRUE(listed.count(word)) << word;
-        names = blank == names.npos ? std::string_view() : names.substr(blank + 1);
-    }
-    for (int c = 0; c < 256; ++c) {
-        if (OperatorPriority[static_cast<std::size_t>(c)] > 0) {
-            EXPECT_TRUE(listed.count(std::string(1, static_cast<char>(c)))) << c;
-        }
-    }
-    for (const char* fixed : {"PI", "PHI", "\xC9", "K", "W", "X", "P"})
-        EXPECT_TRUE(listed.count(fixed)) << fixed;
-}
 
 TEST_F(WindowTest, ReferenceIsSearchableAndInsertsIntoTheLastFormulaField) {
     form->Edit2->setFocus();
@@ -64,7 +22,7 @@ TEST_F(WindowTest, ReferenceIsSearchableAndInsertsIntoTheLastFormulaField) {
     auto* table = dialog->findChild<QTableWidget*>("FunctionTable");
     ASSERT_NE(search, nullptr);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), referenceEntries().size());
+    EXPECT_EQ(static_cast<std::size_t>(table->rowCount()), referenceEntries().size());
 
     QTest::keyClicks(search, "bessel");
     int shown = 0, besselRow = -1;

@@ -31,13 +31,12 @@ protected:
 
     QListWidgetItem* ownItem(const QString& name) const {
         for (QListWidgetItem* item : form->Listbox1->findItems(name, Qt::MatchExactly))
-            if (curveGroup(*item) == CurveGroup::Own) return item;
+            if (listingEntry(*item).kind == ListingKind::Own) return item;
         return nullptr;
     }
 
     QString file;
 };
-
 
 TEST_F(OwnCurvesTest, SavedCurveIsListedApartAndChosenLikeABuiltInOne) {
     EXPECT_EQ(form->Listbox1->count(), BuiltInCurves) << "no own curves: the list as it was";
@@ -154,12 +153,48 @@ TEST_F(OwnCurvesTest, RenameDeleteExportImportAndARestart) {
     EXPECT_EQ(form->OwnCurves->curves().size(), 3u);
     EXPECT_NE(ownItem(QStringLiteral("Gerade Linie")), nullptr);
     // The same names with other formulas arrive numbered.
-    ASSERT_TRUE(writeOwnCurvesFile(path("andere.orbilux-kurven"),
-                                   {{"Gerade Linie", true, "W", ""}})
+    ASSERT_TRUE(writeOwnCurvesFile(path("andere.orbilux-kurven"), {{"Gerade Linie", true, "W", ""}})
                     .isEmpty());
     ASSERT_TRUE(form->OwnCurves->importFrom(path("andere.orbilux-kurven")));
     EXPECT_NE(ownItem(QStringLiteral("Gerade Linie (2)")), nullptr);
     EXPECT_TRUE(script.warnings.size() == 2);
+}
+
+// The list is refilled from the app layer's listing whenever the own curves change: the search
+// typed still applies to every entry, new ones too, and the keyboard's place stays on its entry.
+TEST_F(OwnCurvesTest, ASavedCurveJoinsTheListAsTheSearchHasIt) {
+    choose(QStringLiteral("Kardioide"));
+    form->LibrarySearch->setText(QStringLiteral("kardio"));
+    type(form->Edit1, "SIN(2*K)");
+    script.texts.push_back(QStringLiteral("Herz"));
+    ASSERT_TRUE(form->OwnCurves->saveCurrent());
+    const QListWidgetItem* saved = ownItem(QStringLiteral("Herz"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->isHidden()) << "the search does not match it";
+    for (int row = 0; row < form->Listbox1->count(); ++row) {
+        const QListWidgetItem* item = form->Listbox1->item(row);
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_EQ(item->isHidden(), !item->text().contains(QStringLiteral("Kardioide")));
+    }
+    form->LibrarySearch->clear();
+    EXPECT_FALSE(saved->isHidden());
+
+    // Taking in more curves refills the list; the entry with the keyboard's place keeps it.
+    form->Listbox1->setCurrentItem(
+        form->Listbox1->findItems(QStringLiteral("Astroide"), Qt::MatchExactly)[0]);
+    ASSERT_TRUE(
+        writeOwnCurvesFile(path("mehr.orbilux-kurven"), {{"Blatt", true, "W", ""}}).isEmpty());
+    ASSERT_TRUE(form->OwnCurves->importFrom(path("mehr.orbilux-kurven")));
+    ASSERT_NE(ownItem(QStringLiteral("Blatt")), nullptr);
+    ASSERT_NE(form->Listbox1->currentItem(), nullptr);
+    EXPECT_EQ(form->Listbox1->currentItem()->text(), "Astroide");
+    EXPECT_EQ(listingEntry(*form->Listbox1->currentItem()).kind, ListingKind::Library);
+    // A deleted curve takes the place along.
+    form->Listbox1->setCurrentItem(ownItem(QStringLiteral("Herz")));
+    script.confirms.push_back(true);
+    ASSERT_TRUE(form->OwnCurves->deleteChosen());
+    EXPECT_EQ(ownItem(QStringLiteral("Herz")), nullptr);
+    EXPECT_EQ(form->Listbox1->currentItem(), nullptr);
 }
 
 TEST_F(OwnCurvesTest, AnUnreadableFileIsSetAsideNeverOverwrittenAndReportedOnce) {

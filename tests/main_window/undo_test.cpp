@@ -86,12 +86,12 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepBackAndForth) {
         SCOPED_TRACE(kind.what);
         const QImage before = form->picture();
         const Scene sceneBefore = gatherScene(*form);
-        const int steps = form->Document->undoStack().count();
+        const std::size_t steps = form->Document->history().stepCount();
         kind.change();
         const QImage after = form->picture();
         const Scene sceneAfter = gatherScene(*form);
         ASSERT_NE(after, before);
-        EXPECT_EQ(form->Document->undoStack().count(), steps + 1) << "exactly one step";
+        EXPECT_EQ(form->Document->history().stepCount(), steps + 1) << "exactly one step";
 
         form->Document->ActionUndo->trigger();
         EXPECT_EQ(form->picture(), before);
@@ -107,7 +107,7 @@ TEST_F(UndoTest, DrawingWithoutAChangeMakesNoStepAndUndoStopsTheAnimation) {
     form->B1->click();
     form->PB5D(392, 341);
     form->PB5U();
-    EXPECT_EQ(form->Document->undoStack().count(), 0);
+    EXPECT_EQ(form->Document->history().stepCount(), 0u);
     EXPECT_FALSE(form->Document->ActionUndo->isEnabled());
 
     const QImage start = form->picture();
@@ -115,12 +115,12 @@ TEST_F(UndoTest, DrawingWithoutAChangeMakesNoStepAndUndoStopsTheAnimation) {
     form->Timer1Timer();
     form->Timer1Timer();
     ASSERT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->Document->undoStack().count(), 0) << "no step while the animation runs";
+    EXPECT_EQ(form->Document->history().stepCount(), 0u) << "no step while the animation runs";
     form->Document->ActionUndo->trigger();
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(form->B2->text(), "Animation");
     EXPECT_EQ(form->picture(), start);
-    EXPECT_EQ(form->Document->undoStack().count(), 1) << "the animation remains to redo";
+    EXPECT_EQ(form->Document->history().stepCount(), 1u) << "the animation remains to redo";
     EXPECT_TRUE(form->Document->ActionRedo->isEnabled());
 }
 
@@ -131,13 +131,13 @@ TEST_F(UndoTest, OpeningASceneStartsAFreshHistory) {
     // Steps of the scene shown before the file is opened again.
     form->S36C();
     choose(QStringLiteral("Kardioide"));
-    ASSERT_GE(form->Document->undoStack().count(), 3);
+    ASSERT_GE(form->Document->history().stepCount(), 3u);
 
     script.unsaved.push_back(UnsavedAnswer::Discard);
     ASSERT_TRUE(form->Document->openFile(path("gezoomt.orbilux")));
     const QImage opened = form->picture();
     const Scene sceneOpened = gatherScene(*form);
-    EXPECT_EQ(form->Document->undoStack().count(), 0);
+    EXPECT_EQ(form->Document->history().stepCount(), 0u);
     EXPECT_FALSE(form->Document->ActionUndo->isEnabled());
     EXPECT_FALSE(form->Document->ActionRedo->isEnabled());
     // Undo must not walk back into the scene shown before.

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/curve_library.h"
+#include "desktop/window/curve_list_item.h"
 #include "desktop/window/increment_spin_edit.h"
 #include "desktop/window/paint_box.h"
 #include "window_fixture.h"
@@ -191,7 +193,8 @@ TEST_F(WindowTest, AnimationControlsStartAsDesigned) {
     EXPECT_DOUBLE_EQ(form->ZoomFactor, 1);
     EXPECT_FALSE(form->PolarMode);
     EXPECT_FALSE(form->Dragging);
-    EXPECT_TRUE(form->Listbox1->isSortingEnabled());
+    // The list shows the app layer's listing, in its order: no own curves yet.
+    EXPECT_EQ(listedEntries(*form->Listbox1), curveListing({}, libraryCurveNames()));
 }
 
 TEST_F(WindowTest, SwitchingToPolarEmptiesFieldsAndHidesTheYRow) {

@@ -9,7 +9,7 @@ source_dir=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp "$source_dir/translations/orbilux_en.ts" "$tmp/orbilux_en.ts"
-"$lupdate" -silent -locations none -no-obsolete \
+"$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=markedText \
   -I "$source_dir" "$source_dir/app" "$source_dir/desktop" \
   -ts "$tmp/orbilux_en.ts"
 if ! python3 "$source_dir/scripts/untranslated-texts" "$tmp/orbilux_en.ts"; then
