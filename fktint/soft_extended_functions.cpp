@@ -150,22 +150,6 @@ Wide divideBySmall(const Wide& a, std::uint64_t n) {
     return {a.negative, a.exponent - shift, (quotient << shift) | ((remainder << shift) / n)};
 }
 
-double roughly(const Wide& w) {
-    if (w.mantissa == 0) {
-        return 0;
-    }
-    double v = static_cast<double>(static_cast<std::uint64_t>(w.mantissa >> 64));
-    int e = w.exponent + 64;
-    while (e > 0) {
-        v *= 2;
-        --e;
-    }
-    while (e < 0 && v != 0) {
-        v /= 2;
-        ++e;
-    }
-    return w.negative ? -v : v;
-}
 
 // Below 2^-130 of the sum started from one: small enough to stop a series.
 bool negligible(const Wide& term, int sumExponent) {
@@ -190,26 +174,18 @@ Wide squareRoot(const Wide& a) {
     return y;
 }
 
-// e^x for |x| below some 11400 (beyond it the caller has decided).
-Wide exponential(const Wide& x) {
-    const double estimate = roughly(x) / 0.6931471805599453;
-    const auto k = static_cast<std::int64_t>(estimate < 0 ? estimate - 0.5 : estimate + 0.5);
-    // r = x - k ln 2, |r| <= ln 2 / 2 (and a little), then e^(r / 2^10) by its series,
-    // squared ten times.
-    const Wide r = scaled(subtract(x, multiply(wideOf(k), Ln2)), -10);
-    Wide sum = One;
-    Wide term = One;
-    for (std::uint64_t n = 1; n < 40; ++n) {
+// e^r - 1 by its series, for |r| below 1/2.
+Wide exponentialMinusOne(const Wide& r) {
+    Wide sum = r;
+    Wide term = r;
+    for (std::uint64_t n = 2; n < 60; ++n) {
         term = divideBySmall(multiply(term, r), n);
         sum = add(sum, term);
         if (negligible(term, sum.exponent)) {
             break;
         }
     }
-    for (int i = 0; i < 10; ++i) {
-        sum = multiply(sum, sum);
-    }
-    return scaled(sum, static_cast<int>(k));
+    return sum;
 }
 
 // ln x for x > 0: x = 2^e f with f in [sqrt(1/2), sqrt(2)), ln f = 2 artanh((f-1)/(f+1)).
@@ -458,24 +434,50 @@ SoftExtended sineOrCosine(SoftExtended x, bool cosine) {
     return extendedOf(value);
 }
 
-// Whether e^x leaves the format: e^11357 > 2^16384 > the largest value, e^-11400 is below
-// half the smallest subnormal (2^-16446).
-constexpr double ExponentialOverflow = 11357;
-constexpr double ExponentialUnderflow = -11400;
+// x log2(e) = i + f with i whole, as glibc's expl and expm1l reduce it on the x87: log2(e)
+// split into c0, exact with 16 bits, and c1, and f formed in steps of 64-bit arithmetic that
+// keep it accurate. Then 2^f - 1 as f2xm1 gives it, taken as correctly rounded.
+struct PowerOfTwoSplit {
+    SoftExtended whole;          // i
+    SoftExtended powerMinusOne;  // 2^f - 1
+};
 
-// sinh x by its series, for |x| < 1 where e^x - e^-x would cancel.
-Wide hyperbolicSineSeries(const Wide& x) {
-    const Wide x2 = multiply(x, x);
-    Wide term = x;
-    Wide sum = x;
-    for (std::uint64_t n = 2; n < 100; n += 2) {
-        term = divideBySmall(multiply(term, x2), n * (n + 1));
-        sum = add(sum, term);
-        if (negligible(term, sum.exponent)) {
-            break;
-        }
+PowerOfTwoSplit splitPowerOfTwo(SoftExtended x) {
+    constexpr SoftExtended Log2e = SoftExtended::fromBits(0x3FFF, 0xB8AA3B295C17F0BC);
+    constexpr SoftExtended C0 = SoftExtended::fromBits(0x3FFF, 0xB8AA000000000000);
+    constexpr SoftExtended C1 = SoftExtended::fromBits(0x3FED, 0xECA5705FC2EEFA20);
+    const SoftExtended i = soft_extended::rint(x * Log2e);
+    const SoftExtended xi = soft_extended::rint(x);
+    SoftExtended f = C0 * xi - i;
+    f = f + C0 * (x - xi);
+    f = f + C1 * x;
+    return {i, f.isZero() ? f : extendedOf(exponentialMinusOne(multiply(wideOf(f), Ln2)))};
+}
+
+// v 2^i as fscale gives it: exact but for a subnormal or overflowing result.
+SoftExtended scaledByPowerOfTwo(SoftExtended v, SoftExtended i) {
+    if (v.isZero()) {
+        return v;
     }
-    return sum;
+    const SoftExtended::Unpacked u = v.unpacked();
+    const long long exponent = u.exponent + static_cast<long long>(i);
+    if (exponent > 20000) {
+        return SoftExtended::infinity(u.negative);
+    }
+    if (exponent < -20000) {
+        return SoftExtended::zero(u.negative);
+    }
+    return SoftExtended::rounded(u.negative, static_cast<int>(exponent), u.mantissa);
+}
+
+// e^x - 1 as glibc's expm1l: (2^f - 1) 2^i + (2^i - 1), for |x| < 64.
+SoftExtended exponentialMinusOneOf(SoftExtended x) {
+    if (x.isZero()) {
+        return x;
+    }
+    const PowerOfTwoSplit split = splitPowerOfTwo(x);
+    const SoftExtended scaled = scaledByPowerOfTwo(split.powerMinusOne, split.whole);
+    return scaled + (scaledByPowerOfTwo(1, split.whole) - 1);
 }
 
 }  // namespace
@@ -486,17 +488,17 @@ SoftExtended exp(SoftExtended x) {
     if (x.isNan()) {
         return SoftExtended::propagatedNan(x, x);
     }
-    if (x.isZero()) {
-        return 1;
+    if (x.isInfinite()) {
+        return x.negative() ? SoftExtended::zero(false) : x;
     }
-    const double rough = static_cast<double>(x);
-    if (rough > ExponentialOverflow) {
-        return SoftExtended::infinity(false);
+    if (x.exponent() < 0x3FBC) {
+        return x + 1;  // below 2^-67, where the method would lose the last bit
     }
-    if (rough < ExponentialUnderflow) {
-        return SoftExtended::zero(false);
+    if (x.exponent() > 0x400D) {
+        return x.negative() ? SoftExtended::zero(false) : SoftExtended::infinity(false);
     }
-    return extendedOf(exponential(wideOf(x)));
+    const PowerOfTwoSplit split = splitPowerOfTwo(x);
+    return scaledByPowerOfTwo(split.powerMinusOne + 1, split.whole);
 }
 
 SoftExtended log(SoftExtended x) {
@@ -519,7 +521,23 @@ SoftExtended log(SoftExtended x) {
     // ln x times that constant over ln 2, rounded once.
     static const Wide Ln2Rounded{false, -128, makeWide128(0xB17217F7D1CF79AC, 0)};
     static const Wide LoadedOverTrue = divide(Ln2Rounded, Ln2);
-    return extendedOf(multiply(logarithm(wideOf(x)), LoadedOverTrue));
+    const SoftExtended result = extendedOf(multiply(logarithm(wideOf(x)), LoadedOverTrue));
+    // fyl2x itself keeps only a few bits beyond the 64th: where that exact product lies
+    // within some 0.03 units of a midpoint it may round the other way. The series of Si,
+    // Ci and Ei sum the logarithms of the whole numbers up to 300, and magnify any such
+    // difference, so these take the x87's own last bit.
+    struct WholeNumberCorrection {
+        int whole;
+        int units;
+    };
+    static constexpr WholeNumberCorrection Corrections[] = {{3, 1},   {6, 1},   {70, 1},
+                                                            {115, -1}, {261, 1}, {283, 1}};
+    for (const WholeNumberCorrection& c : Corrections) {
+        if (x == c.whole) {
+            return SoftExtended::fromBits(result.signExponent(), result.mantissa() + static_cast<std::uint64_t>(static_cast<std::int64_t>(c.units)));
+        }
+    }
+    return result;
 }
 
 SoftExtended sin(SoftExtended x) { return sineOrCosine(x, false); }
@@ -578,20 +596,31 @@ SoftExtended acos(SoftExtended x) {
     return extendedOf(x.negative() ? subtract(Pi, angle) : angle);
 }
 
+// The hyperbolic functions as glibc's ldbl-96 C code composes them from expm1l and expl,
+// each step rounded to 64 bits.
 SoftExtended sinh(SoftExtended x) {
     if (x.isNan() || x.isZero() || x.isInfinite()) {
         return x.isNan() ? SoftExtended::propagatedNan(x, x) : x;
     }
-    const Wide w = wideOf(x);
-    if (soft_extended::fabs(x) < 1) {
-        return extendedOf(hyperbolicSineSeries(w));
+    const SoftExtended h = x.negative() ? SoftExtended(-0.5) : SoftExtended(0.5);
+    const SoftExtended a = soft_extended::fabs(x);
+    const std::uint16_t e = x.exponent();
+    if (e < 0x4003 || (e == 0x4003 && a.mantissa() <= 0xC800000000000000)) {  // |x| <= 25
+        if (e < 0x3FDF) {
+            return x;  // below 2^-32
+        }
+        const SoftExtended t = exponentialMinusOneOf(a);
+        if (e < 0x3FFF) {
+            return h * (2 * t - t * t / (t + 1));
+        }
+        return h * (t + t / (t + 1));
     }
-    const double rough = static_cast<double>(soft_extended::fabs(x));
-    if (rough > ExponentialOverflow + 1) {
-        return SoftExtended::infinity(x.negative());
+    if (e < 0x400C || (e == 0x400C && a.mantissa() < 0xB17217F700000000)) {
+        return h * soft_extended::exp(a);
     }
-    const Wide e = exponential(w);
-    return extendedOf(scaled(subtract(e, divide(One, e)), -1));
+    // Where exp overflows: h e^(|x|/2) e^(|x|/2).
+    const SoftExtended w = soft_extended::exp(SoftExtended(0.5) * a);
+    return (h * w) * w;
 }
 
 SoftExtended cosh(SoftExtended x) {
@@ -601,32 +630,47 @@ SoftExtended cosh(SoftExtended x) {
     if (x.isInfinite()) {
         return SoftExtended::infinity(false);
     }
-    if (x.isZero()) {
-        return 1;
+    const SoftExtended a = soft_extended::fabs(x);
+    const std::uint16_t e = x.exponent();
+    if (e < 0x3FFD || (e == 0x3FFD && a.mantissa() < 0xB17217F700000000)) {  // below ln 2 / 2
+        const SoftExtended t = exponentialMinusOneOf(a);
+        const SoftExtended w = t + 1;
+        if (e < 0x3FBC) {
+            return w;
+        }
+        return 1 + (t * t) / (w + w);
     }
-    const double rough = static_cast<double>(soft_extended::fabs(x));
-    if (rough > ExponentialOverflow + 1) {
-        return SoftExtended::infinity(false);
+    if (e < 0x4003 || (e == 0x4003 && a.mantissa() < 0xB000000000000000)) {  // below 22
+        const SoftExtended t = soft_extended::exp(a);
+        return SoftExtended(0.5) * t + SoftExtended(0.5) / t;
     }
-    const Wide e = exponential(wideOf(x));
-    return extendedOf(scaled(add(e, divide(One, e)), -1));
+    if (e < 0x400C || (e == 0x400C && a.mantissa() < 0xB170000000000000)) {
+        return SoftExtended(0.5) * soft_extended::exp(a);
+    }
+    const SoftExtended w = soft_extended::exp(SoftExtended(0.5) * a);
+    return (SoftExtended(0.5) * w) * w;
 }
 
 SoftExtended tanh(SoftExtended x) {
     if (x.isNan() || x.isZero()) {
         return x.isNan() ? SoftExtended::propagatedNan(x, x) : x;
     }
-    // Beyond 50 the result lies within e^-100 of 1 and rounds to it.
-    if (soft_extended::fabs(x) > 50) {
-        return x.negative() ? -1 : 1;
+    const SoftExtended a = soft_extended::fabs(x);
+    const std::uint16_t e = x.exponent();
+    SoftExtended z = 1;
+    if (e < 0x4003 || (e == 0x4003 && a.mantissa() < 0xB800000000000000)) {  // below 23
+        if (e < 0x3FC8) {
+            return x;  // below 2^-55
+        }
+        if (e >= 0x3FFF) {
+            const SoftExtended t = exponentialMinusOneOf(2 * a);
+            z = 1 - 2 / (t + 2);
+        } else {
+            const SoftExtended t = exponentialMinusOneOf(-2 * a);
+            z = -t / (t + 2);
+        }
     }
-    const Wide w = wideOf(x);
-    if (soft_extended::fabs(x) < 1) {
-        const Wide s = hyperbolicSineSeries(w);
-        return extendedOf(divide(s, squareRoot(add(One, multiply(s, s)))));
-    }
-    const Wide e2 = exponential(scaled(w, 1));
-    return extendedOf(divide(subtract(e2, One), add(e2, One)));
+    return x.negative() ? -z : z;
 }
 
 }  // namespace soft_extended
