@@ -3,29 +3,29 @@
 
 #include "fktint/soft_extended.h"
 
+#include <cmath>
+
 namespace {
 
 using soft_extended_detail::IntegerBit;
 using soft_extended_detail::Wide128;
 
-// Largest r with r^2 <= n, digit by digit (n < 2^128, so r < 2^64).
+// Largest r with r^2 <= n for 2^126 <= n < 2^128 (so 2^63 <= r < 2^64): the double root
+// to 53 bits, one Newton step to about 100, and the last unit settled exactly.
 std::uint64_t integerSquareRoot(Wide128 n, Wide128& remainder) {
-    Wide128 root = 0;
-    Wide128 bit = static_cast<Wide128>(1) << 126;
-    while (bit > n) {
-        bit >>= 2;
+    const double estimate = std::sqrt(static_cast<double>(n));
+    std::uint64_t root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+    const Wide128 newton = (static_cast<Wide128>(root) + n / root) / 2;
+    root = newton > ~std::uint64_t{0} ? ~std::uint64_t{0} : static_cast<std::uint64_t>(newton);
+    while (static_cast<Wide128>(root) * root > n) {
+        --root;
     }
-    while (bit != 0) {
-        if (n >= root + bit) {
-            n -= root + bit;
-            root = (root >> 1) + bit;
-        } else {
-            root >>= 1;
-        }
-        bit >>= 2;
+    // (root + 1)^2 overflows only for root = 2^64 - 1, whose square is the largest below 2^128.
+    while (root != ~std::uint64_t{0} && (static_cast<Wide128>(root) + 1) * (static_cast<Wide128>(root) + 1) <= n) {
+        ++root;
     }
-    remainder = n;
-    return static_cast<std::uint64_t>(root);
+    remainder = n - static_cast<Wide128>(root) * root;
+    return root;
 }
 
 enum class Direction { Down, Up, TowardZero, Nearest };
