@@ -1,15 +1,19 @@
-// The transcendental functions of the software x87 format. glibc's x86-64 long double
-// functions are accurate to within about one unit in the 64th bit, and mostly exact to it
-// (the x87's own fyl2x, f2xm1 and fpatan work with extra bits; the ldbl-96 sine and cosine
-// reduce the argument with enough bits of 2/pi). So each function here is computed with
-// some 120 correct bits and rounded once to 64: where the two differ at all, the double
-// both round to almost never does.
+// The transcendental functions of the software x87 format, as glibc's x86-64 long double
+// functions give them. Where glibc's function is a sequence of x87 operations or plain C in
+// long double (expl and expm1l by the x87 method, the ldbl-96 asinl, sinhl, coshl, tanhl),
+// the same steps run here in the software format, each rounded as the x87 rounds it. Where
+// it is one x87 instruction with extra internal bits (fyl2x for logl, fpatan for atanl and
+// acosl, f2xm1 inside expl) or the ldbl-96 sine and cosine polynomials, the result is
+// computed with some 120 correct bits and rounded once: the instructions are nearly always
+// correctly rounded themselves, and where the 64th bits differ, the double they round to
+// almost never does (soft_extended_test.cpp counts both).
 //
 // The extra precision is a plain software float of 128 mantissa bits (Wide), truncating
 // after every operation; each series below stops once its terms fall under 2^-130.
 
 #include <cstdint>
 
+#include "fktint/extended_literal.h"
 #include "fktint/soft_extended.h"
 
 namespace {
@@ -557,42 +561,79 @@ SoftExtended atan(SoftExtended x) {
     return extendedOf(arctangent(wideOf(x)));
 }
 
-// asin x = atan(x / sqrt((1 - x)(1 + x))): the factors are exact in 128 bits.
+// glibc's asinl is the ldbl-96 C code: a rational approximation below 1/2, and above it
+// pi/2 - 2 asin(sqrt((1 - |x|)/2)) with the same approximation, in 64-bit steps.
 SoftExtended asin(SoftExtended x) {
     if (x.isNan()) {
         return SoftExtended::propagatedNan(x, x);
     }
-    if (x.isZero()) {
-        return x;
-    }
-    const Wide w = wideOf(x);
-    Wide magnitude = w;
-    magnitude.negative = false;
-    if (!magnitudeNotBelow(One, magnitude)) {
+    constexpr SoftExtended HalfPiHigh = 0x1.921fb54442d1846ap+0_x87;
+    constexpr SoftExtended HalfPiLow = -0x7.6733ae8fe47c65d8p-68_x87;
+    constexpr SoftExtended QuarterPiHigh = 0xc.90fdaa22168c235p-4_x87;
+    constexpr SoftExtended P[] = {
+        -1.008714657938491626019651170502036851607E1_x87, 2.331460313214179572063441834101394865259E1_x87,
+        -1.863169762159016144159202387315381830227E1_x87, 5.930399351579141771077475766877674661747E0_x87,
+        -6.121291917696920296944056882932695185001E-1_x87, 3.776934006243367487161248678019350338383E-3_x87};
+    constexpr SoftExtended Q[] = {
+        -6.052287947630949712886794360635592886517E1_x87, 1.671229145571899593737596543114258558503E2_x87,
+        -1.707840117062586426144397688315411324388E2_x87, 7.870295154902110425886636075950077640623E1_x87,
+        -1.568433562487314651121702982333303458814E1_x87};
+    const auto numerator = [&](SoftExtended t) {
+        return t * (P[0] + t * (P[1] + t * (P[2] + t * (P[3] + t * (P[4] + t * P[5])))));
+    };
+    const auto denominator = [&](SoftExtended t) {
+        return Q[0] + t * (Q[1] + t * (Q[2] + t * (Q[3] + t * (Q[4] + t))));
+    };
+    // The exponent and the top 16 mantissa bits, as the C code compares them.
+    const std::uint32_t top = (static_cast<std::uint32_t>(x.exponent()) << 16) |
+                              static_cast<std::uint32_t>(x.mantissa() >> 48);
+    if (top >= 0x3FFF8000) {
+        if (soft_extended::fabs(x) == 1) {
+            return x * HalfPiHigh + x * HalfPiLow;
+        }
         return SoftExtended::positiveNan();
     }
-    const Wide cosine = squareRoot(multiply(subtract(One, w), add(One, w)));
-    if (cosine.mantissa == 0) {
-        return extendedOf(x.negative() ? negated(HalfPi) : HalfPi);
+    if (top < 0x3FFE8000) {
+        if (top < 0x3FDE8000) {
+            return x;
+        }
+        const SoftExtended t = x * x;
+        return x + x * (numerator(t) / denominator(t));
     }
-    return extendedOf(arctangent(divide(w, cosine)));
+    SoftExtended t = (1 - soft_extended::fabs(x)) * 0.5;
+    const SoftExtended p = numerator(t);
+    const SoftExtended q = denominator(t);
+    const SoftExtended s = soft_extended::sqrt(t);
+    if (top >= 0x3FFEF999) {
+        t = HalfPiHigh - (2.0 * (s + s * (p / q)) - HalfPiLow);
+    } else {
+        const SoftExtended w = SoftExtended::fromBits(s.signExponent(), s.mantissa() & 0xFFFFFFFF00000000);
+        const SoftExtended c = (t - w * w) / (s + w);
+        const SoftExtended r = p / q;
+        const SoftExtended a = 2.0 * s * r - (HalfPiLow - 2.0 * c);
+        const SoftExtended b = QuarterPiHigh - 2.0 * w;
+        t = QuarterPiHigh - (a - b);
+    }
+    return x.negative() ? -t : t;
 }
 
+// glibc's acosl on the x87: fpatan of sqrt((1 - x)(1 + x)) and x, each step rounded to 64
+// bits, fpatan taken as correctly rounded.
 SoftExtended acos(SoftExtended x) {
     if (x.isNan()) {
         return soft_extended::fabs(SoftExtended::propagatedNan(x, x));  // glibc's drops the sign
     }
+    if (soft_extended::fabs(x) > 1) {
+        return SoftExtended::positiveNan();
+    }
+    const SoftExtended sine = soft_extended::sqrt((1 - x) * (1 + x));
     if (x.isZero()) {
         return extendedOf(HalfPi);
     }
     const Wide w = wideOf(x);
     Wide magnitude = w;
     magnitude.negative = false;
-    if (!magnitudeNotBelow(One, magnitude)) {
-        return SoftExtended::positiveNan();
-    }
-    const Wide sine = squareRoot(multiply(subtract(One, w), add(One, w)));
-    const Wide angle = arctangent(divide(sine, magnitude));
+    const Wide angle = arctangent(divide(wideOf(sine), magnitude));
     return extendedOf(x.negative() ? subtract(Pi, angle) : angle);
 }
 
