@@ -39,8 +39,8 @@ std::to_chars_result printed(char* first, char* last, const char* format, Args..
 }
 
 std::to_chars_result notFinite(char* first, char* last, double value) {
-    const char* text = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")
-                                         : (value < 0 ? "-inf" : "inf");
+    const char* text =
+        std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan") : (value < 0 ? "-inf" : "inf");
     const std::size_t length = std::strlen(text);
     if (static_cast<std::size_t>(last - first) < length) {
         return {last, std::errc::value_too_large};
@@ -93,7 +93,8 @@ std::string scientificText(bool negative, const std::string& digits, int exponen
         text += digits.substr(1);
     }
     char tail[16];
-    std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
     return text + tail;
 }
 

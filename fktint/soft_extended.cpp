@@ -14,14 +14,16 @@ using soft_extended_detail::Wide128;
 // to 53 bits, one Newton step to about 100, and the last unit settled exactly.
 std::uint64_t integerSquareRoot(Wide128 n, Wide128& remainder) {
     const double estimate = std::sqrt(static_cast<double>(n));
-    std::uint64_t root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+    std::uint64_t root =
+        estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
     const Wide128 newton = (static_cast<Wide128>(root) + n / root) / 2;
     root = newton > ~std::uint64_t{0} ? ~std::uint64_t{0} : static_cast<std::uint64_t>(newton);
     while (static_cast<Wide128>(root) * root > n) {
         --root;
     }
     // (root + 1)^2 overflows only for root = 2^64 - 1, whose square is the largest below 2^128.
-    while (root != ~std::uint64_t{0} && (static_cast<Wide128>(root) + 1) * (static_cast<Wide128>(root) + 1) <= n) {
+    while (root != ~std::uint64_t{0} &&
+           (static_cast<Wide128>(root) + 1) * (static_cast<Wide128>(root) + 1) <= n) {
         ++root;
     }
     remainder = n - static_cast<Wide128>(root) * root;
@@ -45,15 +47,18 @@ SoftExtended roundToWhole(SoftExtended x, Direction direction) {
     std::uint64_t whole = fractionBits >= 64 ? 0 : u.mantissa >> fractionBits;
     // The fraction against one half, in 128 bits so that every shift is defined.
     const Wide128 fraction =
-        fractionBits >= 128 ? 1
-                            : static_cast<Wide128>(u.mantissa) & ((static_cast<Wide128>(1) << fractionBits) - 1);
+        fractionBits >= 128
+            ? 1
+            : static_cast<Wide128>(u.mantissa) & ((static_cast<Wide128>(1) << fractionBits) - 1);
     const Wide128 half = fractionBits >= 128 ? 2 : static_cast<Wide128>(1) << (fractionBits - 1);
     bool up = false;
     switch (direction) {
         case Direction::Down: up = u.negative && fraction != 0; break;
         case Direction::Up: up = !u.negative && fraction != 0; break;
         case Direction::TowardZero: up = false; break;
-        case Direction::Nearest: up = fraction > half || (fraction == half && (whole & 1) != 0); break;
+        case Direction::Nearest:
+            up = fraction > half || (fraction == half && (whole & 1) != 0);
+            break;
     }
     whole += up ? 1 : 0;
     if (whole == 0) {
@@ -114,7 +119,8 @@ SoftExtended fmod(SoftExtended x, SoftExtended y) {
     std::uint64_t remainder = a.mantissa % b.mantissa;
     while (difference > 0 && remainder != 0) {
         const int step = difference < 64 ? difference : 64;
-        remainder = static_cast<std::uint64_t>((static_cast<Wide128>(remainder) << step) % b.mantissa);
+        remainder =
+            static_cast<std::uint64_t>((static_cast<Wide128>(remainder) << step) % b.mantissa);
         difference -= step;
     }
     if (remainder == 0) {

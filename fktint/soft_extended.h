@@ -45,14 +45,16 @@ constexpr Wide128 shiftRightSticky(Wide128 v, int n) {
 
 class SoftExtended {
 public:
+    // Implicit from the arithmetic types, as long double converts, so that mixed expressions
+    // read as they did; to them only by an explicit cast.
     constexpr SoftExtended() = default;
-    constexpr SoftExtended(double v) : SoftExtended(fromDouble(v)) {}  // NOLINT: like long double
-    constexpr SoftExtended(int v) : SoftExtended(fromInteger(v)) {}    // NOLINT
-    constexpr SoftExtended(long v) : SoftExtended(fromInteger(v)) {}   // NOLINT
-    constexpr SoftExtended(long long v) : SoftExtended(fromInteger(v)) {}  // NOLINT
-    constexpr SoftExtended(unsigned v) : SoftExtended(fromUnsigned(v)) {}  // NOLINT
-    constexpr SoftExtended(unsigned long v) : SoftExtended(fromUnsigned(v)) {}  // NOLINT
-    constexpr SoftExtended(unsigned long long v) : SoftExtended(fromUnsigned(v)) {}  // NOLINT
+    constexpr SoftExtended(double v) : SoftExtended(fromDouble(v)) {}
+    constexpr SoftExtended(int v) : SoftExtended(fromInteger(v)) {}
+    constexpr SoftExtended(long v) : SoftExtended(fromInteger(v)) {}
+    constexpr SoftExtended(long long v) : SoftExtended(fromInteger(v)) {}
+    constexpr SoftExtended(unsigned v) : SoftExtended(fromUnsigned(v)) {}
+    constexpr SoftExtended(unsigned long v) : SoftExtended(fromUnsigned(v)) {}
+    constexpr SoftExtended(unsigned long long v) : SoftExtended(fromUnsigned(v)) {}
 
     // The encoding itself: sign and biased exponent, mantissa with its integer bit.
     static constexpr SoftExtended fromBits(std::uint16_t signExponent, std::uint64_t mantissa) {
@@ -73,11 +75,21 @@ public:
     // Truncating, as a cast does; out of range (and NaN) gives the x87's integer
     // indefinite, the lowest value of the type.
     constexpr explicit operator long long() const;
-    constexpr explicit operator long() const { return static_cast<long>(static_cast<long long>(*this)); }
+    constexpr explicit operator long() const {
+        // long has 32 bits in WebAssembly, where the x87's 32-bit conversion is the model.
+        return sizeof(long) == sizeof(long long) ? static_cast<long>(static_cast<long long>(*this))
+                                                 : static_cast<long>(static_cast<int>(*this));
+    }
     constexpr explicit operator int() const;
 
-    constexpr bool isNan() const { return exponent() == soft_extended_detail::MaxExponent && mantissa_ != soft_extended_detail::IntegerBit; }
-    constexpr bool isInfinite() const { return exponent() == soft_extended_detail::MaxExponent && mantissa_ == soft_extended_detail::IntegerBit; }
+    constexpr bool isNan() const {
+        return exponent() == soft_extended_detail::MaxExponent &&
+               mantissa_ != soft_extended_detail::IntegerBit;
+    }
+    constexpr bool isInfinite() const {
+        return exponent() == soft_extended_detail::MaxExponent &&
+               mantissa_ == soft_extended_detail::IntegerBit;
+    }
     constexpr bool isFinite() const { return exponent() != soft_extended_detail::MaxExponent; }
     constexpr bool isZero() const { return exponent() == 0 && mantissa_ == 0; }
     constexpr bool negative() const { return (signExponent_ & 0x8000) != 0; }
@@ -91,8 +103,12 @@ public:
     friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
         return b.isNan() ? propagatedNan(a, b) : sum(a, -b);
     }
-    friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return product(a, b); }
-    friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return quotient(a, b); }
+    friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+        return product(a, b);
+    }
+    friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+        return quotient(a, b);
+    }
     constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
     constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
@@ -133,7 +149,8 @@ public:
             const std::uint64_t ma = a.mantissa_ | soft_extended_detail::QuietBit;
             const std::uint64_t mb = b.mantissa_ | soft_extended_detail::QuietBit;
             const SoftExtended larger = ma != mb ? (ma > mb ? a : b) : (a.negative() ? b : a);
-            return fromBits(larger.signExponent_, larger.mantissa_ | soft_extended_detail::QuietBit);
+            return fromBits(larger.signExponent_,
+                            larger.mantissa_ | soft_extended_detail::QuietBit);
         }
         const SoftExtended n = a.isNan() ? a : b;
         return fromBits(n.signExponent_, n.mantissa_ | soft_extended_detail::QuietBit);
@@ -148,17 +165,21 @@ public:
     constexpr Unpacked unpacked() const {
         if (exponent() == 0) {
             const int shift = soft_extended_detail::leadingZeros(mantissa_);
-            return {negative(), 1 - soft_extended_detail::MantissaOffset - shift, mantissa_ << shift};
+            return {negative(), 1 - soft_extended_detail::MantissaOffset - shift,
+                    mantissa_ << shift};
         }
         return {negative(), exponent() - soft_extended_detail::MantissaOffset, mantissa_};
     }
 
 private:
     static constexpr SoftExtended fromDouble(double v);
-    static constexpr SoftExtended fromUnsignedWithSign(bool negative, unsigned long long magnitude) {
+    static constexpr SoftExtended fromUnsignedWithSign(bool negative,
+                                                       unsigned long long magnitude) {
         return magnitude == 0 ? zero(false) : rounded(negative, 0, magnitude);
     }
-    static constexpr SoftExtended fromUnsigned(unsigned long long v) { return fromUnsignedWithSign(false, v); }
+    static constexpr SoftExtended fromUnsigned(unsigned long long v) {
+        return fromUnsignedWithSign(false, v);
+    }
     static constexpr SoftExtended fromInteger(long long v) {
         return fromUnsignedWithSign(v < 0, v < 0 ? 0 - static_cast<unsigned long long>(v)
                                                  : static_cast<unsigned long long>(v));
@@ -317,7 +338,8 @@ constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
     // Both mantissas one bit below the top of 128, so that the sum cannot carry out; the
     // smaller one shifted into line keeps what falls off as a sticky bit.
     const Wide128 large = static_cast<Wide128>(x.mantissa) << 63;
-    const Wide128 small = shiftRightSticky(static_cast<Wide128>(y.mantissa) << 63, x.exponent - y.exponent);
+    const Wide128 small =
+        shiftRightSticky(static_cast<Wide128>(y.mantissa) << 63, x.exponent - y.exponent);
     if (x.negative == y.negative) {
         return rounded(x.negative, x.exponent - 63, large + small);
     }
@@ -389,8 +411,8 @@ constexpr int SoftExtended::compare(SoftExtended a, SoftExtended b) {
     }
     // Same sign: the encodings order the magnitudes.
     const int magnitude = a.exponent() != b.exponent() ? (a.exponent() < b.exponent() ? -1 : 1)
-                          : a.mantissa_ != b.mantissa_  ? (a.mantissa_ < b.mantissa_ ? -1 : 1)
-                                                        : 0;
+                          : a.mantissa_ != b.mantissa_ ? (a.mantissa_ < b.mantissa_ ? -1 : 1)
+                                                       : 0;
     return a.negative() ? -magnitude : magnitude;
 }
 
@@ -406,7 +428,9 @@ SoftExtended ceil(SoftExtended x);
 SoftExtended trunc(SoftExtended x);
 SoftExtended rint(SoftExtended x);  // to nearest, ties to even
 inline SoftExtended nearbyint(SoftExtended x) { return rint(x); }
-inline SoftExtended fabs(SoftExtended x) { return SoftExtended::fromBits(x.signExponent() & 0x7FFF, x.mantissa()); }
+inline SoftExtended fabs(SoftExtended x) {
+    return SoftExtended::fromBits(x.signExponent() & 0x7FFF, x.mantissa());
+}
 inline bool isfinite(SoftExtended x) { return x.isFinite(); }
 inline bool isnan(SoftExtended x) { return x.isNan(); }
 inline bool signbit(SoftExtended x) { return x.negative(); }

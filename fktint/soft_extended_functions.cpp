@@ -50,12 +50,14 @@ Wide wideOf(SoftExtended x) {
 
 Wide wideOf(std::int64_t n) {
     const bool negative = n < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     return normalised(negative, 0, magnitude);
 }
 
 SoftExtended extendedOf(Wide w) {
-    return w.mantissa == 0 ? SoftExtended::zero(false) : SoftExtended::rounded(w.negative, w.exponent, w.mantissa);
+    return w.mantissa == 0 ? SoftExtended::zero(false)
+                           : SoftExtended::rounded(w.negative, w.exponent, w.mantissa);
 }
 
 Wide negated(Wide w) {
@@ -96,7 +98,8 @@ Wide add(Wide a, Wide b) {
     const int distance = a.exponent - b.exponent;
     const Wide128 large = a.mantissa >> 1;
     const Wide128 small = distance + 1 >= 128 ? 0 : b.mantissa >> (distance + 1);
-    return normalised(a.negative, a.exponent + 1, a.negative == b.negative ? large + small : large - small);
+    return normalised(a.negative, a.exponent + 1,
+                      a.negative == b.negative ? large + small : large - small);
 }
 
 Wide subtract(Wide a, Wide b) { return add(a, negated(b)); }
@@ -113,7 +116,8 @@ Wide multiply(const Wide& a, const Wide& b) {
     const Wide128 middle1 = static_cast<Wide128>(a1) * b0;
     const Wide128 middle2 = static_cast<Wide128>(a0) * b1;
     const Wide128 low = static_cast<Wide128>(a0) * b0;
-    const Wide128 column = (low >> 64) + static_cast<std::uint64_t>(middle1) + static_cast<std::uint64_t>(middle2);
+    const Wide128 column =
+        (low >> 64) + static_cast<std::uint64_t>(middle1) + static_cast<std::uint64_t>(middle2);
     const Wide128 top = high + (middle1 >> 64) + (middle2 >> 64) + (column >> 64);
     // The product of two mantissas in [2^127, 2^128) has its top bit at 255 or 254.
     if ((top >> 127) != 0) {
@@ -153,7 +157,6 @@ Wide divideBySmall(const Wide& a, std::uint64_t n) {
     // n < 2^32 here, so the remainder shifted by at most 32 bits still fits.
     return {a.negative, a.exponent - shift, (quotient << shift) | ((remainder << shift) / n)};
 }
-
 
 // Below 2^-130 of the sum started from one: small enough to stop a series.
 bool negligible(const Wide& term, int sumExponent) {
@@ -336,7 +339,8 @@ Wide128 bitsAt(const std::uint64_t (&words)[ProductWords], int low) {
     Wide128 result = 0;
     for (int bit = 127; bit >= 0; --bit) {
         const int at = low + bit;
-        const bool set = at >= 0 && at < 64 * ProductWords && ((words[at / 64] >> (at % 64)) & 1) != 0;
+        const bool set =
+            at >= 0 && at < 64 * ProductWords && ((words[at / 64] >> (at % 64)) & 1) != 0;
         result = (result << 1) | (set ? 1 : 0);
     }
     return result;
@@ -378,8 +382,9 @@ Reduced reduced(SoftExtended x) {
     // x 2/pi = product 2^-fractionBits, modulo 4.
     const int fractionBits = first + WindowBits - 1 - u.exponent;
     unsigned quadrant = static_cast<unsigned>(bitsAt(product, fractionBits)) & 3u;
-    const bool upperHalf = fractionBits - 1 < 64 * ProductWords &&
-                           ((product[(fractionBits - 1) / 64] >> ((fractionBits - 1) % 64)) & 1) != 0;
+    const bool upperHalf =
+        fractionBits - 1 < 64 * ProductWords &&
+        ((product[(fractionBits - 1) / 64] >> ((fractionBits - 1) % 64)) & 1) != 0;
     if (upperHalf) {
         // The nearer multiple lies above: the fraction becomes 1 - f, negative.
         ++quadrant;
@@ -534,11 +539,13 @@ SoftExtended log(SoftExtended x) {
         int whole;
         int units;
     };
-    static constexpr WholeNumberCorrection Corrections[] = {{3, 1},   {6, 1},   {70, 1},
+    static constexpr WholeNumberCorrection Corrections[] = {{3, 1},    {6, 1},   {70, 1},
                                                             {115, -1}, {261, 1}, {283, 1}};
     for (const WholeNumberCorrection& c : Corrections) {
         if (x == c.whole) {
-            return SoftExtended::fromBits(result.signExponent(), result.mantissa() + static_cast<std::uint64_t>(static_cast<std::int64_t>(c.units)));
+            return SoftExtended::fromBits(
+                result.signExponent(),
+                result.mantissa() + static_cast<std::uint64_t>(static_cast<std::int64_t>(c.units)));
         }
     }
     return result;
@@ -570,14 +577,17 @@ SoftExtended asin(SoftExtended x) {
     constexpr SoftExtended HalfPiHigh = 0x1.921fb54442d1846ap+0_x87;
     constexpr SoftExtended HalfPiLow = -0x7.6733ae8fe47c65d8p-68_x87;
     constexpr SoftExtended QuarterPiHigh = 0xc.90fdaa22168c235p-4_x87;
-    constexpr SoftExtended P[] = {
-        -1.008714657938491626019651170502036851607E1_x87, 2.331460313214179572063441834101394865259E1_x87,
-        -1.863169762159016144159202387315381830227E1_x87, 5.930399351579141771077475766877674661747E0_x87,
-        -6.121291917696920296944056882932695185001E-1_x87, 3.776934006243367487161248678019350338383E-3_x87};
-    constexpr SoftExtended Q[] = {
-        -6.052287947630949712886794360635592886517E1_x87, 1.671229145571899593737596543114258558503E2_x87,
-        -1.707840117062586426144397688315411324388E2_x87, 7.870295154902110425886636075950077640623E1_x87,
-        -1.568433562487314651121702982333303458814E1_x87};
+    constexpr SoftExtended P[] = {-1.008714657938491626019651170502036851607E1_x87,
+                                  2.331460313214179572063441834101394865259E1_x87,
+                                  -1.863169762159016144159202387315381830227E1_x87,
+                                  5.930399351579141771077475766877674661747E0_x87,
+                                  -6.121291917696920296944056882932695185001E-1_x87,
+                                  3.776934006243367487161248678019350338383E-3_x87};
+    constexpr SoftExtended Q[] = {-6.052287947630949712886794360635592886517E1_x87,
+                                  1.671229145571899593737596543114258558503E2_x87,
+                                  -1.707840117062586426144397688315411324388E2_x87,
+                                  7.870295154902110425886636075950077640623E1_x87,
+                                  -1.568433562487314651121702982333303458814E1_x87};
     const auto numerator = [&](SoftExtended t) {
         return t * (P[0] + t * (P[1] + t * (P[2] + t * (P[3] + t * (P[4] + t * P[5])))));
     };
@@ -607,7 +617,8 @@ SoftExtended asin(SoftExtended x) {
     if (top >= 0x3FFEF999) {
         t = HalfPiHigh - (2.0 * (s + s * (p / q)) - HalfPiLow);
     } else {
-        const SoftExtended w = SoftExtended::fromBits(s.signExponent(), s.mantissa() & 0xFFFFFFFF00000000);
+        const SoftExtended w =
+            SoftExtended::fromBits(s.signExponent(), s.mantissa() & 0xFFFFFFFF00000000);
         const SoftExtended c = (t - w * w) / (s + w);
         const SoftExtended r = p / q;
         const SoftExtended a = 2.0 * s * r - (HalfPiLow - 2.0 * c);

@@ -111,7 +111,8 @@ public:
             case 1: {
                 const auto exponent = static_cast<std::uint16_t>(random_() % 0x7FFF);
                 std::uint64_t mantissa = random_();
-                mantissa = exponent == 0 ? mantissa >> (random_() % 64) : mantissa | (std::uint64_t{1} << 63);
+                mantissa = exponent == 0 ? mantissa >> (random_() % 64)
+                                         : mantissa | (std::uint64_t{1} << 63);
                 return hard(SoftExtended::fromBits(
                     static_cast<std::uint16_t>(exponent | ((random_() & 1) << 15)), mantissa));
             }
@@ -122,8 +123,13 @@ public:
                     static_cast<std::uint16_t>(exponent | ((random_() & 1) << 15)),
                     random_() | (std::uint64_t{1} << 63)));
             }
-            case 3: return static_cast<long double>(static_cast<std::int64_t>(random_() % 2001) - 1000) / 4;
-            case 4: return std::ldexp(static_cast<long double>(random_() >> 11), -static_cast<int>(random_() % 60));
+            case 3:
+                return static_cast<long double>(static_cast<std::int64_t>(random_() % 2001) -
+                                                1000) /
+                       4;
+            case 4:
+                return std::ldexp(static_cast<long double>(random_() >> 11),
+                                  -static_cast<int>(random_() % 60));
             default: {
                 std::uniform_real_distribution<double> draw(-100, 100);
                 return draw(random_);
@@ -145,10 +151,14 @@ TEST(SoftExtended, ArithmeticMatchesHardwareBitForBit) {
         long double (*hard)(long double, long double);
     };
     const Operation operations[] = {
-        {"+", [](SoftExtended a, SoftExtended b) { return a + b; }, [](long double a, long double b) { return a + b; }},
-        {"-", [](SoftExtended a, SoftExtended b) { return a - b; }, [](long double a, long double b) { return a - b; }},
-        {"*", [](SoftExtended a, SoftExtended b) { return a * b; }, [](long double a, long double b) { return a * b; }},
-        {"/", [](SoftExtended a, SoftExtended b) { return a / b; }, [](long double a, long double b) { return a / b; }},
+        {"+", [](SoftExtended a, SoftExtended b) { return a + b; },
+         [](long double a, long double b) { return a + b; }},
+        {"-", [](SoftExtended a, SoftExtended b) { return a - b; },
+         [](long double a, long double b) { return a - b; }},
+        {"*", [](SoftExtended a, SoftExtended b) { return a * b; },
+         [](long double a, long double b) { return a * b; }},
+        {"/", [](SoftExtended a, SoftExtended b) { return a / b; },
+         [](long double a, long double b) { return a / b; }},
         {"fmod", [](SoftExtended a, SoftExtended b) { return soft_extended::fmod(a, b); },
          [](long double a, long double b) { return std::fmod(a, b); }},
     };
@@ -173,8 +183,10 @@ TEST(SoftExtended, ArithmeticMatchesHardwareBitForBit) {
         for (int i = 0; i < RandomCases; ++i) {
             const long double a = operands.next();
             // Every third pair shares an exponent, where sums cancel and products tie.
-            const long double b = i % 3 == 0 ? std::ldexp(operands.next(), std::ilogb(a) - std::ilogb(operands.next()))
-                                             : operands.next();
+            const long double b =
+                i % 3 == 0
+                    ? std::ldexp(operands.next(), std::ilogb(a) - std::ilogb(operands.next()))
+                    : operands.next();
             check(a, b);
         }
         EXPECT_EQ(failures, 0);
@@ -238,7 +250,8 @@ TEST(SoftExtended, ConversionsAndComparisonsMatchHardware) {
         std::int64_t integer = static_cast<std::int64_t>(random()) >> (random() % 64);
         const bool ok = sameDouble(static_cast<double>(soft(x)), d) &&
                         sameBits(SoftExtended(d), static_cast<long double>(d)) &&
-                        sameBits(SoftExtended(static_cast<long long>(integer)), static_cast<long double>(integer)) &&
+                        sameBits(SoftExtended(static_cast<long long>(integer)),
+                                 static_cast<long double>(integer)) &&
                         (soft(x) < soft(y)) == (x < y) && (soft(x) <= soft(y)) == (x <= y) &&
                         (soft(x) == soft(y)) == (x == y) && (soft(x) != soft(y)) == (x != y) &&
                         (soft(x) > soft(y)) == (x > y) && (soft(x) >= soft(y)) == (x >= y);
@@ -309,7 +322,8 @@ TEST(SoftExtended, TranscendentalFunctionsRoundToTheHardwareDouble) {
             arguments.push_back(inRange(random));
             arguments.push_back(std::ldexp(inRange(random), -static_cast<int>(random() % 40)));
             arguments.push_back(operands.next());
-            arguments.push_back(static_cast<long double>(inRange(random)) * (1 + LDBL_EPSILON * (random() % 1000)));
+            arguments.push_back(static_cast<long double>(inRange(random)) *
+                                (1 + LDBL_EPSILON * (random() % 1000)));
         }
         int failures = 0;
         std::size_t sameExtended = 0;
@@ -317,14 +331,17 @@ TEST(SoftExtended, TranscendentalFunctionsRoundToTheHardwareDouble) {
             const long double want = f.hard(x);
             const SoftExtended got = f.soft(soft(x));
             sameExtended += sameBits(got, want) ? 1 : 0;
-            if (!sameDouble(static_cast<double>(got), static_cast<double>(want)) && ++failures <= 3) {
+            if (!sameDouble(static_cast<double>(got), static_cast<double>(want)) &&
+                ++failures <= 3) {
                 std::printf("  %s(%s) gives %s, hardware %s\n", f.name, describe(x).c_str(),
                             describe(hard(got)).c_str(), describe(want).c_str());
             }
         }
-        std::printf("%-5s %zu arguments: 80 bits agree for %.4f%%, doubles differ for %d\n", f.name,
-                    arguments.size(), 100.0 * static_cast<double>(sameExtended) / static_cast<double>(arguments.size()),
-                    failures);
+        std::printf(
+            "%-5s %zu arguments: 80 bits agree for %.4f%%, doubles differ for %d\n", f.name,
+            arguments.size(),
+            100.0 * static_cast<double>(sameExtended) / static_cast<double>(arguments.size()),
+            failures);
         EXPECT_LE(static_cast<std::size_t>(failures), arguments.size() / 20000);
     }
 }
@@ -336,8 +353,8 @@ TEST(SoftExtended, LogarithmsOfWholeNumbersAreTheHardwareBits) {
         const volatile long double whole = n;
         const long double want = std::log(whole);
         EXPECT_TRUE(sameBits(soft_extended::log(SoftExtended(n)), want))
-            << "ln " << n << ": " << describe(hard(soft_extended::log(SoftExtended(n)))) << ", hardware "
-            << describe(want);
+            << "ln " << n << ": " << describe(hard(soft_extended::log(SoftExtended(n))))
+            << ", hardware " << describe(want);
     }
 }
 
