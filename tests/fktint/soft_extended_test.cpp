@@ -215,6 +215,12 @@ TEST(SoftExtended, OneArgumentExactFunctionsMatchHardware) {
                                                  ? static_cast<long long>(std::uint64_t{1} << 63)
                                                  : static_cast<long long>(x));
          }},
+        {"via int", [](SoftExtended x) { return SoftExtended(static_cast<int>(x)); },
+         [](long double x) {
+             return static_cast<long double>(x > -2147483649.0L && x < 2147483648.0L
+                                                 ? static_cast<int>(x)
+                                                 : static_cast<int>(0x80000000u));
+         }},
     };
     std::vector<long double> arguments = edgeValues();
     Operands operands(8);
