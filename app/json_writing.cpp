@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fktint/decimal_text.h"
+
 namespace {
 
 using nlohmann::json;
@@ -99,8 +101,7 @@ std::string qtJsonNumber(double value) {
 
     // The shortest digits that read back as the value, and where the decimal point goes.
     char scientific[32];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                       std::chars_format::scientific);
+    const auto written = decimal_text::writeShortestScientific(scientific, scientific + sizeof scientific, value);
     const std::string_view text(scientific, static_cast<std::size_t>(written.ptr - scientific));
     const bool negative = text.front() == '-';
     const std::size_t e = text.find('e');

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "fktint/cp1252.h"
+#include "fktint/decimal_text.h"
 #include "fktint/evaluate.h"
 
 double readNumberText(std::string_view text) {
@@ -26,8 +27,8 @@ std::optional<double> validNumberText(std::string_view text) {
 std::string formatNumber(double value, int width, int decimals) {
     // Room for the 309 integer digits of the largest double, sign, point and the decimals.
     std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, decimals);
+    const auto [end, error] = decimal_text::writeFixed(buffer.data(), buffer.data() + buffer.size(),
+                                                     value, decimals);
     std::string text = error == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');

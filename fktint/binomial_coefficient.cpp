@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fktint/extended.h"
 #include "fktint/interpreter_state.h"
 #include "fktint/operators.h"
 
@@ -12,16 +13,16 @@ namespace {
 // ValueLimit with StatusDomainError like any other value the operator cannot deliver.
 constexpr int MostPasses = 10000;
 
-// What one pass costs, in EvalWork units (a long double product and quotient).
+// What one pass costs, in EvalWork units (an Extended product and quotient).
 constexpr std::uint64_t PassWork = 3;
 
-bool isWhole(long double v) { return std::trunc(v) == v; }
+bool isWhole(Extended v) { return extended::trunc(v) == v; }
 
 }  // namespace
 
 double binomialCoefficient(double left, double right) {
-    long double l = left;
-    long double r = right;
+    Extended l = left;
+    Extended r = right;
     // For whole L >= R >= 1 the partial products rise monotonically to C(L, R) = C(L, L - R)
     // in either form, so the shorter loop gives the same value and the same overflow
     // verdict; for L = R every factor is exactly 1.
@@ -31,7 +32,7 @@ double binomialCoefficient(double left, double right) {
         }
         r = std::min(r, l - r);
     }
-    long double acc = 1;
+    Extended acc = 1;
     int passes = 0;
     // EvalStatus is the loop's error flag: a status set earlier in the formula ends it
     // after the first pass and makes the value ValueLimit.

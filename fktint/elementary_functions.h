@@ -1,6 +1,8 @@
 #pragma once
+
+#include "fktint/extended.h"
 // The elementary rows of the function table, one routine per formula name (or pair of
-// synonyms). Each takes the evaluated argument t, computes in long double, returns the
+// synonyms). Each takes the evaluated argument t, computes in Extended, returns the
 // value rounded to double and sets EvalStatus where its guard says so.
 
 // Powers, roots, exponentials and logarithms.

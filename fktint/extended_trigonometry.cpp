@@ -1,3 +1,4 @@
+#include "fktint/extended.h"
 #include "fktint/extended_trigonometry.h"
 
 #include <cmath>
@@ -8,20 +9,20 @@
 namespace {
 
 // Beyond this the three-part reduction below loses bits; the library takes over.
-constexpr long double ReductionRange = 0x1p20L;
+constexpr Extended ReductionRange = XL(0x1p20);
 
 // The library's reduction costs about 0.2 us there, fifty characters' worth of formula.
 constexpr std::uint64_t LibraryReductionWork = 50;
 
 // pi/2 = HalfPi1 + HalfPi2 + HalfPi3 to about 144 bits; the first two have 40
 // significant bits, so their products with a quotient below 2^20 are exact.
-constexpr long double HalfPi1 = 0xC90FDAA221000000p-63L;
-constexpr long double HalfPi2 = 0xD18469898D000000p-104L;
-constexpr long double HalfPi3 = -0xEBA3F91F1976B7EEp-146L;
-constexpr long double TwoOverPi = 0xA2F9836E4E44152Ap-64L;
+constexpr Extended HalfPi1 = XL(0xC90FDAA221000000p-63);
+constexpr Extended HalfPi2 = XL(0xD18469898D000000p-104);
+constexpr Extended HalfPi3 = -XL(0xEBA3F91F1976B7EEp-146);
+constexpr Extended TwoOverPi = XL(0xA2F9836E4E44152Ap-64);
 
 // sin r = r + r z (-1/3! + z (1/5! + z S(z))) and cos r = 1 + z (-1/2! + z (1/4! + z C(z)))
-// with z = r^2 and |r| <= pi/4. The leading terms are long double (1/n! rounded to 64
+// with z = r^2 and |r| <= pi/4. The leading terms are Extended (1/n! rounded to 64
 // bits); S and C carry less than 4e-4 of the result, so their double precision costs
 // less than 2.5 units of its 64th bit (see the bound below). Their Taylor coefficients
 // run to 1/19! and 1/18!: the first omitted terms, r^21/21! and r^20/20!, lie below
@@ -38,13 +39,13 @@ constexpr long double TwoOverPi = 0xA2F9836E4E44152Ap-64L;
 // - sinePolynomial: r z q (< 0.103 |r|) to about 6 2^-64 of itself, its double tail
 //   included; the final sum rounds by 2^-64 relative. In all < 4 2^-64 relative.
 // - cosinePolynomial (result in [0.70, 1]): the double tail is off by < 3.1 2^-63, times
-//   z^2 < 0.381; the long double roundings add < 1.3 2^-64: in all < 4.8 2^-64.
+//   z^2 < 0.381; the Extended roundings add < 1.3 2^-64: in all < 4.8 2^-64.
 // The absolute 2^-124 only matters for results far below 2^-32 |x|, where the fast path
 // does not rely on this bound.
-constexpr long double InverseFactorial2 = 0x8000000000000000p-64L;
-constexpr long double InverseFactorial3 = 0xAAAAAAAAAAAAAAABp-66L;
-constexpr long double InverseFactorial4 = 0xAAAAAAAAAAAAAAABp-68L;
-constexpr long double InverseFactorial5 = 0x8888888888888889p-70L;
+constexpr Extended InverseFactorial2 = XL(0x8000000000000000p-64);
+constexpr Extended InverseFactorial3 = XL(0xAAAAAAAAAAAAAAABp-66);
+constexpr Extended InverseFactorial4 = XL(0xAAAAAAAAAAAAAAABp-68);
+constexpr Extended InverseFactorial5 = XL(0x8888888888888889p-70);
 
 // c[0] + c[1] z + ... + c[6] z^6 in Estrin's scheme: the pairs are independent, so the
 // chain of dependent operations is half as long as Horner's.
@@ -61,39 +62,39 @@ constexpr double CosineTail[] = {
     -1.0 / 720,         1.0 / 40320,          -1.0 / 3628800,         1.0 / 479001600,
     -1.0 / 87178291200, 1.0 / 20922789888000, -1.0 / 6402373705728000};
 
-long double sinePolynomial(long double r) {
-    const long double z = r * r;
-    const long double tail = tailPolynomial(SineTail, static_cast<double>(z));
+Extended sinePolynomial(Extended r) {
+    const Extended z = r * r;
+    const Extended tail = tailPolynomial(SineTail, static_cast<double>(z));
     return r + r * z * (-InverseFactorial3 + z * (InverseFactorial5 + z * tail));
 }
 
-long double cosinePolynomial(long double r) {
-    const long double z = r * r;
-    const long double tail = tailPolynomial(CosineTail, static_cast<double>(z));
+Extended cosinePolynomial(Extended r) {
+    const Extended z = r * r;
+    const Extended tail = tailPolynomial(CosineTail, static_cast<double>(z));
     return 1 + z * (-InverseFactorial2 + z * (InverseFactorial4 + z * tail));
 }
 
 struct Reduced {
-    long double r;      // x minus a multiple of pi/2, |r| <= pi/4 (+ a rounding)
+    Extended r;      // x minus a multiple of pi/2, |r| <= pi/4 (+ a rounding)
     unsigned quadrant;  // that multiple modulo 4
 };
 
-Reduced reduce(long double x) {
+Reduced reduce(Extended x) {
     // Adding and removing 1.5 * 2^52 rounds to a whole number in plain double arithmetic,
     // without the library call (and rounding-mode save) of nearbyint.
     constexpr double RoundingShift = 0x1.8p52;
     const double k = (static_cast<double>(x * TwoOverPi) + RoundingShift) - RoundingShift;
-    const long double kl = k;
-    const long double r = ((x - kl * HalfPi1) - kl * HalfPi2) - kl * HalfPi3;
+    const Extended kl = k;
+    const Extended r = ((x - kl * HalfPi1) - kl * HalfPi2) - kl * HalfPi3;
     return {r, static_cast<unsigned>(static_cast<std::int64_t>(k)) & 3u};
 }
 
 }  // namespace
 
-long double extendedSine(long double x) {
-    if (!(std::fabs(x) < ReductionRange)) {
+Extended extendedSine(Extended x) {
+    if (!(extended::fabs(x) < ReductionRange)) {
         EvalWork += LibraryReductionWork;
-        return std::sin(x);
+        return extended::sin(x);
     }
     const Reduced reduced = reduce(x);
     switch (reduced.quadrant) {
@@ -104,10 +105,10 @@ long double extendedSine(long double x) {
     }
 }
 
-long double extendedCosine(long double x) {
-    if (!(std::fabs(x) < ReductionRange)) {
+Extended extendedCosine(Extended x) {
+    if (!(extended::fabs(x) < ReductionRange)) {
         EvalWork += LibraryReductionWork;
-        return std::cos(x);
+        return extended::cos(x);
     }
     const Reduced reduced = reduce(x);
     switch (reduced.quadrant) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "fktint/extended.h"
 #include "fktint/interpreter_state.h"
 #include "fktint/special_functions.h"
 
@@ -7,20 +8,20 @@ namespace {
 
 // Gamma(1 + t) on 0 <= t <= 1, Abramowitz and Stegun 6.1.36 (|error| <= 3e-7),
 // Horner from b8 down to the constant 1.
-long double gammaPolynomial(long double t) {
-    constexpr long double b[] = {-0.577191652L, 0.988205891L, -0.897056937L, 0.918206857L,
-                                 -0.756704078L, 0.482199394L, -0.193527818L, 0.035868343L};
-    long double p = 0.0L;
+Extended gammaPolynomial(Extended t) {
+    constexpr Extended b[] = {-XL(0.577191652), XL(0.988205891), -XL(0.897056937), XL(0.918206857),
+                                 -XL(0.756704078), XL(0.482199394), -XL(0.193527818), XL(0.035868343)};
+    Extended p = XL(0.0);
     for (int k = 7; k >= 0; --k) {
         p = (p + b[k]) * t;
     }
-    return 1.0L + p;
+    return XL(1.0) + p;
 }
 
 // Whether the remaining divisions of a zero quotient by x, x + 1, ... (all below 0)
 // flip its sign an odd number of times. x is a negative non-integer, so ceil(-x) of
 // them remain.
-bool oddNumberOfNegativeSteps(long double x) { return std::fmod(std::ceil(-x), 2.0L) != 0.0L; }
+bool oddNumberOfNegativeSteps(Extended x) { return extended::fmod(extended::ceil(-x), XL(2.0)) != XL(0.0); }
 
 }  // namespace
 
@@ -29,8 +30,8 @@ double gammaFunction(double argument) {
         EvalStatus = StatusLimited;
         return 0;
     }
-    long double x = argument;
-    long double r = 1.0L;
+    Extended x = argument;
+    Extended r = XL(1.0);
     while (x > 2) {
         ++EvalWork;
         x -= 1;
@@ -43,7 +44,7 @@ double gammaFunction(double argument) {
         // A far negative argument would take one step per unit up to 1. Once the
         // quotient has underflowed to zero only its sign can still change, so the
         // remaining steps are counted instead of taken (the polynomial is positive).
-        // The long double quotient underflows within about 1800 steps for any
+        // The Extended quotient underflows within about 1800 steps for any
         // argument, which bounds the loop.
         if (r == 0 && x < 0) {
             return static_cast<double>(oddNumberOfNegativeSteps(x) ? -r : r);
@@ -53,18 +54,18 @@ double gammaFunction(double argument) {
 }
 
 double logGamma(double x, bool& failed) {
-    constexpr long double c[] = {76.18009173L,  -86.50532033L,  24.01409822L,
-                                 -1.231739516L, 0.00120858003L, -0.00000536382L};
-    constexpr long double sqrtTwoPi = 2.50662827465L;
-    long double y = static_cast<long double>(x) - 1;
-    long double t = y + 5.5L;
+    constexpr Extended c[] = {XL(76.18009173),  -XL(86.50532033),  XL(24.01409822),
+                                 -XL(1.231739516), XL(0.00120858003), -XL(0.00000536382)};
+    constexpr Extended sqrtTwoPi = XL(2.50662827465);
+    Extended y = static_cast<Extended>(x) - 1;
+    Extended t = y + XL(5.5);
     if (t <= 0 || t > 25) {
         failed = true;
         return 0;
     }
-    t = (y + 0.5L) * std::log(t) - t;
-    long double s = 1.0L;
-    for (long double cj : c) {
+    t = (y + XL(0.5)) * extended::log(t) - t;
+    Extended s = XL(1.0);
+    for (Extended cj : c) {
         y += 1;
         if (y == 0) {
             failed = true;
@@ -76,7 +77,7 @@ double logGamma(double x, bool& failed) {
         failed = true;
         return 0;
     }
-    return static_cast<double>(std::log(sqrtTwoPi * s) + t);
+    return static_cast<double>(extended::log(sqrtTwoPi * s) + t);
 }
 
 double betaFunction(double x, double p) {
@@ -87,5 +88,5 @@ double betaFunction(double x, double p) {
     }
     const double gx = gammaFunction(x);
     const double gp = gammaFunction(p);
-    return static_cast<double>(static_cast<long double>(gp) * gx / g);
+    return static_cast<double>(static_cast<Extended>(gp) * gx / g);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fktint/extended.h"
 #include "fktint/elementary_functions.h"
 #include "fktint/interpreter_state.h"
 
@@ -19,7 +20,7 @@ double overflowGuard() {
     return ValueLimit;
 }
 
-long double areaSineOfPositive(long double v) { return std::log(v + std::sqrt(v * v + 1)); }
+Extended areaSineOfPositive(Extended v) { return extended::log(v + extended::sqrt(v * v + 1)); }
 
 }  // namespace
 
@@ -27,39 +28,39 @@ double hyperbolicSineRow(double t) {
     if (std::fabs(t) >= HyperbolicBound) {
         return overflowGuard();
     }
-    return static_cast<double>(std::sinh(static_cast<long double>(t)));
+    return static_cast<double>(extended::sinh(static_cast<Extended>(t)));
 }
 
 double hyperbolicCosineRow(double t) {
     if (std::fabs(t) >= HyperbolicBound) {
         return overflowGuard();
     }
-    return static_cast<double>(std::cosh(static_cast<long double>(t)));
+    return static_cast<double>(extended::cosh(static_cast<Extended>(t)));
 }
 
 double hyperbolicTangentRow(double t) {
-    return static_cast<double>(std::tanh(static_cast<long double>(t)));
+    return static_cast<double>(extended::tanh(static_cast<Extended>(t)));
 }
 
 // ln(t + sqrt(t^2 + 1)) cancels to ln 0 far below zero; the function is odd, so the
 // negative side takes the formula at -t, where nothing cancels.
 double areaSineRow(double t) {
-    const long double v = t;
+    const Extended v = t;
     return static_cast<double>(v < 0 ? -areaSineOfPositive(-v) : areaSineOfPositive(v));
 }
 
 double areaCosineRow(double t) {
-    const long double v = t;
+    const Extended v = t;
     if (v < 1) {
         return refused();
     }
-    return static_cast<double>(std::log(v + std::sqrt(v * v - 1)));
+    return static_cast<double>(extended::log(v + extended::sqrt(v * v - 1)));
 }
 
 double areaTangentRow(double t) {
-    const long double v = t;
-    if (std::fabs(v) >= 1) {
+    const Extended v = t;
+    if (extended::fabs(v) >= 1) {
         return refused();
     }
-    return static_cast<double>(std::log((1 + v) / (1 - v)) / 2);
+    return static_cast<double>(extended::log((1 + v) / (1 - v)) / 2);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "fktint/extended.h"
 #include "fktint/special_functions.h"
 
 // sn, cn and dn by the descending Landen transformation driven by the
@@ -9,40 +10,40 @@
 void jacobiElliptic(double argument, double complementaryParameter, double& sn, double& cn,
                     double& dn) {
     constexpr int maxLevels = 13;
-    constexpr long double accuracy = 0.0003L;
-    long double em[maxLevels];
-    long double en[maxLevels];
-    long double emc = complementaryParameter;
-    long double a = 1;
-    long double c = 0;
-    long double d = 1;
+    constexpr Extended accuracy = XL(0.0003);
+    Extended em[maxLevels];
+    Extended en[maxLevels];
+    Extended emc = complementaryParameter;
+    Extended a = 1;
+    Extended c = 0;
+    Extended d = 1;
     int levels = maxLevels;
     for (int i = 0; i < maxLevels; ++i) {
         em[i] = a;
-        emc = std::sqrt(emc);
+        emc = extended::sqrt(emc);
         en[i] = emc;
         c = (a + emc) / 2;
-        if (std::fabs(a - emc) <= accuracy * a) {
+        if (extended::fabs(a - emc) <= accuracy * a) {
             levels = i + 1;
             break;
         }
         emc *= a;
         a = c;
     }
-    const long double u = c * argument;
-    long double s = std::sin(u);
-    long double k = std::cos(u);
+    const Extended u = c * argument;
+    Extended s = extended::sin(u);
+    Extended k = extended::cos(u);
     if (s != 0) {
         a = k / s;
         c *= a;
         for (int ii = levels - 1; ii >= 0; --ii) {
-            const long double b = em[ii];
+            const Extended b = em[ii];
             a *= c;
             c *= d;
             d = (en[ii] + a) / (b + a);
             a = c / b;
         }
-        a = 1 / std::sqrt(c * c + 1);
+        a = 1 / extended::sqrt(c * c + 1);
         s = s >= 0 ? a : -a;
         k = c * s;
     }

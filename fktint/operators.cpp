@@ -1,3 +1,4 @@
+#include "fktint/extended.h"
 #include "fktint/operators.h"
 
 #include <cmath>
@@ -38,16 +39,16 @@ double quotient(double left, double right) {
             return q;
         }
     }
-    return static_cast<double>(static_cast<long double>(left) / right);
+    return static_cast<double>(static_cast<Extended>(left) / right);
 }
 
-double geometricMean(long double l, long double r) {
-    const long double p = l * r;
+double geometricMean(Extended l, Extended r) {
+    const Extended p = l * r;
     if (p < 0) {
         EvalStatus = StatusDomainError;
         return 0;
     }
-    return static_cast<double>(std::sqrt(p));
+    return static_cast<double>(extended::sqrt(p));
 }
 
 double power(double l, double r) {
@@ -64,7 +65,7 @@ double root(double l, double r) {
         return 0;
     }
     // The exponent travels as a double, as the power routine takes one.
-    const double e = static_cast<double>(1.0L / r);
+    const double e = static_cast<double>(XL(1.0) / r);
     if (statusForbidsPower()) {
         EvalStatus = StatusDomainError;
         return 0;
@@ -78,7 +79,7 @@ double applyOperator(char op, double left, double right) {
     switch (op) {
         case '+': return extendedSumRounded(left, right);
         case '-': return extendedSumRounded(left, -right);
-        case '&': return static_cast<double>((static_cast<long double>(left) + right) / 2);
+        case '&': return static_cast<double>((static_cast<Extended>(left) + right) / 2);
         case '#': return geometricMean(left, right);
         case '<': return left <= right ? left : right;
         case '>': return left > right ? left : right;
@@ -94,13 +95,13 @@ double applyOperator(char op, double left, double right) {
 }
 
 double integerRemainder(double left, double right) {
-    const long double divisor = std::rint(static_cast<long double>(right));
+    const Extended divisor = extended::rint(static_cast<Extended>(right));
     if (right == 0 || divisor == 0) {
         EvalStatus = StatusDomainError;
         return ValueLimit;
     }
     // fmod of the rounded operands is the remainder of the truncated integer division
     // exactly, also beyond the 64-bit range; adding +0 turns a -0 into the integer 0.
-    const long double dividend = std::rint(static_cast<long double>(left));
-    return static_cast<double>(std::fmod(dividend, divisor) + 0.0L);
+    const Extended dividend = extended::rint(static_cast<Extended>(left));
+    return static_cast<double>(extended::fmod(dividend, divisor) + XL(0.0));
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The binary operators of the formula language. Each computes in long double
+
+#include "fktint/extended.h"
+// The binary operators of the formula language. Each computes in Extended
 // and rounds its result to double; each sets EvalStatus where it has no proper value.
 
 // Value of left op right for one of the twelve operator characters.

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "fktint/extended.h"
 #include "fktint/elementary_functions.h"
 #include "fktint/interpreter_state.h"
 
 namespace {
 
 // Exponents of e beyond this are clamped (EXP) or refused (EXPP, WP).
-constexpr long double ExponentBound = 50;
+constexpr Extended ExponentBound = 50;
 
 double refused() {
     EvalStatus = StatusDomainError;
@@ -22,27 +23,27 @@ double squareRow(double t) {
         EvalStatus = StatusDomainError;
         return ValueLimit;
     }
-    const long double v = t;
+    const Extended v = t;
     return static_cast<double>(v * v);
 }
 
-// Stays in long double: a double root with the check that it rounds alike (exactProduct,
+// Stays in Extended: a double root with the check that it rounds alike (exactProduct,
 // a division, the margin test) was no faster inside evaluate and slower for independent
 // calls than this one square root instruction.
 double squareRootRow(double t) {
     if (t < 0) {
         return refused();
     }
-    return static_cast<double>(std::sqrt(static_cast<long double>(t)));
+    return static_cast<double>(extended::sqrt(static_cast<Extended>(t)));
 }
 
 double cubeRootRow(double t) {
-    const long double v = t;
+    const Extended v = t;
     if (v > 0) {
-        return static_cast<double>(std::exp(std::log(v) / 3));
+        return static_cast<double>(extended::exp(extended::log(v) / 3));
     }
     if (v < 0) {
-        return static_cast<double>(-std::exp(std::log(-v) / 3));
+        return static_cast<double>(-extended::exp(extended::log(-v) / 3));
     }
     return 0;
 }
@@ -54,7 +55,7 @@ double fourthRootRow(double t) {
     if (t == 0) {
         return 0;
     }
-    return static_cast<double>(std::exp(std::log(static_cast<long double>(t)) / 4));
+    return static_cast<double>(extended::exp(extended::log(static_cast<Extended>(t)) / 4));
 }
 
 double rootOfOrderPRow(double t) {
@@ -62,15 +63,15 @@ double rootOfOrderPRow(double t) {
     if (t <= 0 || p == 0) {
         return refused();
     }
-    const long double y = std::log(static_cast<long double>(t)) / p;
-    if (std::fabs(y) >= ExponentBound) {
+    const Extended y = extended::log(static_cast<Extended>(t)) / p;
+    if (extended::fabs(y) >= ExponentBound) {
         return refused();
     }
-    return static_cast<double>(std::exp(y));
+    return static_cast<double>(extended::exp(y));
 }
 
 double exponentialRow(double t) {
-    long double v = t;
+    Extended v = t;
     if (v > ExponentBound) {
         v = ExponentBound;
         EvalStatus = StatusLimited;
@@ -78,7 +79,7 @@ double exponentialRow(double t) {
         v = -ExponentBound;
         EvalStatus = StatusLimited;
     }
-    return static_cast<double>(std::exp(v));
+    return static_cast<double>(extended::exp(v));
 }
 
 double powerOfPRow(double t) {
@@ -86,18 +87,18 @@ double powerOfPRow(double t) {
     if (p <= 0) {
         return refused();
     }
-    const long double y = t * std::log(static_cast<long double>(p));
+    const Extended y = t * extended::log(static_cast<Extended>(p));
     if (y >= ExponentBound) {
         return refused();
     }
-    return static_cast<double>(std::exp(y));
+    return static_cast<double>(extended::exp(y));
 }
 
 double naturalLogarithmRow(double t) {
     if (t <= 0) {
         return refused();
     }
-    return static_cast<double>(std::log(static_cast<long double>(t)));
+    return static_cast<double>(extended::log(static_cast<Extended>(t)));
 }
 
 // LG and LD use these decimal factors, not the exact logarithms of e.
@@ -105,14 +106,14 @@ double decimalLogarithmRow(double t) {
     if (t <= 0) {
         return refused();
     }
-    return static_cast<double>(std::log(static_cast<long double>(t)) * 0.4342944819033L);
+    return static_cast<double>(extended::log(static_cast<Extended>(t)) * XL(0.4342944819033));
 }
 
 double binaryLogarithmRow(double t) {
     if (t <= 0) {
         return refused();
     }
-    return static_cast<double>(std::log(static_cast<long double>(t)) * 1.442695040889L);
+    return static_cast<double>(extended::log(static_cast<Extended>(t)) * XL(1.442695040889));
 }
 
 double logarithmToBasePRow(double t) {
@@ -120,6 +121,6 @@ double logarithmToBasePRow(double t) {
     if (t <= 0 || p <= 0 || p == 1) {
         return refused();
     }
-    return static_cast<double>(std::log(static_cast<long double>(t)) /
-                               std::log(static_cast<long double>(p)));
+    return static_cast<double>(extended::log(static_cast<Extended>(t)) /
+                               extended::log(static_cast<Extended>(p)));
 }

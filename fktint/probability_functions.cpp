@@ -3,18 +3,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "fktint/extended.h"
 #include "fktint/elementary_functions.h"
 #include "fktint/interpreter_state.h"
 #include "fktint/random_generator.h"
 
 namespace {
 
-constexpr long double GaussBound = 50;
+constexpr Extended GaussBound = 50;
 
 }  // namespace
 
 double gaussDensityRow(double t) {
-    long double v = t;
+    Extended v = t;
     if (v > GaussBound) {
         v = GaussBound;
         EvalStatus = StatusLimited;
@@ -23,21 +24,21 @@ double gaussDensityRow(double t) {
         EvalStatus = StatusLimited;
     }
     // sqrt(2 pi) with these digits.
-    return static_cast<double>(std::exp(-v * v / 2) / 2.506628274631L);
+    return static_cast<double>(extended::exp(-v * v / 2) / XL(2.506628274631));
 }
 
 // A closed approximation of the normal distribution function, good to a few 1e-5.
 double gaussDistributionRow(double t) {
-    const long double v = t;
-    const long double s = v * v;
-    const long double a = 7 * std::exp(-s / 2);
-    const long double b = 16 * std::exp(-s * (2 - std::numbers::sqrt2_v<long double>)) + a;
-    const long double c = std::exp(-s) * (std::numbers::pi_v<long double> / 4 * s + 7) + b;
-    const long double d = 0.5L * std::sqrt(1 - c / 30);
+    const Extended v = t;
+    const Extended s = v * v;
+    const Extended a = 7 * extended::exp(-s / 2);
+    const Extended b = 16 * extended::exp(-s * (2 - ExtendedSqrt2)) + a;
+    const Extended c = extended::exp(-s) * (ExtendedPi / 4 * s + 7) + b;
+    const Extended d = XL(0.5) * extended::sqrt(1 - c / 30);
     if (v < 0) {
-        return static_cast<double>(0.5L - d);
+        return static_cast<double>(XL(0.5) - d);
     }
-    return v == 0 ? 0.5 : static_cast<double>(0.5L + d);
+    return v == 0 ? 0.5 : static_cast<double>(XL(0.5) + d);
 }
 
 // MCARLO(0) is uniform in [0, 1); MCARLO(t) a whole number from 0 to n - 1 for the
@@ -47,13 +48,13 @@ double monteCarloRow(double t) {
     if (t == 0) {
         return drawUniform();
     }
-    const long double n = std::trunc(static_cast<long double>(t));
-    if (n < 0 || !std::isfinite(n)) {
+    const Extended n = extended::trunc(static_cast<Extended>(t));
+    if (n < 0 || !extended::isfinite(n)) {
         EvalStatus = StatusDomainError;
         return 0;
     }
     if (n == 0) {
         return 0;
     }
-    return static_cast<double>(std::floor(drawUniform() * n));
+    return static_cast<double>(extended::floor(drawUniform() * n));
 }

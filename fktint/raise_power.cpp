@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fktint/extended.h"
 #include "fktint/extended_rounding.h"
 #include "fktint/interpreter_state.h"
 #include "fktint/operators.h"
@@ -12,8 +13,8 @@ namespace {
 // in 31 steps at most, where a user's exponent could otherwise ask for 2^31.
 constexpr double LongestMultiplication = 64;
 
-long double powerBySquaring(long double base, std::uint32_t exponent) {
-    long double result = 1;
+Extended powerBySquaring(Extended base, std::uint32_t exponent) {
+    Extended result = 1;
     while (exponent > 0) {
         if (exponent & 1u) {
             result *= base;
@@ -26,9 +27,9 @@ long double powerBySquaring(long double base, std::uint32_t exponent) {
 
 // Whole exponent 4 < e < 2^31 - 1: the running product is checked against ValueLimit
 // after every factor, on its signed value.
-double multipliedPower(long double base, double exponent) {
+double multipliedPower(Extended base, double exponent) {
     if (exponent <= LongestMultiplication) {
-        long double acc = base;
+        Extended acc = base;
         for (int i = 1; i < static_cast<int>(exponent); ++i) {
             acc *= base;
             if (acc > ValueLimit) {
@@ -41,9 +42,9 @@ double multipliedPower(long double base, double exponent) {
     // The partial products are the powers of the base, monotonic in magnitude, and only
     // the even powers of a negative base are positive: the largest positive one decides.
     const auto e = static_cast<std::uint32_t>(exponent);
-    const long double even = powerBySquaring(std::fabs(base), e & ~1u);
-    const long double value = (e & 1u) ? even * base : even;
-    const long double largestPositive = base > 0 ? value : even;
+    const Extended even = powerBySquaring(extended::fabs(base), e & ~1u);
+    const Extended value = (e & 1u) ? even * base : even;
+    const Extended largestPositive = base > 0 ? value : even;
     if (largestPositive > ValueLimit) {
         EvalStatus = StatusLimited;
         return ValueLimit;
@@ -56,7 +57,7 @@ bool isWhole(double v) { return std::trunc(v) == v; }
 }  // namespace
 
 double raisePower(double base, double exponent, int limit) {
-    const long double l = base;
+    const Extended l = base;
     if (exponent == 0) {
         return 1;
     }
@@ -82,23 +83,23 @@ double raisePower(double base, double exponent, int limit) {
         return 0;
     }
     if (base > 0) {
-        const long double y = exponent * std::log(l);
-        if (std::fabs(y) > limit) {
+        const Extended y = exponent * extended::log(l);
+        if (extended::fabs(y) > limit) {
             EvalStatus = StatusDomainError;
             return 0;
         }
-        return static_cast<double>(std::exp(y));
+        return static_cast<double>(extended::exp(y));
     }
     if (!isWhole(exponent) || !(std::fabs(exponent) < 2147483648.0)) {
         EvalStatus = StatusDomainError;
         return 0;
     }
-    const long double y = exponent * std::log(-l);
-    if (std::fabs(y) > 15) {
+    const Extended y = exponent * extended::log(-l);
+    if (extended::fabs(y) > 15) {
         EvalStatus = StatusDomainError;
         return 0;
     }
-    const long double m = std::exp(y);
+    const Extended m = extended::exp(y);
     const bool odd = static_cast<std::int64_t>(exponent) % 2 != 0;
     return static_cast<double>(odd ? -m : m);
 }

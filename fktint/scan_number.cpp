@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "fktint/decimal_text.h"
 #include "fktint/parser.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // Correctly rounded value of a well-formed run too long for the fast path.
 double convertLongDecimal(const char* first, const char* last) {
     double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+    const auto [end, error] = decimal_text::readDouble(first, last, value);
     if (error == std::errc::result_out_of_range) {
         // Only a run with a non-zero digit before the point can be too large.
         for (const char* p = first; p != last && *p != '.'; ++p) {

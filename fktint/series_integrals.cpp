@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fktint/extended.h"
 #include "fktint/interpreter_state.h"
 #include "fktint/special_functions.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr long double stopChange = 0.0001L;
+constexpr Extended stopChange = XL(0.0001);
 
 // What one term costs, in EvalWork units (an exponential and a few sums).
 constexpr std::uint64_t TermWork = 8;
@@ -28,17 +29,17 @@ constexpr std::uint64_t TermWork = 8;
 // the cancelling series magnify near the bounds. A series below the argument bounds (50
 // and 40) stays below n = 300.
 constexpr int TabulatedLogarithms = 300;
-std::array<long double, TabulatedLogarithms> LogarithmTable;
+std::array<Extended, TabulatedLogarithms> LogarithmTable;
 bool LogarithmTableFilled = false;
 
-long double logOfWhole(int n) {
+Extended logOfWhole(int n) {
     if (n >= TabulatedLogarithms) {
-        return std::log(static_cast<long double>(n));
+        return extended::log(static_cast<Extended>(n));
     }
     if (!LogarithmTableFilled) {
         for (int k = 1; k < TabulatedLogarithms; ++k) {
-            const volatile long double whole = k;
-            LogarithmTable[static_cast<std::size_t>(k)] = std::log(whole);
+            const volatile int whole = k;
+            LogarithmTable[static_cast<std::size_t>(k)] = extended::log(static_cast<Extended>(whole));
         }
         LogarithmTableFilled = true;
     }
@@ -57,16 +58,16 @@ bool outsideRange(double x, double upperBound) {
 // each with the sign signOf(i), until one changes s by less than stopChange.
 // L enters as ln of the term before the first.
 template <typename SignOf>
-long double sumOddOrEvenPowers(long double x, long double s, long double L, int first,
+Extended sumOddOrEvenPowers(Extended x, Extended s, Extended L, int first,
                                SignOf signOf) {
-    const long double lnX = std::log(x);
+    const Extended lnX = extended::log(x);
     for (int i = first;; i += 2) {
         L = L + 2 * lnX + logOfWhole(i) - logOfWhole(i + 1) - 2 * logOfWhole(i + 2);
         EvalWork += TermWork;
-        const long double term = std::exp(L);
-        const long double old = s;
+        const Extended term = extended::exp(L);
+        const Extended old = s;
         s += signOf(i) ? term : -term;
-        if (std::fabs(s - old) < stopChange) {
+        if (extended::fabs(s - old) < stopChange) {
             return s;
         }
     }
@@ -78,37 +79,37 @@ double sineIntegral(double x) {
     if (outsideRange(x, 50)) {
         return 0;
     }
-    const long double lx = x;
+    const Extended lx = x;
     // The x^3 term is subtracted, then the signs alternate.
     return static_cast<double>(
-        sumOddOrEvenPowers(lx, lx, std::log(lx), 1, [](int i) { return (i - 1) / 2 % 2 == 1; }));
+        sumOddOrEvenPowers(lx, lx, extended::log(lx), 1, [](int i) { return (i - 1) / 2 % 2 == 1; }));
 }
 
 double cosineIntegral(double x) {
     if (outsideRange(x, 50)) {
         return 0;
     }
-    const long double lx = x;
+    const Extended lx = x;
     // Euler's constant with five decimals here, unlike the exponential integral.
-    const long double s = std::log(lx) + 0.57722L - lx * lx / 4;
+    const Extended s = extended::log(lx) + XL(0.57722) - lx * lx / 4;
     return static_cast<double>(
-        sumOddOrEvenPowers(lx, s, 2 * std::log(lx / 2), 2, [](int i) { return i / 2 % 2 == 1; }));
+        sumOddOrEvenPowers(lx, s, 2 * extended::log(lx / 2), 2, [](int i) { return i / 2 % 2 == 1; }));
 }
 
 double exponentialIntegral(double x) {
     if (outsideRange(x, 40)) {
         return 0;
     }
-    const long double lx = x;
-    const long double lnX = std::log(lx);
-    long double s = lnX + lx + 0.57722156649L + lx * lx / 4;
-    long double L = 2 * std::log(lx / 2);
+    const Extended lx = x;
+    const Extended lnX = extended::log(lx);
+    Extended s = lnX + lx + XL(0.57722156649) + lx * lx / 4;
+    Extended L = 2 * extended::log(lx / 2);
     for (int i = 2;; ++i) {
         L = L + lnX + logOfWhole(i) - 2 * logOfWhole(i + 1);
         EvalWork += TermWork;
-        const long double old = s;
-        s += std::exp(L);
-        if (std::fabs(s - old) < stopChange) {
+        const Extended old = s;
+        s += extended::exp(L);
+        if (extended::fabs(s - old) < stopChange) {
             return static_cast<double>(s);
         }
     }

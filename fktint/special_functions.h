@@ -1,8 +1,9 @@
 #pragma once
 // Special functions of the formula language: gamma and beta, Bessel J0/J1,
 // sine/cosine/exponential integrals, Airy functions, Jacobi elliptic functions
-// and Euler's totient. Each computes internally in long double and returns a double.
+// and Euler's totient. Each computes internally in Extended and returns a double.
 
+#include "fktint/extended.h"
 #include "fktint/function_names.h"
 
 // Gamma of x (recurrence into [1, 2] and an eight-term polynomial);

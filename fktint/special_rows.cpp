@@ -1,3 +1,4 @@
+#include "fktint/extended.h"
 #include "fktint/interpreter_state.h"
 #include "fktint/special_functions.h"
 
@@ -39,7 +40,7 @@ enum class Jacobi { Sn, Cn, Dn };
 
 // The modulus is Q; only its square enters, as the parameter 1 - Q^2 rounded to double.
 double jacobiRow(Jacobi which, double t) {
-    const long double q = FormulaVars.Q;
+    const Extended q = FormulaVars.Q;
     double sn = 0;
     double cn = 0;
     double dn = 0;

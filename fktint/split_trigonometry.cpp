@@ -1,9 +1,10 @@
 #include "fktint/split_trigonometry.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "fktint/bit_cast.h"
 
 // Method: x = k Step + r with Step = pi/256 and |r| <= Step/2, then
 //   sin x = A cos r + B sin r = A + B r + A (cos r - 1) + B (sin r - r),
@@ -200,7 +201,7 @@ SplitDouble shiftedSine(double x, std::uint64_t quarterTurns) {
     constexpr double RoundingShift = 0x1.8p52;
     const double shifted = x * StepsPerRadian + RoundingShift;
     const double k = shifted - RoundingShift;
-    const std::uint64_t j = std::bit_cast<std::uint64_t>(shifted) + 128 * quarterTurns;
+    const std::uint64_t j = bitCast<std::uint64_t>(shifted) + 128 * quarterTurns;
     const SplitDouble& a = TurnSine[j % 512];
     const SplitDouble& b = TurnSine[(j + 128) % 512];
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "fktint/extended.h"
 #include "fktint/elementary_functions.h"
 #include "fktint/extended_trigonometry.h"
 #include "fktint/interpreter_state.h"
@@ -10,13 +11,13 @@
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-constexpr long double HalfPi = Pi / 2;
+constexpr Extended Pi = ExtendedPi;
+constexpr Extended HalfPi = Pi / 2;
 
-long double degrees(double t) { return t * Pi / 180; }
+Extended degrees(double t) { return t * Pi / 180; }
 
-// The split result where it settles the rounding, else the long double one rounded.
-double roundedSplit(SplitDouble split, long double (*extended)(long double), double t) {
+// The split result where it settles the rounding, else the Extended one rounded.
+double roundedSplit(SplitDouble split, Extended (*extended)(Extended), double t) {
     if (matchesExtendedRounding(split.value, split.error, SplitTrigonometryMarginBits)) {
         return split.value;
     }
@@ -29,13 +30,13 @@ double refused() {
 }
 
 // The guards compare with 0 exactly, as a tangent at a pole is meant.
-double tangentOf(long double a) {
-    const long double c = extendedCosine(a);
+double tangentOf(Extended a) {
+    const Extended c = extendedCosine(a);
     return c == 0 ? 0 : static_cast<double>(extendedSine(a) / c);
 }
 
-double cotangentOf(long double a) {
-    const long double s = extendedSine(a);
+double cotangentOf(Extended a) {
+    const Extended s = extendedSine(a);
     return s == 0 ? 0 : static_cast<double>(extendedCosine(a) / s);
 }
 
@@ -50,12 +51,12 @@ double tangentRow(double t) { return tangentOf(t); }
 double cotangentRow(double t) { return cotangentOf(t); }
 
 double secantRow(double t) {
-    const long double c = extendedCosine(t);
+    const Extended c = extendedCosine(t);
     return c == 0 ? refused() : static_cast<double>(1 / c);
 }
 
 double cosecantRow(double t) {
-    const long double s = extendedSine(t);
+    const Extended s = extendedSine(t);
     return s == 0 ? refused() : static_cast<double>(1 / s);
 }
 
@@ -77,52 +78,52 @@ double arcsineRow(double t) {
     if (std::fabs(t) > 1) {
         return refused();
     }
-    return static_cast<double>(std::asin(static_cast<long double>(t)));
+    return static_cast<double>(extended::asin(static_cast<Extended>(t)));
 }
 
 double arccosineRow(double t) {
     if (std::fabs(t) > 1) {
         return refused();
     }
-    return static_cast<double>(std::acos(static_cast<long double>(t)));
+    return static_cast<double>(extended::acos(static_cast<Extended>(t)));
 }
 
 double arctangentRow(double t) {
-    return static_cast<double>(std::atan(static_cast<long double>(t)));
+    return static_cast<double>(extended::atan(static_cast<Extended>(t)));
 }
 
 // Negative below -1e-10, about pi/2 around 0: it jumps just below 0, as intended.
 double arccotangentRow(double t) {
-    const long double v = t;
-    if (std::fabs(v) > 1e-10L) {
-        return static_cast<double>(std::atan(1 / v));
+    const Extended v = t;
+    if (extended::fabs(v) > XL(1e-10)) {
+        return static_cast<double>(extended::atan(1 / v));
     }
-    return static_cast<double>(HalfPi - std::atan(v));
+    return static_cast<double>(HalfPi - extended::atan(v));
 }
 
 double arcsecantRow(double t) {
-    const long double v = t;
-    if (std::fabs(v) < 1) {
+    const Extended v = t;
+    if (extended::fabs(v) < 1) {
         return refused();
     }
-    const long double a = std::atan(std::sqrt((v - 1) * (v + 1)));
+    const Extended a = extended::atan(extended::sqrt((v - 1) * (v + 1)));
     return static_cast<double>(v > 0 ? a : Pi - a);
 }
 
 // The angle in [0, pi) whose tangent is t.
 double angleOfTangentRow(double t) {
-    const long double a = std::atan(static_cast<long double>(t));
+    const Extended a = extended::atan(static_cast<Extended>(t));
     return static_cast<double>(a >= 0 ? a : a + Pi);
 }
 
 double angleOfSineRow(double t) {
-    const long double v = t;
-    if (std::fabs(v) > 1) {
+    const Extended v = t;
+    if (extended::fabs(v) > 1) {
         return refused();
     }
-    if (std::fabs(v) == 1) {
+    if (extended::fabs(v) == 1) {
         return static_cast<double>(HalfPi);
     }
-    const long double a = std::atan(v / std::sqrt(1 - v * v));
+    const Extended a = extended::atan(v / extended::sqrt(1 - v * v));
     return static_cast<double>(a >= 0 ? a : HalfPi - a);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fktint/decimal_text.h"
 #include "ugraph/viewport.h"
 
 double tickStep(double span, int limit, AxisMapping toPixel) {
@@ -23,8 +24,7 @@ double tickStep(double span, int limit, AxisMapping toPixel) {
 
 std::string formatTickLabel(double value) {
     std::array<char, 400> buffer;  // room for the largest double with three decimals
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 3);
+    const auto result = decimal_text::writeFixed(buffer.data(), buffer.data() + buffer.size(), value, 3);
     std::string text(buffer.data(), result.ptr);
     while (text.size() >= 2 && text.back() == '0') text.pop_back();
     if (text.size() > 1 && text.back() == '.') text.pop_back();

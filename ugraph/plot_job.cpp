@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "fktint/decimal_text.h"
+
 PlotJobList PlotJob;
 
 void resetPlotJob() { PlotJob.clear(); }
@@ -55,7 +57,7 @@ constexpr std::size_t RealWidth = 23;
 void roundedDigits(double magnitude, char (&digits)[SignificantDigits], int& exponent) {
     char exact[1100];
     const auto result =
-        std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 800);
+        decimal_text::writeScientific(exact, exact + sizeof exact, magnitude, 800);
     // exact: "d.ddd...e+XX"
     char* e = std::find(exact, result.ptr, 'e');
     std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
@@ -157,7 +159,7 @@ double parseJobReal(std::string_view text) {
     if (j != text.size()) return 0.0;
     const std::string_view number = text.substr(numberStart);
     double value = 0.0;
-    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto r = decimal_text::readDouble(number.data(), number.data() + number.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
         value = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
     }

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <random>
 
+#include "fktint/extended.h"
 #include "fktint/extended_trigonometry.h"
 
 namespace {
 
-// Against the C library's long double sine and cosine on a million arguments over five
-// ranges: both are accurate to about one unit in the 64th bit.
+// Against the library's Extended sine and cosine (the C library's long double ones on x86) on a
+// million arguments over five ranges: both are accurate to about one unit in the 64th bit.
 TEST(ExtendedTrigonometry, AgreesWithLibraryLongDouble) {
     struct Range {
         double low, high;
@@ -18,15 +19,15 @@ TEST(ExtendedTrigonometry, AgreesWithLibraryLongDouble) {
     for (const Range& range : ranges) {
         SCOPED_TRACE(range.high);
         std::uniform_real_distribution<double> draw(range.low, range.high);
-        long double worst = 0;
+        Extended worst = 0;
         for (int i = 0; i < 200000; ++i) {
             const double x = draw(random);
-            const long double s = std::sin(static_cast<long double>(x));
-            const long double c = std::cos(static_cast<long double>(x));
-            worst = std::max(worst, std::fabs(extendedSine(x) - s) / std::fabs(s));
-            worst = std::max(worst, std::fabs(extendedCosine(x) - c) / std::fabs(c));
+            const Extended s = extended::sin(static_cast<Extended>(x));
+            const Extended c = extended::cos(static_cast<Extended>(x));
+            worst = std::max(worst, extended::fabs(extendedSine(x) - s) / extended::fabs(s));
+            worst = std::max(worst, extended::fabs(extendedCosine(x) - c) / extended::fabs(c));
         }
-        EXPECT_LT(worst, 4 * 0x1p-63L);
+        EXPECT_LT(worst, 4 * XL(0x1p-63));
     }
 }
 
@@ -38,8 +39,8 @@ TEST(ExtendedTrigonometry, ExactPointsAndNonFinite) {
     // Near a zero the result keeps its relative accuracy.
     EXPECT_NEAR(static_cast<double>(extendedSine(3.141592653589793)), 1.2246467991473532e-16,
                 1e-31);
-    EXPECT_TRUE(std::isnan(extendedSine(INFINITY)));
-    EXPECT_TRUE(std::isnan(extendedCosine(NAN)));
+    EXPECT_TRUE(extended::isnan(extendedSine(INFINITY)));
+    EXPECT_TRUE(extended::isnan(extendedCosine(NAN)));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fktint/elementary_functions.h"
+#include "fktint/extended.h"
 #include "fktint/extended_trigonometry.h"
 #include "fktint/split_trigonometry.h"
 
@@ -123,7 +124,7 @@ bool sameDouble(double a, double b) {
 struct Function {
     const char* name;
     double (*row)(double);
-    long double (*extended)(long double);
+    Extended (*extended)(Extended);
     SplitDouble (*split)(double);
     double (*plain)(double);
 };
@@ -149,7 +150,7 @@ TEST(SplitTrigonometry, RowsEqualLongDoubleRounded) {
             int mismatches = 0;
             double worstEstimate = 0;
             for (const double x : set.arguments) {
-                const long double extended = function.extended(x);
+                const Extended extended = function.extended(x);
                 const double expected = static_cast<double>(extended);
                 const double row = function.row(x);
                 if (!sameDouble(row, expected) && ++mismatches <= 5) {
@@ -160,10 +161,10 @@ TEST(SplitTrigonometry, RowsEqualLongDoubleRounded) {
                 fallbacks +=
                     !matchesExtendedRounding(split.value, split.error, SplitTrigonometryMarginBits);
                 if (!std::isnan(split.value)) {
-                    const long double offBy = (split.value - extended) + split.error;
+                    const Extended offBy = (split.value - extended) + split.error;
                     const double unit = std::ldexp(1.0, std::ilogb(split.value) - 52);
                     worstEstimate =
-                        std::max(worstEstimate, static_cast<double>(std::fabs(offBy)) / unit);
+                        std::max(worstEstimate, static_cast<double>(extended::fabs(offBy)) / unit);
                 }
                 plainDiffers += !sameDouble(function.plain(x), expected);
                 ++results;
