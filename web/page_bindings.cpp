@@ -61,6 +61,7 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("text", +[](std::string context, std::string german) {
         return PageSession::text(context, german);
     });
+    function("functionNames", +[] { return PageSession::functionNames(); });
     function("curveList", +[](std::string search) { return page().curveList(search); });
     function("chooseCurve", +[](bool own, std::string name) { return page().chooseCurve(own, name); });
     function("chooseFirstMatch", +[](std::string search) { return page().chooseFirstMatch(search); });

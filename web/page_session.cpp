@@ -20,6 +20,7 @@
 #include "app/texts.h"
 #include "app/utf8_text.h"
 #include "fktint/cp1252.h"
+#include "fktint/function_names.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/viewport.h"
 
@@ -288,6 +289,17 @@ void PageSession::setLanguage(const std::string& code) {
 
 std::string PageSession::text(const std::string& context, const std::string& german) {
     return translate(context.c_str(), german.c_str());
+}
+
+std::string PageSession::functionNames() {
+    Json names = Json::array();
+    std::string_view rest = FunctionNames;
+    while (!rest.empty()) {
+        const std::size_t blank = rest.find(' ');
+        names.push_back(std::string(rest.substr(0, blank)));
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+    return names.dump();
 }
 
 std::string PageSession::curveList(const std::string& search) const {

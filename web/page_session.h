@@ -78,6 +78,8 @@ public:
 
     void setLanguage(const std::string& code);  // "de" or "en"
     static std::string text(const std::string& context, const std::string& german);
+    // The interpreter's function names, for the page's reference, as a JSON list.
+    static std::string functionNames();
 
     // The list: own curves and library names matching the search, as JSON.
     std::string curveList(const std::string& search) const;
