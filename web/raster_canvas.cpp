@@ -11,6 +11,9 @@ namespace {
 
 // One pixel on, two off (a cosmetic dotted pen).
 constexpr long long DotPeriod = 3;
+// Ellipses larger than this are drawn row by row from their equation: the midpoint walk would
+// take a step for every pixel of their outline, also far outside the picture.
+constexpr double ThinEllipseLimit = 32768;
 // A dash of four pen widths, a gap of two.
 constexpr double DashOn = 4, DashPeriod = 6;
 
@@ -96,14 +99,26 @@ void RasterCanvas::thinSegment(PixelPoint from, PixelPoint to, long long& phase)
     const long long length = std::max(std::llabs(dx), std::llabs(dy));
     if (length == 0) return;
     const bool steep = std::llabs(dy) > std::llabs(dx);
-    const long long major0 = steep ? from.y : from.x;
-    const long long step = (steep ? dy : dx) > 0 ? 1 : -1;
+    // A solid line is stepped as Qt's cosmetic stroker steps it: along the major axis in
+    // increasing order from its lower end, leaving out the pixel of its upper end, the other
+    // axis followed in 16.16 fixed point from half a step on where it grows. A patterned
+    // line runs from its start, so that its dots are counted from there.
+    const bool fromLowerEnd = pen().style == PenStyle::Solid && (steep ? dy : dx) < 0;
+    const PixelPoint start = fromLowerEnd ? to : from;
+    const long long major0 = steep ? start.y : start.x;
+    const long long step = fromLowerEnd ? 1 : ((steep ? dy : dx) > 0 ? 1 : -1);
+    const long long minorDelta = (steep ? dx : dy) * (fromLowerEnd ? -1 : 1) * step;
     const long long majorSize = steep ? height_ : width_;
-    const double minor0 = steep ? from.x : from.y;
-    const double slope = double(steep ? dx : dy) / double(length);
+    const long long minor0 = steep ? start.x : start.y;
     const long long minorSize = steep ? width_ : height_;
+    const long long increment = minorDelta * 65536 / length;
+    const long long halfStep = pen().style == PenStyle::Solid && increment > 0 ? 32 : 0;
+    const auto minorAt = [&](long long i) {
+        const double exact = double(i * 64 + halfStep) * double(increment) / 64.0;
+        return minor0 + static_cast<long long>(std::floor(exact / 65536.0));
+    };
     // The steps whose pixel lies inside the picture along the major axis, then along the other.
-    long long first = 0, last = length;  // [first, last): the end pixel is left out
+    long long first = 0, last = length;  // [first, last): one end's pixel is left out
     if (step > 0) {
         first = std::max(first, -major0);
         last = std::min(last, majorSize - major0);
@@ -111,18 +126,19 @@ void RasterCanvas::thinSegment(PixelPoint from, PixelPoint to, long long& phase)
         first = std::max(first, major0 - (majorSize - 1));
         last = std::min(last, major0 + 1);
     }
-    if (slope != 0) {
-        const double a = (-1.0 - minor0) / slope, b = (double(minorSize) - minor0) / slope;
-        first = std::max(first, static_cast<long long>(std::floor(std::min(a, b))));
+    if (minorDelta != 0) {
+        const double slope = double(minorDelta) / double(length);
+        const double a = (-1.0 - double(minor0)) / slope, b = (double(minorSize) - double(minor0)) / slope;
+        first = std::max(first, static_cast<long long>(std::floor(std::min(a, b))) - 1);
         last = std::min(last, static_cast<long long>(std::ceil(std::max(a, b))) + 1);
-    } else if (minor0 < 0 || minor0 >= double(minorSize)) {
+    } else if (minor0 < 0 || minor0 >= minorSize) {
         first = last;
     }
     const std::uint32_t value = packed(pen().color);
     for (long long i = first; i < last; ++i) {
         if (!patternOn(phase + i)) continue;
         const long long major = major0 + i * step;
-        const long long minor = static_cast<long long>(std::floor(minor0 + slope * double(i) + 0.5));
+        const long long minor = minorAt(i);
         if (steep)
             put(minor, major, value);
         else
@@ -249,7 +265,13 @@ void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
     const int penWidth = std::max(pen().width, 1);
     if (penWidth == 1 && !smooth_) {
         long long phase = 0;
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) thinSegment(points[i], points[i + 1], phase);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            thinSegment(points[i], points[i + 1], phase);
+            // Where a solid run turns, Qt closes the gap the two segments would leave at
+            // their joint with a pixel of its own: the joint's.
+            if (pen().style == PenStyle::Solid && i + 2 < points.size())
+                put(points[i + 1].x, points[i + 1].y, packed(pen().color));
+        }
         return;
     }
     const std::uint32_t value = packed(pen().color);
@@ -292,7 +314,66 @@ void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
 
 void RasterCanvas::drawPixel(PixelPoint at, Rgb color) { put(at.x, at.y, packed(color)); }
 
+void RasterCanvas::thinEllipse(int left, int top, int width, int height) {
+    // The midpoint walk over one quarter from the top towards the right; each step hands over
+    // a run of `length` columns starting `x` right of the middle, `y` rows above it, and the
+    // other three quarters are its mirror images. Whole-pixel arithmetic as Qt's raster engine
+    // has for a 1-pixel pen, so that the pixels are the same.
+    const double a = width / 2.0, b = height / 2.0;
+    const double aa = a * a, bb = b * b;
+    const long long middleX = left + (width + 1) / 2, middleY = top + (height + 1) / 2;
+    const std::uint32_t outline = packed(pen().color), fill = packed(brush().color);
+    const bool filled = brush().style == BrushStyle::Solid;
+    const auto runs = [&](long long x, long long y, long long length) {
+        if (length <= 0) return;
+        const long long column = middleX + x, row = middleY - y;
+        const long long mirrorColumn = middleX - x - (length - 1) - (width & 1);
+        const long long mirrorLength = std::min(length, column - mirrorColumn);
+        const long long mirrorRow = middleY + y - (height & 1);
+        if (filled && mirrorColumn + mirrorLength < column) {
+            fillRow(row, mirrorColumn + mirrorLength - 1, column - 1, fill);
+            if (mirrorRow > row) fillRow(mirrorRow, mirrorColumn + mirrorLength - 1, column - 1, fill);
+        }
+        fillRow(row, mirrorColumn, mirrorColumn + mirrorLength - 1, outline);
+        fillRow(row, column, column + length - 1, outline);
+        if (mirrorRow > row) {
+            fillRow(mirrorRow, mirrorColumn, mirrorColumn + mirrorLength - 1, outline);
+            fillRow(mirrorRow, column, column + length - 1, outline);
+        }
+    };
+    long long x = 0, y = (height + 1) / 2, start = 0;
+    double d = bb - aa * b + 0.25 * aa;
+    while (aa * (2.0 * y - 1) > 2 * bb * (x + 1.0)) {
+        if (d < 0) {
+            d += bb * (2.0 * x + 3);
+            ++x;
+        } else {
+            d += bb * (2.0 * x + 3) + aa * (2 - 2.0 * y);
+            runs(start, y, x - start + 1);
+            start = ++x;
+            --y;
+        }
+    }
+    runs(start, y, x - start + 1);
+    d = bb * (x + 0.5) * (x + 0.5) + aa * ((y - 1.0) * (y - 1.0) - bb);
+    while (y > (height & 1)) {
+        if (d < 0) {
+            d += bb * (2.0 * x + 2) + aa * (3 - 2.0 * y);
+            ++x;
+        } else {
+            d += aa * (3 - 2.0 * y);
+        }
+        --y;
+        runs(x, y, 1);
+    }
+}
+
 void RasterCanvas::drawEllipse(int left, int top, int right, int bottom) {
+    if (pen().width <= 1 && double(right) - left < ThinEllipseLimit &&
+        double(bottom) - top < ThinEllipseLimit) {
+        thinEllipse(left, top, right - left - 1, bottom - top - 1);
+        return;
+    }
     // Pixel centres: the outline runs through the centres of the box's outer pixels.
     const double cx = (double(left) + right - 1) / 2, cy = (double(top) + bottom - 1) / 2;
     const double a = (double(right) - left - 1) / 2, b = (double(bottom) - top - 1) / 2;

@@ -56,6 +56,8 @@ private:
     void wideSegment(Point from, Point to, double penWidth, std::uint32_t value);
     void fillPolygon(std::span<const Point> points, std::uint32_t value);
     void fillDisc(Point centre, double diameter, std::uint32_t value);
+    // A 1-pixel outline of the ellipse in the box of that width and height from (left, top).
+    void thinEllipse(int left, int top, int width, int height);
     // Whether the pattern of the current pen is on at that pixel of the run.
     bool patternOn(long long position) const;
     // The run cut, in doubles, to the picture widened by the pen; false when nothing is left.
