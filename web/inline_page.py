@@ -18,10 +18,18 @@ def inline_script(text):
     return "<script>\n" + text.replace("</script", "<\\/script") + "\n</script>"
 
 
+
+def core_script(text):
+    # The wasm lies inside the script as a data: address; with fetch out of its reach the core
+    # decodes it in place instead of asking for it, which the page's policy would refuse.
+    return ("const createOrbilux = (() => {\n  const fetch = undefined;\n" + text +
+            "\n  return createOrbilux;\n})();")
+
+
 html = read(page)
 for marker, replacement in (
         ("<!-- style -->", "<style>\n" + read(style) + "\n</style>"),
-        ("<!-- core -->", inline_script(read(core))),
+        ("<!-- core -->", inline_script(core_script(read(core)))),
         ("<!-- script -->", inline_script(read(script)))):
     if marker not in html:
         sys.exit(f"inline_page.py: {page} has no {marker}")
