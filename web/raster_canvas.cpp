@@ -434,8 +434,11 @@ void RasterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
         for (int x = 0; x < bitmap.width; ++x) {
             const std::uint8_t* p = bitmap.rgba.data() + (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
             if (p[3] == 0) continue;
+            // The browser smooths every text; without smooth lines the desktop's texts are
+            // aliased, each pixel the text's colour or none.
+            const double coverage = smooth_ ? p[3] / 255.0 : (p[3] >= 128 ? 1.0 : 0.0);
             blend(static_cast<long long>(topLeft.x) + bitmap.left + x,
-                  static_cast<long long>(topLeft.y) + y, {p[0], p[1], p[2]}, p[3] / 255.0);
+                  static_cast<long long>(topLeft.y) + y, font().color, coverage);
         }
     }
 }
