@@ -438,7 +438,7 @@ void RasterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
             // aliased, each pixel the text's colour or none.
             const double coverage = smooth_ ? p[3] / 255.0 : (p[3] >= 128 ? 1.0 : 0.0);
             blend(static_cast<long long>(topLeft.x) + bitmap.left + x,
-                  static_cast<long long>(topLeft.y) + y, font().color, coverage);
+                  static_cast<long long>(topLeft.y) + y, {p[0], p[1], p[2]}, coverage);
         }
     }
 }
