@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
 #include "../ugraph/engine_test_support.h"
 #include "app/scene_file.h"
 #include "app/texts.h"
@@ -133,6 +136,33 @@ TEST_F(PageSessionTest, AnimationTicksMoveTheChosenValue) {
     EXPECT_FALSE(page.animating());
     EXPECT_NE(state()["fields"]["p"], "1");
     EXPECT_TRUE(state()["canUndo"]);
+}
+
+// The number of different colours in the picture: a few pens aliased, many shades smooth.
+std::size_t colourCount(const PageSession& page) {
+    std::vector<std::uint32_t> seen(page.pixels(), page.pixels() + std::size_t(page.width()) * page.height());
+    std::sort(seen.begin(), seen.end());
+    return std::size_t(std::unique(seen.begin(), seen.end()) - seen.begin());
+}
+
+TEST_F(PageSessionTest, SmoothLinesShadeTheirEdgesAndPresentationFollowsTheScreen) {
+    const std::size_t aliased = colourCount(page);
+    EXPECT_LT(aliased, 12u);
+    page.setSmooth(true);
+    EXPECT_GT(colourCount(page), 4 * aliased);
+    EXPECT_TRUE(state()["smooth"]);
+    page.setSmooth(false);
+    EXPECT_EQ(colourCount(page), aliased);
+    // Neither belongs to the lesson: no undo step.
+    EXPECT_FALSE(state()["canUndo"]);
+}
+
+TEST_F(PageSessionTest, ANewSizeKeepsMInTheMiddle) {
+    page.setSize(1000, 500);
+    EXPECT_EQ(page.width(), 1000);
+    EXPECT_EQ(page.height(), 500);
+    EXPECT_EQ(state()["centre"]["x"], 500);
+    EXPECT_EQ(state()["centre"]["y"], 250);
 }
 
 TEST_F(PageSessionTest, TextsFollowTheLanguage) {
