@@ -233,7 +233,9 @@
 
   function bindPicture() {
     picture.addEventListener("pointerdown", (event) => {
-      picture.setPointerCapture(event.pointerId);
+      // The picture keeps the pointer while it is dragged beyond its edge (a pointer that is
+      // not the system's, such as a made-up event, cannot be captured).
+      try { picture.setPointerCapture(event.pointerId); } catch (e) { /* not captured */ }
       const at = canvasPoint(event);
       pointers.set(event.pointerId, at);
       if (pointers.size === 1) {
