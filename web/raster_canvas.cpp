@@ -113,7 +113,17 @@ void RasterCanvas::thinSegment(PixelPoint from, PixelPoint to, long long& phase)
     const long long minorSize = steep ? width_ : height_;
     const long long increment = minorDelta * 65536 / length;
     const long long halfStep = pen().style == PenStyle::Solid && increment > 0 ? 32 : 0;
+    // Qt first cuts a segment to the picture and steps only the part inside; the fixed-point
+    // step of a segment reaching far beyond it would lose the slope, so such a one is followed
+    // in doubles.
+    const auto inside = [&](PixelPoint p) {
+        return p.x >= -1 && p.y >= -1 && p.x <= width_ + 1 && p.y <= height_ + 1;
+    };
+    const bool exactSteps = inside(from) && inside(to);
+    const double slope = double(minorDelta) / double(length);
     const auto minorAt = [&](long long i) {
+        if (!exactSteps)
+            return minor0 + static_cast<long long>(std::floor((double(i) + double(halfStep) / 64.0) * slope));
         const double exact = double(i * 64 + halfStep) * double(increment) / 64.0;
         return minor0 + static_cast<long long>(std::floor(exact / 65536.0));
     };
@@ -127,10 +137,11 @@ void RasterCanvas::thinSegment(PixelPoint from, PixelPoint to, long long& phase)
         last = std::min(last, major0 + 1);
     }
     if (minorDelta != 0) {
-        const double slope = double(minorDelta) / double(length);
         const double a = (-1.0 - double(minor0)) / slope, b = (double(minorSize) - double(minor0)) / slope;
-        first = std::max(first, static_cast<long long>(std::floor(std::min(a, b))) - 1);
-        last = std::min(last, static_cast<long long>(std::ceil(std::max(a, b))) + 1);
+        // Past the run's length either bound changes nothing: clamped before the conversion.
+        const double most = double(length) + 2;
+        first = std::max(first, static_cast<long long>(std::floor(std::clamp(std::min(a, b), -most, most))) - 1);
+        last = std::min(last, static_cast<long long>(std::ceil(std::clamp(std::max(a, b), -most, most))) + 1);
     } else if (minor0 < 0 || minor0 >= minorSize) {
         first = last;
     }

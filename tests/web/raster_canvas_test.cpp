@@ -165,6 +165,73 @@ TEST_F(RasterCanvasTest, CurvesLieWhereTheQtCanvasPutsThem) {
     }
 }
 
+// Single drawings of each kind the engine asks for, on both canvases.
+struct DrawingCase {
+    const char* what;
+    void (*draw)(Canvas&);
+};
+
+void drawOn(Canvas& canvas, const DrawingCase& c) {
+    canvas.setPenColor(colors::Blue);
+    canvas.setBrushColor(colors::Green);
+    c.draw(canvas);
+    canvas.flush();
+}
+
+TEST_F(RasterCanvasTest, EachKindOfDrawingLiesWhereTheQtCanvasPutsIt) {
+    const std::array cases{
+        DrawingCase{"zigzag", [](Canvas& c) {
+            c.moveTo(10, 10); c.lineTo(300, 40); c.lineTo(20, 400); c.lineTo(700, 650); c.lineTo(700, 20);
+        }},
+        DrawingCase{"far beyond the picture", [](Canvas& c) {
+            c.moveTo(-2000000000, 5); c.lineTo(2000000000, 300); c.lineTo(400, -1500000000);
+        }},
+        DrawingCase{"dotted axis lines", [](Canvas& c) {
+            c.setPenStyle(PenStyle::Dotted);
+            c.moveTo(5, 100); c.lineTo(700, 100);
+            c.moveTo(600, 650); c.lineTo(600, 3);
+        }},
+        DrawingCase{"wide run", [](Canvas& c) {
+            c.setPenWidth(3);
+            c.moveTo(50, 50); c.lineTo(400, 120); c.lineTo(200, 500); c.lineTo(650, 600);
+        }},
+        DrawingCase{"filled ellipses", [](Canvas& c) {
+            c.ellipse(100, 100, 400, 300); c.ellipse(500, 500, 507, 507); c.ellipse(600, 50, 640, 51 + 80);
+        }},
+        DrawingCase{"outlined circle larger than the picture", [](Canvas& c) {
+            c.setBrushStyle(BrushStyle::Clear);
+            c.ellipse(-300, -200, 900, 1000);
+        }},
+        DrawingCase{"filled polygon", [](Canvas& c) {
+            const std::array<PixelPoint, 3> head{{{700, 300}, {720, 310}, {700, 320}}};
+            c.polygon(head);
+        }},
+    };
+    for (const DrawingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainterCanvas canvas(image, false);
+            drawOn(canvas, c);
+        }
+        RasterCanvas raster(Width, Height, false, nullptr);
+        drawOn(raster, c);
+        Picture qt(std::size_t(Width) * Height), ours(std::size_t(Width) * Height);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const QRgb p = image.pixel(x, y);
+                qt[std::size_t(y) * Width + x] = {std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+                ours[std::size_t(y) * Width + x] = raster.pixelAt(x, y);
+            }
+        const Picture noTexts(std::size_t(Width) * Height, colors::White);
+        std::string where;
+        EXPECT_EQ(strayPixels(ours, qt, noTexts, where), 0) << "raster pixels far from Qt's:" << where;
+        where.clear();
+        EXPECT_EQ(strayPixels(qt, ours, noTexts, where), 0) << "Qt pixels far from the raster's:" << where;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
