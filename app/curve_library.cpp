@@ -1,7 +1,9 @@
 // Reading the curve library out of the program and ordering its names.
 #include "app/curve_library.h"
 
+#ifndef ORBILUX_STORED_RESOURCES
 #include <zlib.h>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +24,7 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+#ifndef ORBILUX_STORED_RESOURCES
 namespace {
 
 struct InflateEnd {
@@ -67,6 +70,14 @@ bool loadCurveLibrary(std::vector<std::string>& lines, std::string_view resource
     }
     return inflateLibrary(stream, lines);
 }
+#else
+// The browser edition stores the library's text as it is (resources/embed_stored.cmake).
+bool loadCurveLibrary(std::vector<std::string>& lines, std::string_view resourceName) {
+    const std::span<const unsigned char> text = findProgramResource(resourceName);
+    lines = splitLines(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    return !text.empty();
+}
+#endif
 
 namespace {
 

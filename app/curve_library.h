@@ -15,6 +15,7 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // Inflates a whole zlib stream and fills lines with its text's lines. An empty stream
 // gives no lines; a damaged or truncated one gives no lines and false.
+// (Not in the browser edition, which stores the text uncompressed.)
 bool inflateLibrary(std::span<const unsigned char> stream, std::vector<std::string>& lines);
 
 // The lines of the program resource of that name; false (and no lines) when the

@@ -1,0 +1,176 @@
+// The page's session: each action of the page goes through the application layer and leaves
+// the scene, the undo steps and the report the page shows as the desktop window would.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <vector>
+
+#include "../ugraph/engine_test_support.h"
+#include "app/scene_file.h"
+#include "app/texts.h"
+#include "web/page_session.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class PageSessionTest : public EngineTest {
+protected:
+    // The page drew when it was made, before EngineTest reset the engine: drawn again, the
+    // picture's mapping is there as the page left it.
+    void SetUp() override {
+        EngineTest::SetUp();
+        page.draw();
+    }
+    void TearDown() override {
+        useTextLanguage(Language::German);
+        EngineTest::TearDown();
+    }
+    Json state() const { return Json::parse(page.state()); }
+    PageSession page{nullptr};
+};
+
+TEST_F(PageSessionTest, StartsWithTheStartSceneDrawn) {
+    EXPECT_EQ(page.width(), PageSession::StartWidth);
+    EXPECT_EQ(page.height(), PageSession::StartHeight);
+    EXPECT_EQ(page.sceneJson(), sceneToJson(Scene{}));
+    const Json s = state();
+    EXPECT_EQ(s["centre"]["x"], 392);
+    EXPECT_EQ(s["centre"]["y"], 341);
+    EXPECT_TRUE(s["pointA"].is_null());
+    EXPECT_FALSE(s["canUndo"]);
+    EXPECT_NE(s["description"].get<std::string>().find("SIN(K+P)"), std::string::npos);
+}
+
+TEST_F(PageSessionTest, RefusedSceneLeavesThePageAsItWas) {
+    page.setField("r", "3");
+    page.draw();
+    const std::string before = page.sceneJson();
+    const std::string fault = page.openScene("{ kein json");
+    EXPECT_FALSE(fault.empty());
+    EXPECT_EQ(page.sceneJson(), before);
+    EXPECT_TRUE(state()["canUndo"]);
+}
+
+TEST_F(PageSessionTest, OpenedSceneIsShownAndStartsTheHistory) {
+    Scene scene;
+    scene.radius = "1,5";
+    scene.fineGrid = true;
+    EXPECT_EQ(page.openScene(sceneToJson(scene)), "");
+    EXPECT_EQ(page.sceneJson(), sceneToJson(scene));
+    EXPECT_FALSE(state()["canUndo"]);
+}
+
+TEST_F(PageSessionTest, EachDrawnChangeIsOneUndoStep) {
+    page.setField("p", "2");
+    page.draw();
+    page.setField("r", "3");
+    page.setField("cx", "1");
+    page.draw();
+    page.undo();
+    EXPECT_EQ(state()["fields"]["p"], "2");
+    EXPECT_EQ(state()["fields"]["r"], "2");
+    page.undo();
+    EXPECT_EQ(state()["fields"]["p"], "1");
+    EXPECT_FALSE(state()["canUndo"]);
+    page.redo();
+    page.redo();
+    EXPECT_EQ(state()["fields"]["cx"], "1");
+    EXPECT_FALSE(state()["canRedo"]);
+}
+
+TEST_F(PageSessionTest, DraggingMIsOneStepAndPanningMovesTheView) {
+    page.pointerDown(392, 341);
+    page.pointerMove(400, 341);
+    page.pointerMove(457, 341);
+    page.pointerUp();
+    Json s = state();
+    EXPECT_NE(s["fields"]["cx"], "0");
+    EXPECT_EQ(s["fields"]["cy"], "0");
+    EXPECT_EQ(s["centre"]["x"], 457);
+    EXPECT_EQ(s["centre"]["y"], 341);
+    page.undo();
+    EXPECT_EQ(state()["fields"]["cx"], "0");
+    EXPECT_FALSE(state()["canUndo"]);
+
+    page.pointerDown(100, 100);  // the background: the picture follows the pointer
+    page.pointerMove(110, 100);
+    page.pointerUp();
+    EXPECT_EQ(state()["centre"]["x"], 402);
+    EXPECT_EQ(state()["fields"]["cx"], "0");
+}
+
+TEST_F(PageSessionTest, LibrarySearchLoadsTheFirstMatch) {
+    const Json list = Json::parse(page.curveList("  ASTRO "));
+    ASSERT_FALSE(list["library"].empty());
+    for (const Json& entry : list["library"])
+        EXPECT_NE(entry["name"].get<std::string>().find("stroide"), std::string::npos) << entry;
+    EXPECT_TRUE(page.chooseFirstMatch("astro"));
+    const Json shown = Json::parse(page.curveList("astro"));
+    EXPECT_TRUE(shown["library"][0]["shown"]);
+    EXPECT_FALSE(page.chooseFirstMatch("keine solche kurve"));
+}
+
+TEST_F(PageSessionTest, OwnCurvesAreListedFirstAndKeepTheirNames) {
+    page.setField("x", "COS(K)");
+    page.setField("y", "SIN(K)");
+    EXPECT_EQ(page.saveOwnCurve("Kreis"), "");
+    EXPECT_FALSE(page.saveOwnCurve("Kreis").empty());  // taken
+    EXPECT_FALSE(page.saveOwnCurve("   ").empty());    // blank
+    const Json list = Json::parse(page.curveList(""));
+    ASSERT_EQ(list["own"].size(), 1u);
+    EXPECT_EQ(list["own"][0]["name"], "Kreis");
+    PageSession other(nullptr);
+    EXPECT_EQ(other.loadOwnCurves(page.ownCurvesJson()), "");
+    EXPECT_TRUE(other.chooseCurve(true, "Kreis"));
+    EXPECT_EQ(Json::parse(other.state())["fields"]["x"], "COS(K)");
+}
+
+TEST_F(PageSessionTest, AnimationTicksMoveTheChosenValue) {
+    page.setAnimationChoice(0);  // P
+    page.toggleAnimation();
+    for (int i = 0; i < 10; ++i) page.tick();
+    page.toggleAnimation();
+    EXPECT_FALSE(page.animating());
+    EXPECT_NE(state()["fields"]["p"], "1");
+    EXPECT_TRUE(state()["canUndo"]);
+}
+
+// The number of different colours in the picture: a few pens aliased, many shades smooth.
+std::size_t colourCount(const PageSession& page) {
+    std::vector<std::uint32_t> seen(page.pixels(), page.pixels() + std::size_t(page.width()) * page.height());
+    std::sort(seen.begin(), seen.end());
+    return std::size_t(std::unique(seen.begin(), seen.end()) - seen.begin());
+}
+
+TEST_F(PageSessionTest, SmoothLinesShadeTheirEdgesAndPresentationFollowsTheScreen) {
+    const std::size_t aliased = colourCount(page);
+    EXPECT_LT(aliased, 12u);
+    page.setSmooth(true);
+    EXPECT_GT(colourCount(page), 4 * aliased);
+    EXPECT_TRUE(state()["smooth"]);
+    page.setSmooth(false);
+    EXPECT_EQ(colourCount(page), aliased);
+    // Neither belongs to the lesson: no undo step.
+    EXPECT_FALSE(state()["canUndo"]);
+}
+
+TEST_F(PageSessionTest, ANewSizeKeepsMInTheMiddle) {
+    page.setSize(1000, 500);
+    EXPECT_EQ(page.width(), 1000);
+    EXPECT_EQ(page.height(), 500);
+    EXPECT_EQ(state()["centre"]["x"], 500);
+    EXPECT_EQ(state()["centre"]["y"], 250);
+}
+
+TEST_F(PageSessionTest, TextsFollowTheLanguage) {
+    page.setLanguage("en");
+    EXPECT_EQ(PageSession::text("TForm1", "Darstellung"), "Draw");
+    EXPECT_EQ(state()["animationCaptions"][1], PageSession::text("AnimationChoice", "Kreisradius"));
+    page.setLanguage("de");
+    EXPECT_EQ(PageSession::text("TForm1", "Darstellung"), "Darstellung");
+}
+
+}  // namespace

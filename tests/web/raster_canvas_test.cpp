@@ -1,0 +1,242 @@
+// The browser's raster canvas against the desktop's QPainter canvas: the same scenes drawn on
+// both must put every blue, red and green pixel (curve, image, circle) within one pixel of a
+// pixel of the same colour in the other picture. Texts are left out of the comparison: the
+// browser draws them with its own fonts.
+#include <QGuiApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../ugraph/engine_test_support.h"
+#include "app/curve_choice.h"
+#include "app/curve_library.h"
+#include "app/draw_scene.h"
+#include "app/scene.h"
+#include "desktop/canvas/qpainter_canvas.h"
+#include "ugraph/tf_graph.h"
+#include "web/raster_canvas.h"
+#include "web/text_painter.h"
+
+namespace {
+
+constexpr int Width = 784, Height = 682;
+// The colour the stand-in texts are drawn in: no drawing of the engine uses it.
+constexpr Rgb TextMark{1, 2, 3};
+
+// Texts as solid boxes of Qt's own size, so that the places texts cover are known in both
+// pictures.
+class BoxTextPainter final : public TextPainter {
+public:
+    int advance(const CanvasFont& font, int pixelSize, std::string_view text) override {
+        return QFontMetrics(qtFont(font, pixelSize)).horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+    int lineHeight(const CanvasFont& font, int pixelSize) override {
+        return QFontMetrics(qtFont(font, pixelSize)).height();
+    }
+    const TextBitmap& render(const CanvasFont& font, int pixelSize, std::string_view text) override {
+        bitmap_.left = 0;
+        bitmap_.width = advance(font, pixelSize, text);
+        bitmap_.height = lineHeight(font, pixelSize);
+        bitmap_.rgba.assign(std::size_t(bitmap_.width) * bitmap_.height * 4, 255);
+        for (std::size_t i = 0; i < bitmap_.rgba.size(); i += 4) {
+            bitmap_.rgba[i] = TextMark.red;
+            bitmap_.rgba[i + 1] = TextMark.green;
+            bitmap_.rgba[i + 2] = TextMark.blue;
+        }
+        return bitmap_;
+    }
+
+private:
+    static QFont qtFont(const CanvasFont& font, int pixelSize) {
+        QFont f(QString::fromStdString(font.name));
+        f.setPixelSize(pixelSize);
+        return f;
+    }
+    TextBitmap bitmap_;
+};
+
+using Picture = std::vector<Rgb>;
+
+Picture qtPicture(const Scene& scene, const TFGraph& graph) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainterCanvas canvas(image, false);
+        drawScene(scene, canvas, Width, Height, &graph);
+    }
+    Picture pixels(std::size_t(Width) * Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const QRgb p = image.pixel(x, y);
+            pixels[std::size_t(y) * Width + x] = {std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+        }
+    return pixels;
+}
+
+Picture rasterPicture(const Scene& scene, const TFGraph& graph, TextPainter& text) {
+    RasterCanvas canvas(Width, Height, false, &text);
+    drawScene(scene, canvas, Width, Height, &graph);
+    canvas.flush();
+    Picture pixels(std::size_t(Width) * Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) pixels[std::size_t(y) * Width + x] = canvas.pixelAt(x, y);
+    return pixels;
+}
+
+bool near(const Picture& picture, int x, int y, Rgb color, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px >= 0 && py >= 0 && px < Width && py < Height &&
+                picture[std::size_t(py) * Width + px] == color)
+                return true;
+        }
+    return false;
+}
+
+// The pixels of `from` in the three colours that have no pixel of their colour within one
+// pixel in `in`, away from the texts; at most a few are described.
+int strayPixels(const Picture& from, const Picture& in, const Picture& texts, std::string& where) {
+    int stray = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const Rgb c = from[std::size_t(y) * Width + x];
+            if (c != colors::Blue && c != colors::Red && c != colors::Green) continue;
+            if (near(texts, x, y, TextMark, 2) || near(in, x, y, c, 1)) continue;
+            if (++stray <= 5)
+                where += " (" + std::to_string(x) + ", " + std::to_string(y) + ") rgb(" +
+                         std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + ")";
+        }
+    return stray;
+}
+
+struct SceneCase {
+    const char* what;
+    Scene scene;
+};
+
+Scene withCurve(std::size_t index) {
+    Scene scene;
+    const std::vector<std::string> names = libraryCurveNames();
+    if (index < names.size()) chooseCurve(scene, *libraryCurve(names[index]));
+    return scene;
+}
+
+Scene withViews() {
+    Scene scene;
+    scene.views.pointPair = true;
+    scene.views.gridImage = true;
+    scene.views.slowMotion = true;
+    scene.fineGrid = true;
+    return scene;
+}
+
+class RasterCanvasTest : public EngineTest {};
+
+TEST_F(RasterCanvasTest, CurvesLieWhereTheQtCanvasPutsThem) {
+    const std::array cases{
+        SceneCase{"start picture", Scene{}},
+        SceneCase{"first library curve", withCurve(0)},
+        SceneCase{"library curve 40", withCurve(40)},
+        SceneCase{"library curve 101", withCurve(101)},
+        SceneCase{"library curve 160", withCurve(160)},
+        SceneCase{"last library curve", withCurve(202)},
+        SceneCase{"teaching views and fine grid", withViews()},
+    };
+    const TFGraph graph;
+    BoxTextPainter text;
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetInterpreterState();
+        const Picture qt = qtPicture(c.scene, graph);
+        resetInterpreterState();
+        const Picture raster = rasterPicture(c.scene, graph, text);
+        int coloured = 0;
+        for (Rgb p : raster) coloured += p == colors::Blue || p == colors::Red || p == colors::Green;
+        EXPECT_GT(coloured, 100) << "the raster canvas drew next to nothing";
+        std::string where;
+        EXPECT_EQ(strayPixels(raster, qt, raster, where), 0) << "raster pixels far from Qt's:" << where;
+        where.clear();
+        EXPECT_EQ(strayPixels(qt, raster, raster, where), 0) << "Qt pixels far from the raster's:" << where;
+    }
+}
+
+// Single drawings of each kind the engine asks for, on both canvases.
+struct DrawingCase {
+    const char* what;
+    void (*draw)(Canvas&);
+};
+
+void drawOn(Canvas& canvas, const DrawingCase& c) {
+    canvas.setPenColor(colors::Blue);
+    canvas.setBrushColor(colors::Green);
+    c.draw(canvas);
+    canvas.flush();
+}
+
+TEST_F(RasterCanvasTest, EachKindOfDrawingLiesWhereTheQtCanvasPutsIt) {
+    const std::array cases{
+        DrawingCase{"zigzag", [](Canvas& c) {
+            c.moveTo(10, 10); c.lineTo(300, 40); c.lineTo(20, 400); c.lineTo(700, 650); c.lineTo(700, 20);
+        }},
+        DrawingCase{"far beyond the picture", [](Canvas& c) {
+            c.moveTo(-2000000000, 5); c.lineTo(2000000000, 300); c.lineTo(400, -1500000000);
+        }},
+        DrawingCase{"dotted axis lines", [](Canvas& c) {
+            c.setPenStyle(PenStyle::Dotted);
+            c.moveTo(5, 100); c.lineTo(700, 100);
+            c.moveTo(600, 650); c.lineTo(600, 3);
+        }},
+        DrawingCase{"wide run", [](Canvas& c) {
+            c.setPenWidth(3);
+            c.moveTo(50, 50); c.lineTo(400, 120); c.lineTo(200, 500); c.lineTo(650, 600);
+        }},
+        DrawingCase{"filled ellipses", [](Canvas& c) {
+            c.ellipse(100, 100, 400, 300); c.ellipse(500, 500, 507, 507); c.ellipse(600, 50, 640, 51 + 80);
+        }},
+        DrawingCase{"outlined circle larger than the picture", [](Canvas& c) {
+            c.setBrushStyle(BrushStyle::Clear);
+            c.ellipse(-300, -200, 900, 1000);
+        }},
+        DrawingCase{"filled polygon", [](Canvas& c) {
+            const std::array<PixelPoint, 3> head{{{700, 300}, {720, 310}, {700, 320}}};
+            c.polygon(head);
+        }},
+    };
+    for (const DrawingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainterCanvas canvas(image, false);
+            drawOn(canvas, c);
+        }
+        RasterCanvas raster(Width, Height, false, nullptr);
+        drawOn(raster, c);
+        Picture qt(std::size_t(Width) * Height), ours(std::size_t(Width) * Height);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const QRgb p = image.pixel(x, y);
+                qt[std::size_t(y) * Width + x] = {std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+                ours[std::size_t(y) * Width + x] = raster.pixelAt(x, y);
+            }
+        const Picture noTexts(std::size_t(Width) * Height, colors::White);
+        std::string where;
+        EXPECT_EQ(strayPixels(ours, qt, noTexts, where), 0) << "raster pixels far from Qt's:" << where;
+        where.clear();
+        EXPECT_EQ(strayPixels(qt, ours, noTexts, where), 0) << "Qt pixels far from the raster's:" << where;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Texts measured and drawn by the browser with the page's fonts: each text is rendered once
+// onto a small off-screen canvas and its pixels are kept here, keyed by font, size, colour and
+// text, so that the frames of an animation draw their legends without asking the browser again.
+
+#include <string>
+#include <unordered_map>
+
+#include "web/text_painter.h"
+
+class BrowserTextPainter final : public TextPainter {
+public:
+    int advance(const CanvasFont& font, int pixelSize, std::string_view text) override;
+    int lineHeight(const CanvasFont& font, int pixelSize) override;
+    const TextBitmap& render(const CanvasFont& font, int pixelSize, std::string_view text) override;
+
+private:
+    // Beyond this many texts the cache starts afresh: the readout of a moving A is new on
+    // every frame, and nothing else grows.
+    static constexpr std::size_t CacheLimit = 4096;
+
+    std::unordered_map<std::string, int> advances_;
+    std::unordered_map<std::string, int> lineHeights_;
+    std::unordered_map<std::string, TextBitmap> bitmaps_;
+};

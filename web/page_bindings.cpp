@@ -1,0 +1,76 @@
+// The page's way into the core: one PageSession, its calls bound for JavaScript (embind).
+// The page calls these and copies the picture's pixels out of the module's memory.
+#include <emscripten/bind.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "web/browser_text_painter.h"
+#include "web/page_session.h"
+
+namespace {
+
+BrowserTextPainter& textPainter() {
+    static BrowserTextPainter painter;
+    return painter;
+}
+
+std::unique_ptr<PageSession> session;
+
+PageSession& page() {
+    if (!session) session = std::make_unique<PageSession>(&textPainter());
+    return *session;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(orbilux_page) {
+    using emscripten::function;
+    function("start", +[] { page(); });
+    function("pixels", +[] { return reinterpret_cast<std::uintptr_t>(page().pixels()); });
+    function("width", +[] { return page().width(); });
+    function("height", +[] { return page().height(); });
+    function("setSize", +[](int w, int h) { page().setSize(w, h); });
+    function("draw", +[] { page().draw(); });
+    function("setField", +[](std::string name, std::string text) { page().setField(name, text); });
+    function("setPolar", +[](bool polar) { page().setPolar(polar); });
+    function("setAnimationChoice", +[](int choice) { page().setAnimationChoice(choice); });
+    function("pointerDown", +[](int x, int y) { page().pointerDown(x, y); });
+    function("pointerMove", +[](int x, int y) { page().pointerMove(x, y); });
+    function("pointerUp", +[] { page().pointerUp(); });
+    function("grips", +[](int x, int y) { return page().grips(x, y); });
+    function("wheel", +[](int notches, int x, int y) { page().wheel(notches, x, y); });
+    function("pinch", +[](double ratio, int x, int y) { page().pinch(ratio, x, y); });
+    function("zoomIn", +[] { page().zoomIn(); });
+    function("zoomOut", +[] { page().zoomOut(); });
+    function("zoomReset", +[] { page().zoomReset(); });
+    function("key", +[](std::string key, bool shift) { return page().key(key, shift); });
+    function("toggleAnimation", +[] { page().toggleAnimation(); });
+    function("animating", +[] { return page().animating(); });
+    function("tick", +[] { page().tick(); });
+    function("setGrid", +[](bool on) { page().setGrid(on); });
+    function("setFineGrid", +[](bool on) { page().setFineGrid(on); });
+    function("setPresentation", +[](bool on) { page().setPresentation(on); });
+    function("setSmooth", +[](bool on) { page().setSmooth(on); });
+    function("setView", +[](std::string name, bool on) { page().setView(name, on); });
+    function("setPointStep", +[](int step) { page().setPointStep(step); });
+    function("setTransitionStep", +[](int step) { page().setTransitionStep(step); });
+    function("undo", +[] { page().undo(); });
+    function("redo", +[] { page().redo(); });
+    function("setLanguage", +[](std::string code) { page().setLanguage(code); });
+    function("text", +[](std::string context, std::string german) {
+        return PageSession::text(context, german);
+    });
+    function("functionNames", +[] { return PageSession::functionNames(); });
+    function("curveList", +[](std::string search) { return page().curveList(search); });
+    function("chooseCurve", +[](bool own, std::string name) { return page().chooseCurve(own, name); });
+    function("chooseFirstMatch", +[](std::string search) { return page().chooseFirstMatch(search); });
+    function("sceneJson", +[] { return page().sceneJson(); });
+    function("openScene", +[](std::string bytes) { return page().openScene(bytes); });
+    function("ownCurvesJson", +[] { return page().ownCurvesJson(); });
+    function("loadOwnCurves", +[](std::string bytes) { return page().loadOwnCurves(bytes); });
+    function("importOwnCurves", +[](std::string bytes) { return page().importOwnCurves(bytes); });
+    function("suggestedOwnCurveName", +[] { return page().suggestedOwnCurveName(); });
+    function("saveOwnCurve", +[](std::string name) { return page().saveOwnCurve(name); });
+    function("state", +[] { return page().state(); });
+}

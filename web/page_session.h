@@ -1,0 +1,128 @@
+#pragma once
+// Everything the browser page does, one call per action: the page's controls and events are
+// bound to these, and each asks the application layer, changes the one Scene it holds and
+// redraws. The page only shows what state() reports and copies pixels() onto its canvas.
+//
+// Plain C++ (no emscripten) so that it can be tried natively; texts come from a TextPainter.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/own_curves.h"
+#include "app/scene.h"
+#include "ugraph/tf_graph.h"
+#include "web/raster_canvas.h"
+#include "web/scene_history.h"
+
+class TextPainter;
+
+class PageSession {
+public:
+    // The start picture's size, as the desktop window's picture and `orbilux --export`.
+    static constexpr int StartWidth = 784;
+    static constexpr int StartHeight = 682;
+
+    explicit PageSession(TextPainter* text);
+
+    // The picture: drawn anew by every action; RGBA bytes, width() × height().
+    const std::uint32_t* pixels() const { return canvas_->pixels(); }
+    int width() const { return canvas_->width(); }
+    int height() const { return canvas_->height(); }
+    void setSize(int width, int height);
+    // Draws the scene as it stands ("Darstellung", Return); settles an undo step.
+    void draw();
+
+    // A field typed into; the picture follows with the next draw. Names: x, y, p, from, to,
+    // cx, cy, r, k (A's parameter), delta (Δ of the animation).
+    void setField(const std::string& name, const std::string& text);
+    // Parametric or polar: both formula fields are emptied, as the window does.
+    void setPolar(bool polar);
+    void setAnimationChoice(int choice);
+
+    // The pointer on the picture, in canvas pixels: M or A is dragged where the press takes
+    // hold of one, elsewhere the picture pans with the pointer.
+    void pointerDown(int x, int y);
+    void pointerMove(int x, int y);
+    void pointerUp();
+    // Whether (x, y) lies on M or A (the pointer shows a hand there).
+    bool grips(int x, int y) const;
+    void wheel(int notches, int x, int y);
+    // Fingers apart by this ratio since the last call, about (x, y); whole wheel notches are
+    // applied as they add up.
+    void pinch(double ratio, int x, int y);
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+    // Keys on the focused picture: " ", "+", "-", "0", arrows ("ArrowLeft" …), 10 px with shift.
+    // False when the key means nothing there.
+    bool key(const std::string& key, bool shift);
+
+    void toggleAnimation();
+    bool animating() const { return animating_; }
+    // One tick of the running animation (every 20 ms).
+    void tick();
+
+    void setGrid(bool on);
+    void setFineGrid(bool on);
+    void setPresentation(bool on);
+    void setSmooth(bool on);
+    // Teaching views: pointPair, freePoint, gridImage, slowMotion.
+    void setView(const std::string& name, bool on);
+    void setPointStep(int step);
+    void setTransitionStep(int step);
+
+    void undo();
+    void redo();
+
+    void setLanguage(const std::string& code);  // "de" or "en"
+    static std::string text(const std::string& context, const std::string& german);
+    // The interpreter's function names, for the page's reference, as a JSON list.
+    static std::string functionNames();
+
+    // The list: own curves and library names matching the search, as JSON.
+    std::string curveList(const std::string& search) const;
+    // Loads the entry of that group and name; false when there is none.
+    bool chooseCurve(bool own, const std::string& name);
+    // Down or Return in the search field: the first entry that matches is loaded.
+    bool chooseFirstMatch(const std::string& search);
+
+    std::string sceneJson() const;
+    // Opens a scene file's text; the message when refused (the page then stays as it was).
+    std::string openScene(const std::string& bytes);
+
+    std::string ownCurvesJson() const;
+    // Own curves kept by the page (localStorage); the message when refused.
+    std::string loadOwnCurves(const std::string& bytes);
+    // Adds the curves of a file passed on; names taken already are skipped. The message when
+    // refused.
+    std::string importOwnCurves(const std::string& bytes);
+    // The name offered for keeping the curve shown, and keeping it; the message when the name
+    // cannot be used.
+    std::string suggestedOwnCurveName() const;
+    std::string saveOwnCurve(const std::string& name);
+
+    // What the page shows besides the picture, as JSON: fields, switches, sliders, the feedback
+    // line, the picture's description, the list's highlight, undo and redo, M and A in pixels.
+    std::string state() const;
+
+private:
+    void redraw();
+    void show(const Scene& scene);
+    void settle();
+    std::string shownCurveName() const;
+
+    std::unique_ptr<RasterCanvas> canvas_;
+    TextPainter* text_;
+    TFGraph graph_;
+    Scene scene_;
+    SceneHistory history_;
+    std::vector<OwnCurve> ownCurves_;
+    // The entry the scene came from, for the name offered when it is kept.
+    std::string chosenName_;
+    enum class Drag { None, Centre, PointA, Pan } drag_ = Drag::None;
+    int dragX_ = 0, dragY_ = 0;
+    double pinchNotches_ = 0;
+    bool animating_ = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The engine's canvas on a plain RGBA pixel buffer, for the browser edition: the picture is
+// rasterised here, in C++, and the page only copies the buffer onto its <canvas>.
+//
+// It draws as the desktop's QPainter canvas does without antialiasing: 1-pixel lines that stop
+// one pixel short of their end, a dotted pen of one pixel on and two off counted along the
+// run, dashes in proportion to the pen's width, wide pens as filled bands with their joints
+// rounded, ellipses inscribed in their box, polygons filled at pixel centres. Asked to be
+// smooth, lines are antialiased instead. Point sizes are taken at 96 dots per inch, so 9
+// points are 12 pixels, as on the desktop. Texts come from a TextPainter (the browser's font).
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "ugraph/canvas.h"
+
+class TextPainter;
+
+class RasterCanvas final : public Canvas {
+public:
+    // A white picture of that size; without a text painter texts take no room and draw nothing.
+    RasterCanvas(int width, int height, bool smooth, TextPainter* text);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool smooth() const { return smooth_; }
+    // Pixels row by row, RGBA bytes in memory (as a browser's ImageData holds them).
+    const std::uint32_t* pixels() const { return pixels_.data(); }
+    Rgb pixelAt(int x, int y) const;
+    // Back to white, with the same size.
+    void clear();
+
+    // The 32-bit value of an opaque colour in the buffer.
+    static std::uint32_t packed(Rgb color);
+
+protected:
+    void drawPolyline(std::span<const PixelPoint> points) override;
+    void drawPixel(PixelPoint at, Rgb color) override;
+    void drawEllipse(int left, int top, int right, int bottom) override;
+    void drawPolygon(std::span<const PixelPoint> points) override;
+    void drawText(PixelPoint topLeft, std::string_view text) override;
+    int measureText(std::string_view text) override;
+
+private:
+    struct Point {
+        double x, y;
+    };
+    void put(long long x, long long y, std::uint32_t value);
+    void blend(long long x, long long y, Rgb color, double coverage);
+    void fillRow(long long y, long long from, long long to, std::uint32_t value);
+    // One aliased 1-pixel segment; `phase` counts the pen's pattern along the run.
+    void thinSegment(PixelPoint from, PixelPoint to, long long& phase);
+    void smoothSegment(Point from, Point to, double penWidth);
+    void wideSegment(Point from, Point to, double penWidth, std::uint32_t value);
+    void fillPolygon(std::span<const Point> points, std::uint32_t value);
+    void fillDisc(Point centre, double diameter, std::uint32_t value);
+    // A 1-pixel outline of the ellipse in the box of that width and height from (left, top).
+    void thinEllipse(int left, int top, int width, int height);
+    // Whether the pattern of the current pen is on at that pixel of the run.
+    bool patternOn(long long position) const;
+    // The run cut, in doubles, to the picture widened by the pen; false when nothing is left.
+    bool clipToPicture(Point& from, Point& to, double margin) const;
+
+    int width_;
+    int height_;
+    bool smooth_;
+    TextPainter* text_;
+    std::vector<std::uint32_t> pixels_;
+};
