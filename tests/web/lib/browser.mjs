@@ -44,7 +44,11 @@ export async function openPage(browser, { context = null } = {}) {
     if (!isOwn(request.url())) problems.push(`network request: ${request.url()}`);
   });
   page.on('requestfailed', request => {
-    problems.push(`failed load: ${request.url()} (${request.failure()?.errorText})`);
+    const error = request.failure()?.errorText;
+    // A saved file is a blob: or data: URL that the browser turns into a download, which ends
+    // its request as aborted.
+    if (error === 'net::ERR_ABORTED' && !request.url().startsWith('file:')) return;
+    problems.push(`failed load: ${request.url()} (${error})`);
   });
   page.on('popup', popup => problems.push(`opened a window: ${popup.url()}`));
   const cdp = await page.createCDPSession();

@@ -69,3 +69,13 @@ export function formulaMessages(formula) {
     return result.stderr.split('\n').filter(line => line !== '').map(line => line.replace(/^orbilux: /, ''));
   });
 }
+
+// The scene file the desktop writes for these options (`orbilux --save-scene`).
+export function desktopSceneText(options) {
+  return withTemporaryFolder(folder => {
+    const file = path.join(folder, 'scene.orbilux');
+    const result = run(['--save-scene', file, ...options]);
+    if (result.status !== 0) throw new Error(`orbilux --save-scene ${options.join(' ')}: ${result.stderr}`);
+    return readFileSync(file, 'utf8');
+  });
+}
