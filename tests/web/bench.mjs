@@ -3,7 +3,7 @@
 // file to the first picture. Prints the figures beside what is wanted; fails on nothing but a
 // broken run, as speed on a shared machine is no test verdict.
 // Usage: node tests/web/bench.mjs   (ORBILUX_WEB_BENCH_REDRAWS: redraws per figure, 200 unless set)
-import { launchBrowser, openPage, settle } from './lib/browser.mjs';
+import { launchBrowser, openPage, settle, waitForStartPicture } from './lib/browser.mjs';
 import { setSwitch } from './lib/page_actions.mjs';
 import { pageUrl } from './lib/paths.mjs';
 
@@ -35,8 +35,7 @@ try {
   const page0 = await context.newPage();
   await page0.evaluateOnNewDocument(CatchFirstPicture);
   await page0.goto(pageUrl, { waitUntil: 'load' });
-  await page0.waitForFunction(() => window.orbilux && window.orbilux.ready);
-  await page0.evaluate(() => window.orbilux.ready);
+  await waitForStartPicture(page0);
   const { hooked, readyAt, marks } = await page0.evaluate(async () => {
     const hooked = typeof window.__orbiluxFirstPicture === 'number';
     const readyAt = hooked ? window.__orbiluxFirstPicture : performance.now();

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, openPage, settle } from './lib/browser.mjs';
+import { launchBrowser, openPage, settle, waitUntil } from './lib/browser.mjs';
 import { compareCurveColours } from './lib/colour_match.mjs';
 import { desktopSceneText, exportPicture, exportSceneText, formulaMessages,
          sceneFileFault } from './lib/desktop.mjs';
@@ -294,7 +294,7 @@ test('a scene file that is no UTF-8, opened through the file picker, is refused 
     const scene = await sceneJson(page);
     const input = await page.$('#open-scene');
     await input.uploadFile(file);
-    await page.waitForFunction(fault => document.body.innerText.includes(fault), { timeout: 5000 }, fault);
+    await waitUntil(page, fault => document.body.innerText.includes(fault), fault, { timeout: 5000, what: fault });
     assert.equal(await sceneJson(page), scene);
   } finally {
     rmSync(folder, { recursive: true, force: true });

@@ -71,8 +71,18 @@ export async function openPage(browser, { context = null } = {}) {
   return watched;
 }
 
+// Polls `condition` (evaluated in the page) until it holds. Puppeteer's own waitForFunction
+// builds its poller with eval, which the page's content security policy forbids.
+export async function waitUntil(page, condition, argument, { timeout = 20000, what = 'a condition' } = {}) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(condition, argument))) {
+    if (Date.now() > end) throw new Error(`waited ${timeout} ms in vain for ${what}`);
+    await new Promise(done => setTimeout(done, 50));
+  }
+}
+
 export async function waitForStartPicture(page) {
-  await page.waitForFunction(() => window.orbilux && window.orbilux.ready, { timeout: 20000 });
+  await waitUntil(page, () => Boolean(window.orbilux && window.orbilux.ready), null, { what: 'window.orbilux.ready' });
   await page.evaluate(() => window.orbilux.ready);
 }
 
