@@ -27,7 +27,7 @@ const CatchFirstPicture = () => {
 };
 
 const browser = await launchBrowser();
-const lines = [];
+
 try {
   // The first load of the page file in a fresh context: a cold start of the page (the browser
   // itself is already running).
@@ -42,8 +42,8 @@ try {
     return { hooked, readyAt,
              marks: performance.getEntriesByType('mark').map(m => `${m.name} ${m.startTime.toFixed(1)} ms`) };
   });
-  lines.push(`opened from disk to first picture: ${ms(readyAt)}${hooked ? '' : ' (at most: the ready hook could not be caught)'}   (wanted: <= 1000 ms)`);
-  if (marks.length) lines.push(`  the page's performance marks: ${marks.join(', ')}`);
+  console.log(`opened from disk to first picture: ${ms(readyAt)}${hooked ? '' : ' (at most: the ready hook could not be caught)'}   (wanted: <= 1000 ms)`);
+  if (marks.length) console.log(`  the page's performance marks: ${marks.join(', ')}`);
   await page0.close();
   await context.close();
 
@@ -52,20 +52,19 @@ try {
   const times = n => page.evaluate(n => window.orbilux.redrawTimes(n), n);
   await times(10);
   const plain = await times(redraws);
-  lines.push(`default redraw (784x682): median ${ms(median(plain))}, 95th percentile ${ms(percentile(plain, 0.95))}   (wanted: median <= 8 ms)`);
+  console.log(`default redraw (784x682): median ${ms(median(plain))}, 95th percentile ${ms(percentile(plain, 0.95))}   (wanted: median <= 8 ms)`);
 
   for (const id of ['point-pair', 'grid-image', 'slow-motion']) await setSwitch(page, id, true);
   await settle(page);
   await times(10);
   const teaching = await times(redraws);
-  lines.push(`redraw with point pair, grid image and slow motion on: median ${ms(median(teaching))}, 95th percentile ${ms(percentile(teaching, 0.95))}   (wanted: median <= 12 ms)`);
+  console.log(`redraw with point pair, grid image and slow motion on: median ${ms(median(teaching))}, 95th percentile ${ms(percentile(teaching, 0.95))}   (wanted: median <= 12 ms)`);
   for (const id of ['point-pair', 'grid-image', 'slow-motion']) await setSwitch(page, id, false);
 
   const ticks = await page.evaluate(() => window.orbilux.animationFrameTimes(500));
   const slow = ticks.filter(t => t > 20).length;
-  lines.push(`animation, 500 ticks: median ${ms(median(ticks))}, slowest ${ms(Math.max(...ticks))}, ${slow} over 20 ms   (wanted: 0 over 20 ms)`);
+  console.log(`animation, 500 ticks: median ${ms(median(ticks))}, slowest ${ms(Math.max(...ticks))}, ${slow} over 20 ms   (wanted: 0 over 20 ms)`);
   if (watched.problems.length) throw new Error(watched.problems.join('\n'));
 } finally {
   await browser.close();
 }
-for (const line of lines) console.log(line);
