@@ -14,6 +14,7 @@ export async function fieldTexts(page) {
 // Replaces a field's text as typing would, without pressing Return.
 export async function typeInto(page, id, text) {
   const field = await page.$(`#${id}`);
+  if (!field) throw new Error(`the page has no #${id}`);
   await field.click({ clickCount: 3 });
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyA');
