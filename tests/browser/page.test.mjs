@@ -1,0 +1,321 @@
+// The page in headless chromium, used as a person uses it, against the desktop program as the
+// reference: drawing, the library, dragging M and A, the animation, the feedback line, English,
+// scene files both ways, bad input, accessibility. Every test also fails on a console error, an
+// uncaught exception or any request beyond the page's own file.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import path from 'node:path';
+import { launchBrowser, openPage, settle, waitUntil } from './lib/browser.mjs';
+import { compareCurveColours } from './lib/colour_match.mjs';
+import { desktopSceneText, exportPicture, exportSceneText, formulaMessages,
+         sceneFileFault } from './lib/desktop.mjs';
+import { englishOf } from './lib/english.mjs';
+import { FieldIds, chooseLibraryCurve, click, drag, fieldTexts, isOn, libraryEntries,
+         openSceneText, picture, pictureDataUrl, pressReturnIn, sceneJson, setSwitch, text,
+         typeInto } from './lib/page_actions.mjs';
+import { sceneFixtureDir } from './lib/paths.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// Runs `body` on a fresh page of its own (own storage) and fails on anything it recorded.
+async function onPage(body) {
+  const watched = await openPage(browser);
+  try {
+    await body(watched.page, watched);
+  } finally {
+    await watched.close();
+  }
+  assert.deepEqual(watched.problems, [], 'the page stays free of errors and requests');
+}
+
+function assertSamePicture(pagePicture, desktopPicture, what) {
+  const result = compareCurveColours(pagePicture, desktopPicture);
+  assert.ok(result.same, `${what}: ${result.summary}`);
+}
+
+const SceneKeyOfField = { 'field-x': 'x', 'field-y': 'y', 'field-p': 'p', 'field-from': 'from',
+                          'field-to': 'to', 'field-cx': 'centreX', 'field-cy': 'centreY', 'field-r': 'radius' };
+// The fields a scene file holds, by the page's field ids (a polar scene keeps F(W) in "x", which
+// the page shows in field-x, as the desktop shows it in its first formula field).
+function fieldsOfScene(sceneText) {
+  const fields = JSON.parse(sceneText).fields;
+  return Object.fromEntries(FieldIds.map(id => [id, fields[SceneKeyOfField[id]]]));
+}
+
+// Pixels per unit of the start mapping: x runs from -6 to 6 over the picture's 784 columns.
+const PixelsPerUnit = 784 / 12;
+const readNumber = t => Number(String(t).replace(',', '.'));
+
+test('the start picture is the desktop\'s, with every field as the desktop starts', () => onPage(async page => {
+  assertSamePicture(await picture(page), exportPicture([]), 'start picture');
+  assert.deepEqual(await fieldTexts(page), fieldsOfScene(desktopSceneText([])));
+  assert.equal(await sceneJson(page), desktopSceneText([]));
+  assert.equal(await text(page, 'feedback'), '');
+  assert.equal(await isOn(page, 'smooth'), false, 'smooth lines are off at start');
+}));
+
+test('typed formulas are drawn by the button and by Return, as the desktop draws them', () => onPage(async page => {
+  const before = await pictureDataUrl(page);
+  await typeInto(page, 'field-x', 'COS(3*K)');
+  await typeInto(page, 'field-y', 'SIN(2*K)*P');
+  assert.equal(await pictureDataUrl(page), before, 'typing alone draws nothing');
+  await click(page, 'draw');
+  const drawn = await pictureDataUrl(page);
+  assert.notEqual(drawn, before);
+  assert.equal(await text(page, 'feedback'), '');
+  assertSamePicture(await picture(page), exportPicture(['--x-formula', 'COS(3*K)', '--y-formula', 'SIN(2*K)*P']),
+                    'after Darstellung');
+
+  for (const id of ['field-p', 'field-r']) {
+    await typeInto(page, id, id === 'field-p' ? '1,5' : '3');
+    await pressReturnIn(page, id);
+  }
+  assert.notEqual(await pictureDataUrl(page), drawn, 'Return draws');
+  assertSamePicture(await picture(page), exportPicture(['--x-formula', 'COS(3*K)', '--y-formula', 'SIN(2*K)*P',
+                                                        '--p', '1,5', '--radius', '3']), 'after Return');
+}));
+
+test('a library entry loads its curve: fields and scene as the desktop\'s --curve', () => onPage(async page => {
+  const names = await libraryEntries(page);
+  assert.equal(names.length, 203);
+  for (const name of ['Kardioide', 'Ährenkurve', names[names.length - 1]]) {
+    await chooseLibraryCurve(page, name);
+    const expected = desktopSceneText(['--curve', name]);
+    assert.deepEqual(await fieldTexts(page), fieldsOfScene(expected), name);
+    assert.equal(await sceneJson(page), expected, name);
+  }
+  const headings = await page.$$eval('#library-list *', elements => elements
+    .filter(e => ['Eigene Kurven', 'Mitgelieferte Kurven'].includes(e.textContent.trim()) && e.children.length === 0)
+    .map(e => ({ text: e.textContent.trim(), option: e.closest('[role=option]') !== null,
+                 selected: e.getAttribute('aria-selected') })));
+  assert.ok(headings.some(h => h.text === 'Mitgelieferte Kurven'), 'the built-in curves have their heading');
+  assert.ok(headings.every(h => !h.option), 'a heading is no selectable entry');
+
+  await typeInto(page, 'library-search', 'kardi');
+  await settle(page);
+  const found = await libraryEntries(page);
+  assert.ok(found.includes('Kardioide') && found.length < names.length, found.join(', '));
+}));
+
+test('dragging M moves the centre fields by what the pixels mean; dragging A moves the point', () => onPage(async page => {
+  const m = await page.evaluate(() => window.orbilux.centrePixel());
+  const moves = [{ dx: 40, dy: -30 }, { dx: -95, dy: 52 }];
+  let at = m;
+  let sum = { dx: 0, dy: 0 };
+  for (const move of moves) {
+    const to = { x: at.x + move.dx, y: at.y + move.dy };
+    await drag(page, at, to);
+    sum = { dx: sum.dx + move.dx, dy: sum.dy + move.dy };
+    const fields = await fieldTexts(page);
+    // One pixel of rounding where M lands; the fields hold five decimals.
+    assert.ok(Math.abs(readNumber(fields['field-cx']) - sum.dx / PixelsPerUnit) <= 1 / PixelsPerUnit,
+              `centre x ${fields['field-cx']} after ${JSON.stringify(sum)}`);
+    assert.ok(Math.abs(readNumber(fields['field-cy']) + sum.dy / PixelsPerUnit) <= 1 / PixelsPerUnit,
+              `centre y ${fields['field-cy']} after ${JSON.stringify(sum)}`);
+    at = await page.evaluate(() => window.orbilux.centrePixel());
+    assert.ok(Math.abs(at.x - to.x) <= 1 && Math.abs(at.y - to.y) <= 1, `M at ${JSON.stringify(at)}, dropped at ${JSON.stringify(to)}`);
+  }
+  assertSamePicture(await picture(page), exportSceneText(await sceneJson(page)), 'after dragging M');
+
+  assert.equal(await page.evaluate(() => window.orbilux.pointAPixel()), null, 'no A while the point pair is off');
+  await setSwitch(page, 'point-pair', true);
+  const a = await page.evaluate(() => window.orbilux.pointAPixel());
+  assert.ok(a, 'the point pair shows A');
+  // The start curve X = SIN(K+P), Y = 2*COS(K) passes (SIN(1), 2) at K = 0; the origin's pixel is
+  // where M started.
+  const target = { x: Math.round(m.x + Math.sin(1) * PixelsPerUnit), y: Math.round(m.y - 2 * PixelsPerUnit) };
+  await drag(page, a, target);
+  const moved = await page.evaluate(() => window.orbilux.pointAPixel());
+  assert.ok(Math.abs(moved.x - target.x) <= 3 && Math.abs(moved.y - target.y) <= 3,
+            `A at ${JSON.stringify(moved)}, dropped at ${JSON.stringify(target)}`);
+  const k = readNumber(JSON.parse(await sceneJson(page)).views.point);
+  assert.ok(Math.abs(k) < 0.05, `A's K is ${k}, near 0`);
+  assertSamePicture(await picture(page), exportSceneText(await sceneJson(page)), 'after dragging A');
+}));
+
+test('the animation changes the picture while it runs and leaves it still when stopped', () => onPage(async page => {
+  const still = await pictureDataUrl(page);
+  await click(page, 'animate');
+  assert.equal(await page.$eval('#animate', b => b.getAttribute('aria-pressed')), 'true');
+  await new Promise(done => setTimeout(done, 600));
+  assert.notEqual(await pictureDataUrl(page), still, 'the picture moves');
+  await click(page, 'animate');
+  assert.equal(await page.$eval('#animate', b => b.getAttribute('aria-pressed')), 'false');
+  const stopped = await pictureDataUrl(page);
+  await new Promise(done => setTimeout(done, 500));
+  assert.equal(await pictureDataUrl(page), stopped, 'the picture stays once stopped');
+  assertSamePicture(await picture(page), exportSceneText(await sceneJson(page)), 'where the animation stopped');
+}));
+
+test('FOO(K) gets the desktop\'s German message in the live feedback line', () => onPage(async page => {
+  const live = await page.$eval('#feedback', e => e.getAttribute('aria-live') ?? (['alert', 'status'].includes(e.getAttribute('role')) ? 'implicit' : null));
+  assert.ok(live && live !== 'off', `aria-live is ${live}`);
+  await typeInto(page, 'field-x', 'FOO(K)');
+  await click(page, 'draw');
+  const message = await text(page, 'feedback');
+  const desktop = formulaMessages('FOO(K)');
+  assert.equal(desktop.length, 1);
+  assert.match(desktop[0], /unbekannter Name „FOO“/);
+  assert.ok(message.includes(desktop[0]), `page: “${message}”, desktop: “${desktop[0]}”`);
+  await typeInto(page, 'field-x', 'SIN(K+P)');
+  await click(page, 'draw');
+  assert.equal(await text(page, 'feedback'), '', 'a mended formula leaves the line empty');
+}));
+
+test('English changes the captions and is remembered after a reload', () => onPage(async (page, watched) => {
+  const captions = async () => ({ draw: await text(page, 'draw'),
+                                  list: await page.$eval('#library-list', e => e.textContent) });
+  assert.equal((await captions()).draw, 'Darstellung');
+  await page.select('#language', 'en');
+  await settle(page);
+  const english = await captions();
+  assert.equal(english.draw, englishOf('Darstellung'));
+  assert.ok(english.list.includes(englishOf('Mitgelieferte Kurven')), 'the list\'s heading');
+  assert.equal(await page.$eval('html', e => e.lang.slice(0, 2)), 'en');
+  await watched.reload();
+  assert.equal((await captions()).draw, englishOf('Darstellung'), 'remembered');
+  assert.equal(await page.$eval('#language', e => e.value), 'en');
+  await page.select('#language', 'de');
+  await settle(page);
+  assert.equal((await captions()).draw, 'Darstellung');
+}));
+
+const desktopScenes = readdirSync(sceneFixtureDir).filter(name => name.endsWith('.orbilux')).sort();
+
+test('scene files the desktop wrote open in the page and come back byte for byte', () => onPage(async page => {
+  assert.ok(desktopScenes.length >= 5, desktopScenes.join(', '));
+  for (const name of desktopScenes) {
+    const bytes = readFileSync(path.join(sceneFixtureDir, name), 'utf8');
+    assert.equal(await openSceneText(page, bytes), '', name);
+    assert.equal(await sceneJson(page), bytes, name);
+    assert.deepEqual(await fieldTexts(page), fieldsOfScene(bytes), name);
+  }
+}));
+
+test('a scene the page saved draws on the desktop the picture the page shows', () => onPage(async page => {
+  await chooseLibraryCurve(page, 'Kardioide');
+  await click(page, 'zoom-in');
+  await setSwitch(page, 'grid', false);
+  await setSwitch(page, 'fine-grid', true);
+  await setSwitch(page, 'point-pair', true);
+  await setSwitch(page, 'grid-image', true);
+  for (const step of ['as saved', 'after opening a desktop scene']) {
+    const saved = await sceneJson(page);
+    assert.ok(JSON.parse(saved).views.pointPair, step);
+    assertSamePicture(await picture(page), exportSceneText(saved), step);
+    await openSceneText(page, readFileSync(path.join(sceneFixtureDir, 'texte.orbilux'), 'utf8'));
+  }
+}));
+
+const hostileFormulas = [
+  'FOO(K)', 'SIN(K', 'K)', '1/0', 'SQRT(-1)', '', '   ', '(((((((((((((((((((((((((((K',
+  '('.repeat(600) + 'K' + ')'.repeat(600), 'K+'.repeat(6000) + 'K', '9'.repeat(400),
+  '|K|[K](K)', 'SIN(K)/2+"Ä€·„X“"\\', 'K😀', 'K·K', '1e999999', 'P^P^P^P^P^P^P^P',
+];
+
+test('hostile formulas get the desktop\'s messages and leave the page working', () => onPage(async page => {
+  const start = await pictureDataUrl(page);
+  for (const formula of hostileFormulas) {
+    const what = formula.length > 40 ? `${formula.slice(0, 30)}… (${formula.length} characters)` : formula;
+    await typeInto(page, 'field-x', formula);
+    await click(page, 'draw');
+    const message = await text(page, 'feedback');
+    const desktop = formulaMessages(formula);
+    for (const line of desktop) assert.ok(message.includes(line), `${what}: page “${message}”, desktop “${line}”`);
+    if (desktop.length === 0) assert.equal(message, '', `${what}: the desktop says nothing`);
+    assert.equal((await fieldTexts(page))['field-x'], formula, `${what}: the field keeps the text`);
+  }
+  await typeInto(page, 'field-x', 'SIN(K+P)');
+  await click(page, 'draw');
+  assert.equal(await pictureDataUrl(page), start, 'the start formula draws the start picture again');
+  assert.equal(await text(page, 'feedback'), '');
+}));
+
+// The desktop's scene-file faults, each as a change of the start scene's file.
+function brokenSceneFiles() {
+  const good = readFileSync(path.join(sceneFixtureDir, 'start.orbilux'), 'utf8');
+  const withValue = (key, value, inner = null) => {
+    const top = JSON.parse(good);
+    const object = inner === null ? top : top[key];
+    const name = inner === null ? key : inner;
+    if (value === null) delete object[name]; else object[name] = value;
+    return JSON.stringify(top, null, 4);
+  };
+  return [
+    ['empty', ''], ['blanks only', ' \n\t '], ['cut off', good.slice(0, good.length / 2)],
+    ['not JSON', 'Kreis: SIN(K)'], ['a list', '[1, 2]'],
+    ['another format', withValue('format', 'orbilux-kurven')], ['no format', withValue('format', null)],
+    ['newer version', withValue('version', 2)], ['version as text', withValue('version', '1')],
+    ['version 0', withValue('version', 0)], ['version 1.5', withValue('version', 1.5)],
+    ['no fields', withValue('fields', null)], ['fields a list', withValue('fields', [])],
+    ['P missing', withValue('fields', null, 'p')], ['P a number', withValue('fields', 1, 'p')],
+    ['formula of 100000 characters', withValue('fields', 'K'.repeat(100000), 'x')],
+    ['line break in a field', withValue('fields', 'K\nK', 'y')],
+    ['unknown form', withValue('form', 'kartesisch')],
+    ['unknown animation', withValue('animation', 'Farbe', 'varies')],
+    ['increment too large', withValue('animation', 2, 'increment')],
+    ['zoom 0', withValue('view', 0, 'zoom')], ['zoom as text', withValue('view', '1', 'zoom')],
+    ['grid as number', withValue('view', 1, 'grid')],
+    ['view centre beyond the mapping', withValue('view', 1e301, 'centreX')],
+    ['view centre as text', withValue('view', '0', 'centreY')],
+    ['views a text', withValue('views', 'aus')], ['s beyond 1', withValue('views', 1.5, 'transition')],
+    ['point pair as text', withValue('views', 'an', 'pointPair')],
+    ['no point of A', withValue('views', null, 'point')],
+    ['free point beyond the mapping', withValue('views', -1.5e300, 'freeX')],
+  ];
+}
+
+test('broken scene files get the desktop\'s German messages and leave the page as it was', () => onPage(async page => {
+  await chooseLibraryCurve(page, 'Kardioide');
+  const scene = await sceneJson(page);
+  const shown = await pictureDataUrl(page);
+  for (const [what, bytes] of brokenSceneFiles()) {
+    const fault = sceneFileFault(bytes);
+    assert.notEqual(fault, '', `${what}: the desktop refuses it`);
+    const message = await openSceneText(page, bytes);
+    assert.ok(message.includes(fault), `${what}: page “${message}”, desktop “${fault}”`);
+    assert.equal(await sceneJson(page), scene, `${what}: the scene stays`);
+    assert.equal(await pictureDataUrl(page), shown, `${what}: the picture stays`);
+  }
+}));
+
+test('a scene file that is no UTF-8, opened through the file picker, is refused and changes nothing', () => onPage(async page => {
+  const { writeFileSync, mkdtempSync, rmSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  const folder = mkdtempSync(path.join(tmpdir(), 'orbilux-web-'));
+  try {
+    const file = path.join(folder, 'latin1.orbilux');
+    writeFileSync(file, Buffer.from('{"format": "orbilux-szene\xe4"}', 'latin1'));
+    const fault = sceneFileFault(readFileSync(file));
+    assert.match(fault, /UTF-8/);
+    const scene = await sceneJson(page);
+    const input = await page.$('#open-scene');
+    await input.uploadFile(file);
+    await waitUntil(page, fault => document.body.innerText.includes(fault), fault, { timeout: 5000, what: fault });
+    assert.equal(await sceneJson(page), scene);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}));
+
+test('axe-core finds no accessibility violation, at start, with the teaching panel and with feedback', () => onPage(async page => {
+  const axeSource = readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+  const check = async when => {
+    // Evaluated through the debugger, so the page's content security policy need not allow it.
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+      .map(v => `${v.id}: ${v.help} (${v.nodes.map(n => n.target.join(' ')).slice(0, 3).join('; ')})`));
+    assert.deepEqual(violations, [], when);
+  };
+  await check('at start');
+  await setSwitch(page, 'point-pair', true);
+  await typeInto(page, 'field-x', 'FOO(K)');
+  await click(page, 'draw');
+  await check('with the teaching panel and the feedback line');
+  await page.select('#language', 'en');
+  await settle(page);
+  await check('in English');
+}));
