@@ -569,7 +569,10 @@ SoftExtended atan(SoftExtended x) {
 }
 
 // glibc's asinl is the ldbl-96 C code: a rational approximation below 1/2, and above it
-// pi/2 - 2 asin(sqrt((1 - |x|)/2)) with the same approximation, in 64-bit steps.
+// pi/2 - 2 asin(sqrt((1 - |x|)/2)) with the same approximation, in 64-bit steps. Its
+// coefficients are glibc's (sysdeps/ieee754/ldbl-96/e_asinl.c: Copyright (C) 1993 Sun
+// Microsystems, long double expansions Copyright (C) 2001 Stephen L. Moshier, LGPL-2.1+),
+// since only the same numbers give the same bits.
 SoftExtended asin(SoftExtended x) {
     if (x.isNan()) {
         return SoftExtended::propagatedNan(x, x);
