@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -183,10 +184,15 @@ TEST(SoftExtended, ArithmeticMatchesHardwareBitForBit) {
         for (int i = 0; i < RandomCases; ++i) {
             const long double a = operands.next();
             // Every third pair shares an exponent, where sums cancel and products tie.
-            const long double b =
-                i % 3 == 0
-                    ? std::ldexp(operands.next(), std::ilogb(a) - std::ilogb(operands.next()))
-                    : operands.next();
+            // ilogb of a zero is INT_MIN: the difference is taken in long and bounded.
+            const auto exponentShift = [&a](long double c) {
+                const long shift = static_cast<long>(std::ilogb(a)) - std::ilogb(c);
+                return static_cast<int>(std::clamp(shift, -40000L, 40000L));
+            };
+            long double b = operands.next();
+            if (i % 3 == 0) {
+                b = std::ldexp(b, exponentShift(operands.next()));
+            }
             check(a, b);
         }
         EXPECT_EQ(failures, 0);
