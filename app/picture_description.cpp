@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "fktint/cp1252.h"
 #include "ugraph/point_pair.h"
+#include "ugraph/tangent_angles.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ std::string describePicture(const Scene& scene) {
         const std::string readout =
             readoutText(pointPairReadout(job.point, locatePointA(job.point), job.circle));
         text += ' ' + fillIn(translate("Orbilux", "Punktepaar: %1"), {readout});
+        if (scene.views.angles)
+            text += ' ' + readoutText(tangentReadout(job.point, readTangents(job.point, job.circle)));
     }
     return text;
 }
