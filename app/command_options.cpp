@@ -118,8 +118,7 @@ std::string setFreePoint(ExportRequest& request, const std::string& value) {
 
 std::string setTable(ExportRequest& request, const std::string& value) {
     if (!endsWithIgnoringCase(value, ".csv"))
-        return fillIn(translate("Orbilux", "die Tabelle muss auf .csv enden, nicht „%1“"),
-                      {value});
+        return fillIn(translate("Orbilux", "die Tabelle muss auf .csv enden, nicht „%1“"), {value});
     request.table = value;
     return {};
 }

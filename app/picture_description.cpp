@@ -53,8 +53,10 @@ std::string describePicture(const Scene& scene) {
         const std::string readout =
             readoutText(pointPairReadout(job.point, locatePointA(job.point), job.circle));
         text += ' ' + fillIn(translate("Orbilux", "Punktepaar: %1"), {readout});
-        if (scene.views.angles)
-            text += ' ' + readoutText(tangentReadout(job.point, readTangents(job.point, job.circle)));
+        if (scene.views.angles) {
+            const TangentReading tangents = readTangents(job.point, job.circle);
+            text += ' ' + readoutText(tangentReadout(job.point, tangents));
+        }
     }
     return text;
 }

@@ -58,8 +58,8 @@ ValueRow rowAt(double k, bool polar, const InversionCircle& circle) {
     // being made from it.
     const long double imageDistance = distanceBetween(row.image, circle.centreX, circle.centreY);
     row.imageDistance = static_cast<double>(imageDistance);
-    row.product = static_cast<double>(
-        distanceBetween(a.at, circle.centreX, circle.centreY) * imageDistance);
+    row.product =
+        static_cast<double>(distanceBetween(a.at, circle.centreX, circle.centreY) * imageDistance);
     return row;
 }
 
@@ -129,8 +129,8 @@ std::vector<std::string> valueRowCells(const ValueRow& row) {
             return cells;
         case ValueRowKind::Point: break;
     }
-    for (const double value : {row.a.x, row.a.y, row.image.x, row.image.y, row.distance,
-                               row.imageDistance, row.product})
+    for (const double value :
+         {row.a.x, row.a.y, row.image.x, row.image.y, row.distance, row.imageDistance, row.product})
         cells.push_back(tableNumber(value));
     return cells;
 }
@@ -143,8 +143,7 @@ std::string valueTableCsv(const ValueTable& table) {
 
 std::string tableNumber(double value) {
     if (std::isnan(value)) return translate("Orbilux", "undefiniert");
-    if (std::isinf(value))
-        return (value < 0 ? "-" : "") + translate("Orbilux", "unendlich");
+    if (std::isinf(value)) return (value < 0 ? "-" : "") + translate("Orbilux", "unendlich");
     if (value == 0) return "0";
     char buffer[64];
     const auto scientific =
@@ -160,8 +159,8 @@ std::string tableNumber(double value) {
     } else {
         std::string mantissa = text.substr(0, e);
         dropTrailingZeros(mantissa);
-        text = mantissa + (exponent < 0 ? "E-" : "E+") +
-               (std::abs(exponent) < 10 ? "0" : "") + std::to_string(std::abs(exponent));
+        text = mantissa + (exponent < 0 ? "E-" : "E+") + (std::abs(exponent) < 10 ? "0" : "") +
+               std::to_string(std::abs(exponent));
     }
     if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
     return text;

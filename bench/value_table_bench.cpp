@@ -40,19 +40,24 @@ void BM_StartDrawing(benchmark::State& state) {
 void BM_TableRows(benchmark::State& state) {
     resetInterpreterState();
     const Scene scene;
-    for (auto _ : state) benchmark::DoNotOptimize(valueTable(scene, static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(valueTable(scene, static_cast<int>(state.range(0))));
 }
 
 void BM_TableCsv(benchmark::State& state) {
     resetInterpreterState();
     const Scene scene;
     for (auto _ : state)
-        benchmark::DoNotOptimize(valueTableCsv(valueTable(scene, static_cast<int>(state.range(0)))));
+        benchmark::DoNotOptimize(
+            valueTableCsv(valueTable(scene, static_cast<int>(state.range(0)))));
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartDrawing)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartDrawing)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableRows)
     ->ArgName("steps")
     ->Arg(100)

@@ -128,8 +128,7 @@ std::string tangentReadout(const PointPairRequest& request, const TangentReading
         case PointPairPlace::OnCircle:
         case PointPairPlace::Elsewhere: break;
     }
-    return fillIn(engineText("Orbilux", "Tangente zu MA: %1"), {angleText(reading.curve)}) +
-           "   " +
+    return fillIn(engineText("Orbilux", "Tangente zu MA: %1"), {angleText(reading.curve)}) + "   " +
            fillIn(engineText("Orbilux", "Bildtangente zu MA´: %1"),
                   {angleText(reading.imageCurve)});
 }

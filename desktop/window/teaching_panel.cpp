@@ -137,8 +137,7 @@ void TForm1::buildTeachingMenu() {
     ActionFreePoint = entry(tr("A frei"), [](TeachingViews& v, bool on) { v.freePoint = on; });
     ActionAngles = entry(tr("Winkeltreue"), [](TeachingViews& v, bool on) { v.setAngles(on); });
     ActionGridImage = entry(tr("Gitterbild"), [](TeachingViews& v, bool on) { v.gridImage = on; });
-    ActionSlowMotion =
-        entry(tr("Zeitlupe"), [](TeachingViews& v, bool on) { v.slowMotion = on; });
+    ActionSlowMotion = entry(tr("Zeitlupe"), [](TeachingViews& v, bool on) { v.slowMotion = on; });
     MenuAnsicht->addSeparator();
     ActionValueTable = MenuAnsicht->addAction(tr("Wertetabelle …"), this, &TForm1::showValueTable);
     ActionValueTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -174,8 +173,9 @@ void TForm1::showTeachingViews() {
 void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
     const TeachingViews& views = inputs.views;
     const QSignalBlocker blockPair(Teaching->PointPairBox), blockFree(Teaching->FreePointBox),
-        blockAngles(Teaching->AnglesBox), blockGrid(Teaching->GridImageBox), blockSlow(Teaching->SlowMotionBox),
-        blockPoint(Teaching->ParameterSlider), blockTransition(Teaching->TransitionSlider);
+        blockAngles(Teaching->AnglesBox), blockGrid(Teaching->GridImageBox),
+        blockSlow(Teaching->SlowMotionBox), blockPoint(Teaching->ParameterSlider),
+        blockTransition(Teaching->TransitionSlider);
     for (auto [action, on] :
          {std::pair{ActionPointPair, views.pointPair}, std::pair{ActionFreePoint, views.freePoint},
           std::pair{ActionAngles, views.angles}, std::pair{ActionGridImage, views.gridImage},

@@ -100,8 +100,7 @@ void ValueTablePane::copyToClipboard() {
 
 void ValueTablePane::saveWithDialog() {
     const QString title = tr("Wertetabelle speichern");
-    QString path =
-        dialogs_.saveFileName(title, tr("CSV-Tabelle (*.csv)"), tr("wertetabelle.csv"));
+    QString path = dialogs_.saveFileName(title, tr("CSV-Tabelle (*.csv)"), tr("wertetabelle.csv"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
     if (const QString fault = writeFileBytes(path, valueTableCsv(table_)); !fault.isEmpty())

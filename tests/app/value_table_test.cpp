@@ -156,12 +156,13 @@ TEST_F(ValueTableTest, ClipboardTextAndCsvBytes) {
               "0\t0\t0\tkein Bildpunkt\tkein Bildpunkt\t0\tkein Bildpunkt\tkein Bildpunkt\n"
               "2\t2\t0\t2\t0\t2\t2\t4\n"
               "4\t4\t0\t1\t0\t4\t1\t4\n");
-    EXPECT_EQ(valueTableCsv(table),
-              "\xEF\xBB\xBF"
-              "K;x;y;x\xE2\x80\xB2;y\xE2\x80\xB2;|MA|;|MA\xE2\x80\xB2|;|MA| \xC2\xB7 |MA\xE2\x80\xB2|\r\n"
-              "0;0;0;kein Bildpunkt;kein Bildpunkt;0;kein Bildpunkt;kein Bildpunkt\r\n"
-              "2;2;0;2;0;2;2;4\r\n"
-              "4;4;0;1;0;4;1;4\r\n");
+    EXPECT_EQ(
+        valueTableCsv(table),
+        "\xEF\xBB\xBF"
+        "K;x;y;x\xE2\x80\xB2;y\xE2\x80\xB2;|MA|;|MA\xE2\x80\xB2|;|MA| \xC2\xB7 |MA\xE2\x80\xB2|\r\n"
+        "0;0;0;kein Bildpunkt;kein Bildpunkt;0;kein Bildpunkt;kein Bildpunkt\r\n"
+        "2;2;0;2;0;2;2;4\r\n"
+        "4;4;0;1;0;4;1;4\r\n");
     scene.polar = true;
     EXPECT_TRUE(valueTableText(valueTable(scene, 1)).starts_with("W\tx\ty\t"));
 }

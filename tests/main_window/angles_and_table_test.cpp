@@ -134,9 +134,9 @@ TEST(CommandLineTable, WritesTheCsvWithOrWithoutAPicture) {
 
     const QString png = dir.filePath("bild.png");
     const QString polar = dir.filePath("polar.csv");
-    const CommandRun both = runWith({"--export", png, "--table", polar, "--polar-formula",
-                                     "1+COS(W)", "--from", "0", "--to", "PI", "--steps", "2",
-                                     "--angles", "on", "--point", "1"});
+    const CommandRun both =
+        runWith({"--export", png, "--table", polar, "--polar-formula", "1+COS(W)", "--from", "0",
+                 "--to", "PI", "--steps", "2", "--angles", "on", "--point", "1"});
     EXPECT_EQ(both.exitCode, 0) << both.err.toStdString();
     const QStringList polarLines = QString::fromUtf8(fileBytes(polar)).split("\r\n");
     ASSERT_EQ(polarLines.size(), 5);

@@ -24,8 +24,8 @@ struct Vec {
 
 // The angle, 0° to 90°, between the line along d and the ray along u.
 double lineAngle(Vec d, Vec u) {
-    const double angle =
-        std::atan2(std::fabs(d.x * u.y - d.y * u.x), d.x * u.x + d.y * u.y) * 180 / std::numbers::pi;
+    const double angle = std::atan2(std::fabs(d.x * u.y - d.y * u.x), d.x * u.x + d.y * u.y) * 180 /
+                         std::numbers::pi;
     return std::min(angle, 180 - angle);
 }
 
@@ -94,10 +94,10 @@ TEST_F(TangentAnglesTest, BothAnglesAgreeWithTheDerivativesInsideOnAndOutsideThe
     const Case cases[] = {
         {"start curve, A inside", "SIN(K+P)", "2*COS(K)", false, 1, 2, start, startDerivative,
          PointPairPlace::Elsewhere},
-        {"start curve, A outside", "SIN(K+P)", "2*COS(K)", false, 0.3, 0.5, start,
+        {"start curve, A outside", "SIN(K+P)", "2*COS(K)", false, 0.3, 0.5, start, startDerivative,
+         PointPairPlace::Elsewhere},
+        {"start curve, A far inside, image far out", "SIN(K+P)", "2*COS(K)", false, 1.5, 3, start,
          startDerivative, PointPairPlace::Elsewhere},
-        {"start curve, A far inside, image far out", "SIN(K+P)", "2*COS(K)", false, 1.5, 3,
-         start, startDerivative, PointPairPlace::Elsewhere},
         {"line, A on the circle", "K", "1", false, std::sqrt(3.0), 2, line, lineDerivative,
          PointPairPlace::OnCircle},
         {"line, A outside", "K", "1", false, -2.5, 1, line, lineDerivative,
@@ -131,10 +131,12 @@ TEST_F(TangentAnglesTest, BothAnglesAgreeWithTheDerivativesInsideOnAndOutsideThe
         // The directions are the curves' own, up to their sense.
         const Vec image = imageDerivative(p, dp, c.radius);
         EXPECT_NEAR(lineAngle({reading.curve.direction.x, reading.curve.direction.y}, dp), 0, 1e-6);
-        EXPECT_NEAR(lineAngle({reading.imageCurve.direction.x, reading.imageCurve.direction.y}, image), 0, 1e-6);
+        EXPECT_NEAR(
+            lineAngle({reading.imageCurve.direction.x, reading.imageCurve.direction.y}, image), 0,
+            1e-6);
         EXPECT_EQ(tangentReadout(request, reading),
-                  "Tangente zu MA: " + printed(expected) + "   Bildtangente zu MA\xB4: " +
-                      printed(expected));
+                  "Tangente zu MA: " + printed(expected) +
+                      "   Bildtangente zu MA\xB4: " + printed(expected));
     }
 }
 
@@ -153,11 +155,19 @@ TEST_F(TangentAnglesTest, WhereNoTangentExistsTheReadoutSaysSo) {
         {"corner", "K", "ABS(K)", 0, {1, 1, 2}, missing},
         {"the curve stands still", "1", "1", 0.5, {0, 0, 2}, missing},
         {"A at the end of the curve's domain", "K", "SQRT(K)", 0, {1, 1, 2}, missing},
-        {"pole", "K", "LN(K)", 0, {0, 0, 2},
+        {"pole",
+         "K",
+         "LN(K)",
+         0,
+         {0, 0, 2},
          "Keine Tangente: die Kurve ist bei K = 0,00 nicht definiert"},
         {"A on M", "K", "K", 0, {0, 0, 2}, "A liegt auf M: kein Strahl MA, kein Winkel"},
         // The curve has its tangent; the ray along it makes an angle of 0° with both.
-        {"tangent along the ray", "K", "K", 1, {0, 0, 2},
+        {"tangent along the ray",
+         "K",
+         "K",
+         1,
+         {0, 0, 2},
          "Tangente zu MA: 0,0\xB0   Bildtangente zu MA\xB4: 0,0\xB0"},
     };
     for (const auto& c : cases) {
