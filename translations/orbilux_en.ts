@@ -1055,10 +1055,6 @@
         <translation>Point pair: %1</translation>
     </message>
     <message>
-        <source>existiert nicht</source>
-        <translation>does not exist</translation>
-    </message>
-    <message>
         <source>Keine Tangente: der freie Punkt A liegt auf keiner Kurve</source>
         <translation>No tangent: the free point A lies on no curve</translation>
     </message>
@@ -1271,6 +1267,14 @@ Example:
     <message>
         <source>Die Tabelle konnte nicht nach „%1“ geschrieben werden: %2.</source>
         <translation>The table could not be written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Keine Tangente in A und in A´</source>
+        <translation>No tangent at A or at A´</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@ long double angleBetween(Vector u, Vector v) {
 bool sameAs(WorldPoint p, WorldPoint q) { return p.x == q.x && p.y == q.y; }
 
 std::string angleText(const Tangent& tangent) {
-    if (!tangent.exists) return engineText("Orbilux", "existiert nicht");
+    if (!tangent.exists) return engineText("Orbilux", "keine");
     return formatDecimalComma(tangent.angleToRay, 1) + "\xB0";
 }
 
@@ -65,7 +65,8 @@ void drawTangent(Canvas& canvas, WorldPoint at, const Tangent& tangent, Rgb colo
     const long double half = 35 * CurrentDrawingStyle.textScale;
     canvas.setPenColor(color);
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.setPenWidth(isClassicStyle() ? 1 : CurrentDrawingStyle.curveWidth - 1);
+    // A pixel wider than the classic curve, so that the straight line shows where it touches.
+    canvas.setPenWidth(isClassicStyle() ? 2 : CurrentDrawingStyle.curveWidth);
     drawClippedLine(canvas, pixel, direction, -half, half);
 }
 
@@ -128,6 +129,9 @@ std::string tangentReadout(const PointPairRequest& request, const TangentReading
         case PointPairPlace::OnCircle:
         case PointPairPlace::Elsewhere: break;
     }
+    // One short line where neither exists: the readout must fit the back row's picture too.
+    if (!reading.curve.exists && !reading.imageCurve.exists)
+        return engineText("Orbilux", "Keine Tangente in A und in A´");
     return fillIn(engineText("Orbilux", "Tangente zu MA: %1"), {angleText(reading.curve)}) + "   " +
            fillIn(engineText("Orbilux", "Bildtangente zu MA´: %1"),
                   {angleText(reading.imageCurve)});

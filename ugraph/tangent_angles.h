@@ -41,8 +41,8 @@ Tangent tangentThrough(WorldPoint before, WorldPoint at, WorldPoint after, World
 // images of those points.
 TangentReading readTangents(const PointPairRequest& request, const InversionCircle& circle);
 
-// "Tangente zu MA: 63,4°   Bildtangente zu MA´: 63,4°" (code page 1252), or what stands in
-// for a missing tangent or point.
+// "Tangente zu MA: 63,4°   Bildtangente zu MA´: 63,4°" (code page 1252), "keine" for a
+// missing tangent, one line of its own where both are missing or A is no point with a ray.
 std::string tangentReadout(const PointPairRequest& request, const TangentReading& reading);
 
 // Appends "#W", a blank, the kind, k, A's x and y for a free point, and the circle.

@@ -141,8 +141,7 @@ TEST_F(TangentAnglesTest, BothAnglesAgreeWithTheDerivativesInsideOnAndOutsideThe
 }
 
 TEST_F(TangentAnglesTest, WhereNoTangentExistsTheReadoutSaysSo) {
-    const std::string missing =
-        "Tangente zu MA: existiert nicht   Bildtangente zu MA\xB4: existiert nicht";
+    const std::string missing = "Keine Tangente in A und in A\xB4";
     const struct {
         const char* where;
         const char* x;
@@ -162,6 +161,9 @@ TEST_F(TangentAnglesTest, WhereNoTangentExistsTheReadoutSaysSo) {
          {0, 0, 2},
          "Keine Tangente: die Kurve ist bei K = 0,00 nicht definiert"},
         {"A on M", "K", "K", 0, {0, 0, 2}, "A liegt auf M: kein Strahl MA, kein Winkel"},
+        // The neighbour before A lies on M: the image curve has no point there to measure by.
+        {"a neighbour on M", "K+0.000001", "K+0.000001", 0, {0, 0, 2},
+         "Tangente zu MA: 0,0\xB0   Bildtangente zu MA\xB4: keine"},
         // The curve has its tangent; the ray along it makes an angle of 0° with both.
         {"tangent along the ray",
          "K",
