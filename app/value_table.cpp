@@ -47,8 +47,9 @@ ValueRow rowAt(double k, bool polar, const InversionCircle& circle) {
     const LocatedPoint a = locatePointA(request);
     if (!a.defined) return row;
     row.a = a.at;
-    row.distance = static_cast<double>(distanceBetween(a.at, circle.centreX, circle.centreY));
-    if (row.distance == 0) {
+    const long double distance = distanceBetween(a.at, circle.centreX, circle.centreY);
+    row.distance = static_cast<double>(distance);
+    if (distance == 0) {
         row.kind = ValueRowKind::OnCentre;
         return row;
     }
@@ -58,8 +59,7 @@ ValueRow rowAt(double k, bool polar, const InversionCircle& circle) {
     // being made from it.
     const long double imageDistance = distanceBetween(row.image, circle.centreX, circle.centreY);
     row.imageDistance = static_cast<double>(imageDistance);
-    row.product =
-        static_cast<double>(distanceBetween(a.at, circle.centreX, circle.centreY) * imageDistance);
+    row.product = static_cast<double>(distance * imageDistance);
     return row;
 }
 
