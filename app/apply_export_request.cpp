@@ -74,6 +74,7 @@ std::string setTeachingViews(Scene& scene, const ExportRequest& request) {
         views.freeX = *x;
         views.freeY = *y;
     }
+    if (request.angles) views.setAngles(*request.angles);
     if (request.invertedGrid) views.gridImage = *request.invertedGrid;
     if (request.morph) {
         const auto s = validNumberText(*request.morph);

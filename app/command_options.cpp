@@ -11,6 +11,7 @@
 #include "app/print_scale.h"
 #include "app/texts.h"
 #include "app/utf8_text.h"
+#include "app/value_table.h"
 
 namespace {
 
@@ -115,6 +116,13 @@ std::string setFreePoint(ExportRequest& request, const std::string& value) {
     return {};
 }
 
+std::string setTable(ExportRequest& request, const std::string& value) {
+    if (!endsWithIgnoringCase(value, ".csv"))
+        return fillIn(translate("Orbilux", "die Tabelle muss auf .csv enden, nicht „%1“"), {value});
+    request.table = value;
+    return {};
+}
+
 std::string setPaper(ExportRequest& request, const std::string& value) {
     if (value != "a4" && value != "a4-landscape")
         return fillIn(translate("Orbilux", "erwartet a4 oder a4-landscape, nicht „%1“"), {value});
@@ -165,6 +173,9 @@ const std::map<std::string, Setter, std::less<>>& options() {
         {"--free-point", setFreePoint},
         {"--inverted-grid", switchValue(&ExportRequest::invertedGrid)},
         {"--morph", text(&ExportRequest::morph)},
+        {"--angles", switchValue(&ExportRequest::angles)},
+        {"--table", setTable},
+        {"--steps", wholeNumber(&ExportRequest::steps, SmallestTableSteps, LargestTableSteps)},
         {"--scale-cm", setScale},
         {"--paper", setPaper},
         {"--animate", setAnimation},
@@ -187,10 +198,12 @@ const std::map<std::string, bool ExportRequest::*, std::less<>>& flags() {
 
 // Which options go with which kind of file: an empty text when the combination is fine.
 std::string combinationProblem(const ExportRequest& request) {
-    if (request.file.empty() && request.saveScene.empty())
-        return translate(
-            "Orbilux",
-            "--export DATEI fehlt (die Optionen gelten nur für den Export oder --save-scene)");
+    if (request.file.empty() && request.saveScene.empty() && request.table.empty())
+        return translate("Orbilux",
+                         "--export DATEI fehlt (die Optionen gelten nur für den Export, "
+                         "--save-scene oder --table)");
+    if (request.steps && request.table.empty())
+        return translate("Orbilux", "--steps gilt nur mit --table");
     if (request.polarFormula && (request.xFormula || request.yFormula))
         return translate(
             "Orbilux",

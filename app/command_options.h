@@ -3,6 +3,7 @@
 // picture without a screen, with options that set what the fields hold; `--scene FILE.orbilux`
 // starts from a scene instead, `--save-scene FILE.orbilux` writes the scene the options
 // describe; `--export FILE.gif|FILE-%03d.png --animate MODE --frames N` writes the animation;
+// `--table FILE.csv --steps N` writes the table of values, with or without a picture;
 // `--list-curves` and `--version` answer without writing anything.
 //
 // Reading the options and putting them into a scene is here; reading and writing the files
@@ -43,6 +44,11 @@ struct ExportRequest {
     std::optional<std::array<std::string, 2>> freePoint;
     std::optional<bool> invertedGrid;
     std::optional<std::string> morph;
+    // The tangents at A and A′ with their angles; on turns the point pair on.
+    std::optional<bool> angles;
+    // The table of values as CSV, over N steps of the range.
+    std::string table;
+    std::optional<int> steps;
     bool presentation = false;  // the classroom picture (not full screen: there is no window)
     bool antialias = false;
     // PDF only: centimetres per unit, A4 landscape, black and white.

@@ -49,7 +49,7 @@ double visibleHalfWidth(const Scene& scene, int width, int height) {
     return proportions < StartProportions ? half * StartProportions / proportions : half;
 }
 
-void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const TFGraph* graph) {
+void loadSceneFormulas(const Scene& scene) {
     FormulaVars.P = readNumberText(scene.p);
     if (!scene.polar) {
         FormulaSlots[XFormulaSlot] = formulaBytes(scene.xFormula);
@@ -57,6 +57,12 @@ void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const 
     } else {
         FormulaSlots[PolarFormulaSlot] = formulaBytes(scene.xFormula);
     }
+}
+
+double usableRadius(double typed) { return typed > 0 ? typed : 1.0; }
+
+void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const TFGraph* graph) {
+    loadSceneFormulas(scene);
     CurveCommandItems items{};
     items.start = readNumberText(scene.from);
     items.end = readNumberText(scene.to);
@@ -65,8 +71,7 @@ void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const 
     items.inverseEnd = readNumberText(scene.to);
     items.centreX = readNumberText(scene.centreX);
     items.centreY = readNumberText(scene.centreY);
-    const double radius = readNumberText(scene.radius);
-    items.radius = radius > 0 ? radius : 1.0;
+    items.radius = usableRadius(readNumberText(scene.radius));
     const TeachingJob teaching = teachingJob(scene, items);
 
     PlotJob.clear();

@@ -16,6 +16,13 @@ struct Scene;
 // canvas gets the picture's font and transparent text; its pixels are not cleared.
 void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const TFGraph* graph);
 
+// Puts the scene's P and formulas where the interpreter and the renderers read them: P from its
+// field, the formula fields into slots 6 and 7 (polar: 8).
+void loadSceneFormulas(const Scene& scene);
+
+// The circle's radius as the drawing takes the field's value: one where it is not above 0.
+double usableRadius(double typed);
+
 // Half the width of the plane the picture shows: 6 * zoom, and in presentation on a picture
 // wider than the window's start picture more, so that it shows at least the start picture's
 // region. A page drawn to scale sets its zoom through this.

@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "fktint/cp1252.h"
 #include "ugraph/point_pair.h"
+#include "ugraph/tangent_angles.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ std::string describePicture(const Scene& scene) {
         const std::string readout =
             readoutText(pointPairReadout(job.point, locatePointA(job.point), job.circle));
         text += ' ' + fillIn(translate("Orbilux", "Punktepaar: %1"), {readout});
+        if (scene.views.angles) {
+            const TangentReading tangents = readTangents(job.point, job.circle);
+            text += ' ' + readoutText(tangentReadout(job.point, tangents));
+        }
     }
     return text;
 }

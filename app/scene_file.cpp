@@ -27,7 +27,7 @@ constexpr double CoordinateLimit = 1e300;
 
 std::string sceneToJson(const Scene& scene) {
     const TeachingViews& views = scene.views;
-    const json object{
+    json object{
         {"format", FormatName},
         {"version", SceneFormatVersion},
         {"form", formWords()[scene.polar ? 1 : 0]},
@@ -59,6 +59,8 @@ std::string sceneToJson(const Scene& scene) {
           {"slowMotion", views.slowMotion},
           {"transition", views.transition}}},
     };
+    // Written only when on, so that a lesson without them is the same file it always was.
+    if (views.angles) object["views"]["angles"] = true;
     return qtJsonText(object);
 }
 
@@ -105,6 +107,9 @@ SceneRead sceneFromJson(std::string_view bytes) {
         views.parameter = in.fieldText(object, "point", "views");
         views.freeX = in.number(object, "freeX", -CoordinateLimit, CoordinateLimit, "views");
         views.freeY = in.number(object, "freeY", -CoordinateLimit, CoordinateLimit, "views");
+        // The angles came later still: older files show them off, and older readers, which
+        // read only the keys they know, open a file with them as the same lesson without.
+        if (object.contains("angles")) views.angles = in.boolean(object, "angles", "views");
         views.gridImage = in.boolean(object, "gridImage", "views");
         views.slowMotion = in.boolean(object, "slowMotion", "views");
         views.transition = in.number(object, "transition", 0, 1, "views");

@@ -11,7 +11,8 @@
 //                    "increment": number from -1 to 1 },
 //     "view": { "zoom": number > 0, "centreX", "centreY": the world point in the picture's
 //               middle (may be missing: the origin), "grid": bool, "fineGrid": bool },
-//     "views": { the teaching views' settings; may be missing }
+//     "views": { the teaching views' settings; may be missing; "angles": true only while the
+//                angles are on, so that a lesson without them is written as it always was }
 //   }
 //
 // Presentation mode and smooth lines belong to the screen, not to the lesson: they are not

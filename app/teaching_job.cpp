@@ -15,6 +15,7 @@ void TeachingJob::addUnderCurves() const {
 
 void TeachingJob::addOverCurves() const {
     if (slowMotion) addTransitionCommand(transition);
+    if (pointPair && angles) addTangentCommand(point, circle);
     if (pointPair) addPointPairCommand(PointPairLayer::Marks, point, circle);
 }
 
@@ -23,6 +24,7 @@ TeachingJob teachingJob(const Scene& scene, const CurveCommandItems& items) {
     TeachingJob job;
     job.gridImage = views.gridImage;
     job.pointPair = views.pointPair;
+    job.angles = views.angles;
     job.slowMotion = views.slowMotion;
     job.circle = {items.centreX, items.centreY, items.radius};
     if (views.pointPair) {

@@ -6,6 +6,7 @@
 #include "ugraph/curve_points.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/point_pair.h"
+#include "ugraph/tangent_angles.h"
 #include "ugraph/transition_curve.h"
 
 struct Scene;
@@ -13,6 +14,7 @@ struct Scene;
 struct TeachingJob {
     bool gridImage = false;
     bool pointPair = false;
+    bool angles = false;  // only with the point pair
     bool slowMotion = false;
     InversionCircle circle;
     PointPairRequest point;

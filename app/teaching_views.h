@@ -28,8 +28,18 @@ struct TeachingViews {
     // "Zeitlupe": the curve moved the fraction `transition` (0 to 1) of the way to its image.
     bool slowMotion = false;
     double transition = 0.5;
+    // "Winkeltreue", with the point pair on A's curve: the tangents at A and A′ and the angle
+    // each makes with the ray from M.
+    bool angles = false;
 
-    // Whether any view is on ("A frei" alone is none): the panel below the picture is open.
+    // Switching the angles on shows the point pair too: they are drawn at its A and A′.
+    void setAngles(bool on) {
+        angles = on;
+        if (on) pointPair = true;
+    }
+
+    // Whether any view is on ("A frei" and "Winkeltreue", which belong to the point pair, alone
+    // are none): the panel below the picture is open.
     bool anyOn() const { return pointPair || gridImage || slowMotion; }
 
     friend bool operator==(const TeachingViews&, const TeachingViews&) = default;

@@ -4,6 +4,7 @@
 // moved, the whole picture redrawn) against the 20 ms the timer allows.
 #include <QApplication>
 #include <QComboBox>
+#include <QSpinBox>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "app/animation_choice.h"
 #include "desktop/window/paint_box.h"
 #include "desktop/window/tform1.h"
+#include "desktop/window/value_table_pane.h"
 
 #include "start_window.h"
 
@@ -44,21 +46,25 @@ void BM_AllThreeViews(benchmark::State& state) {
     for (auto _ : state) window.form.PB5P();
 }
 
-// Each view alone: 0 the point pair, 1 the image of the grid, 2 the slow motion.
+// Each view alone: 0 the point pair, 1 the image of the grid, 2 the slow motion; 3 the point
+// pair with the angles (its tangents and their readout).
 void BM_OneView(benchmark::State& state) {
-    const TeachingViews views[] = {{.pointPair = true}, {.gridImage = true}, {.slowMotion = true}};
+    TeachingViews withAngles{.pointPair = true};
+    withAngles.angles = true;
+    const TeachingViews views[] = {
+        {.pointPair = true}, {.gridImage = true}, {.slowMotion = true}, withAngles};
     Window window(views[state.range(0)]);
     for (auto _ : state) window.form.PB5P();
 }
 
-void BM_AnimationTicks(benchmark::State& state) {
-    Window window(AllOn);
-    window.form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+// The ticks of an animation, each timed; the median, the slowest and how many overran the timer.
+template <typename Tick>
+void timeTicks(benchmark::State& state, Tick tick) {
     std::vector<double> ticks;
     ticks.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        window.form.Timer1Timer();
+        tick();
         ticks.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
@@ -68,6 +74,25 @@ void BM_AnimationTicks(benchmark::State& state) {
     state.counters["max_ms"] = ticks.back();
     state.counters["over_tick"] =
         static_cast<double>(ticks.end() - std::upper_bound(ticks.begin(), ticks.end(), TickMs));
+}
+
+void BM_AnimationTicks(benchmark::State& state) {
+    Window window(AllOn);
+    window.form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+    timeTicks(state, [&] { window.form.Timer1Timer(); });
+}
+
+// The animation of P with the pane "Wertetabelle" open at N steps (0: closed, the baseline):
+// every tick changes the curve, so the pane computes and shows its N + 1 rows anew.
+void BM_ParameterTicksWithTable(benchmark::State& state) {
+    Window window(TeachingViews{});
+    window.form.ComboBox1->setCurrentIndex(AnimateParameter);
+    if (state.range(0) > 0) {
+        window.form.showValueTable();
+        window.form.TablePane->StepsEdit->setValue(static_cast<int>(state.range(0)));
+    }
+    QApplication::processEvents();
+    timeTicks(state, [&] { window.form.Timer1Timer(); });
 }
 
 }  // namespace
@@ -82,7 +107,7 @@ BENCHMARK(BM_AllThreeViews)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneView)
     ->ArgName("view")
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
@@ -90,5 +115,12 @@ BENCHMARK(BM_AnimationTicks)
     ->ArgName("choice")
     ->Arg(AnimatePoint)
     ->Arg(AnimateTransition)
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParameterTicksWithTable)
+    ->ArgName("steps")
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
     ->Iterations(500)
     ->Unit(benchmark::kMillisecond);

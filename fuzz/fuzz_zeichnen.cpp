@@ -121,15 +121,26 @@ void addCurveCommand(FuzzedDataProvider& data, const char* command) {
 }
 
 // The teaching views' commands: the image of the grid, the point pair in either layer and of
-// any kind (also kinds and layers no window writes), the transition curve at any s.
+// any kind (also kinds and layers no window writes), the tangents of the angles (any kind), the
+// transition curve at any s.
 void addTeachingCommand(FuzzedDataProvider& data) {
     InversionCircle circle{real(data), real(data), real(data)};
-    switch (data.ConsumeIntegralInRange(0, 2)) {
+    switch (data.ConsumeIntegralInRange(0, 3)) {
         case 0: addGridImageCommand(circle); break;
         case 1: {
             PlotJob.addText("#A");
             PlotJob.addText(" ");
             PlotJob.addInt(data.ConsumeIntegralInRange(-1, 2));
+            PlotJob.addInt(data.ConsumeIntegralInRange(-1, 3));
+            for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
+            PlotJob.addReal(circle.centreX);
+            PlotJob.addReal(circle.centreY);
+            PlotJob.addReal(circle.radius);
+            break;
+        }
+        case 2: {
+            PlotJob.addText("#W");
+            PlotJob.addText(" ");
             PlotJob.addInt(data.ConsumeIntegralInRange(-1, 3));
             for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
             PlotJob.addReal(circle.centreX);

@@ -56,16 +56,6 @@ bool markFits(double px, double py) {
     return isFiniteValue(std::fabs(px) + margin) && isFiniteValue(std::fabs(py) + margin);
 }
 
-// The labels and the readout in the classic picture stand on the picture as they are; for the
-// back row they grow with the texts and stand on white, so that grid lines and the axes'
-// labels beneath them cannot make them unreadable.
-void writeLabel(Canvas& canvas, int x, int y, const std::string& text) {
-    const bool transparent = canvas.transparentText();
-    if (!isClassicStyle()) canvas.setTransparentText(false);
-    canvas.textOut(x, y, text);
-    canvas.setTransparentText(transparent);
-}
-
 void markAndLabel(Canvas& canvas, double px, double py, Rgb fill, const std::string& label) {
     if (!markFits(px, py)) return;
     const int x = roundToInt(px), y = roundToInt(py);
@@ -205,6 +195,13 @@ void drawPointPair(CurveContext& context) {
         drawMarks(canvas, request, a, circle);
     }
     canvas.flush();
+}
+
+void writeLabel(Canvas& canvas, int x, int y, const std::string& text) {
+    const bool transparent = canvas.transparentText();
+    if (!isClassicStyle()) canvas.setTransparentText(false);
+    canvas.textOut(x, y, text);
+    canvas.setTransparentText(transparent);
 }
 
 PixelPoint readoutPosition() {

@@ -58,6 +58,11 @@ void addPointPairCommand(PointPairLayer layer, const PointPairRequest& request,
 // Reads the items after the command pair and draws the layer they ask for.
 void drawPointPair(CurveContext& context);
 
+// Writes a label or readout line: in the classic picture on the picture as it is; for the back
+// row (grown with the texts) on white, so that grid lines and the axes' labels beneath it
+// cannot make it unreadable.
+void writeLabel(Canvas& canvas, int x, int y, const std::string& text);
+
 // The readout's place: at the bottom left of the picture, raised with the text's scale so that
 // a larger line keeps its descenders inside.
 PixelPoint readoutPosition();

@@ -10,6 +10,7 @@
 #include "ugraph/plot_job.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/polar_curve.h"
+#include "ugraph/tangent_angles.h"
 #include "ugraph/transition_curve.h"
 #include "ugraph/viewport.h"
 
@@ -66,6 +67,8 @@ void zeichnen(Canvas& canvas) {
             drawGridImage(context);
         } else if (letter == 'A') {
             drawPointPair(context);
+        } else if (letter == 'W') {
+            drawTangents(context);
         }
     } while (!PlotJob.atEnd());
     canvas.flush();

@@ -10,9 +10,11 @@
 #include "app/number_field.h"
 #include "app/scene.h"
 #include "app/texts.h"
+#include "app/value_table.h"
 #include "desktop/export/animation_export.h"
 #include "desktop/export/picture_export.h"
 #include "desktop/export/print_page.h"
+#include "desktop/files/file_bytes.h"
 #include "desktop/files/language.h"
 #include "desktop/files/scene_file.h"
 #include "ugraph/tf_graph.h"
@@ -116,6 +118,18 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         if (const QString fault = writeSceneFile(text(request.saveScene), scene);
             !fault.isEmpty()) {
             err << "orbilux: " << fault << "\n";
+            err.flush();
+            return 1;
+        }
+    }
+    if (!request.table.empty()) {
+        const ValueTable table = valueTable(scene, request.steps.value_or(DefaultTableSteps));
+        if (const QString fault = writeFileBytes(text(request.table), valueTableCsv(table));
+            !fault.isEmpty()) {
+            err << "orbilux: "
+                << text(fillIn(translate("Orbilux", "„%1“ konnte nicht geschrieben werden"),
+                               {request.table}))
+                << ": " << fault << "\n";
             err.flush();
             return 1;
         }

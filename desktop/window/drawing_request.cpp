@@ -14,6 +14,7 @@
 #include "desktop/window/scene_document.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
+#include "desktop/window/value_table_pane.h"
 #include "ugraph/grid_switches.h"
 
 namespace {
@@ -55,6 +56,7 @@ void TForm1::PB5P() {
     showTeachingViews();
     showFormulaFeedback();
     highlightShownCurve(scene);
+    if (TablePane != nullptr && TablePane->isVisible()) TablePane->showScene(scene);
 }
 
 void TForm1::PaintBox5Paintx(Canvas& canvas, const Scene& scene, int width, int height) {

@@ -15,6 +15,7 @@
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 #include "ugraph/point_pair.h"
+#include "ugraph/tangent_angles.h"
 
 namespace {
 
@@ -55,9 +56,10 @@ void TForm1::showFormulaFeedback() {
     std::copy_n(FormulaSlots.begin() + FirstUserFunctionSlot, inputs.userFunctions.size(),
                 inputs.userFunctions.begin());
     inputs.picture = paintbox1->geometry();
-    // The point pair's readout fills the picture's bottom rows: the line stands just above it,
-    // so that both stay readable.
-    inputs.bottom = Views.pointPair ? readoutPosition().y - 1 : paintbox1->height() - 1;
+    // The point pair's readout (and the angles' line above it) fills the picture's bottom rows:
+    // the line stands just above them, so that all stay readable.
+    const int readoutTop = Views.angles ? tangentReadoutPosition().y : readoutPosition().y;
+    inputs.bottom = Views.pointPair ? readoutTop - 1 : paintbox1->height() - 1;
     inputs.font = FeedbackLine->font();
     if (inputs == shownFeedback_) return;
     shownFeedback_ = std::move(inputs);

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 #include "desktop/window/upper_case_validator.h"
+#include "desktop/window/value_table_pane.h"
 #include "ugraph/decimal_comma.h"
 
 namespace {
@@ -56,14 +58,16 @@ TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
     grid->addWidget(ParameterEdit, 1, 1, 1, 2);
     ParameterSlider = slider(this, PointSteps);
     grid->addWidget(ParameterSlider, 2, 0, 1, 3);
+    AnglesBox = new QCheckBox(tr("Winkeltreue"), this);
+    grid->addWidget(AnglesBox, 3, 0, 1, 3, Qt::AlignLeft);
     GridImageBox = new QCheckBox(tr("Gitterbild"), this);
-    grid->addWidget(GridImageBox, 3, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(GridImageBox, 4, 0, 1, 3, Qt::AlignLeft);
     SlowMotionBox = new QCheckBox(tr("Zeitlupe"), this);
     TransitionLabel = new QLabel(transitionText(0), this);
-    grid->addWidget(SlowMotionBox, 4, 0, 1, 2, Qt::AlignLeft);
-    grid->addWidget(TransitionLabel, 4, 2);
+    grid->addWidget(SlowMotionBox, 5, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(TransitionLabel, 5, 2);
     TransitionSlider = slider(this, TransitionSteps);
-    grid->addWidget(TransitionSlider, 5, 0, 1, 3);
+    grid->addWidget(TransitionSlider, 6, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     // The captions "K =" and "s = 0,50" say little on their own; the names say what is set.
     ParameterLabel->setBuddy(ParameterEdit);
@@ -95,6 +99,8 @@ void TForm1::buildTeachingPanel(QBoxLayout* sideLayout) {
             change([](TeachingViews& v, bool on) { v.pointPair = on; }));
     connect(Teaching->FreePointBox, &QCheckBox::clicked, this,
             change([](TeachingViews& v, bool on) { v.freePoint = on; }));
+    connect(Teaching->AnglesBox, &QCheckBox::clicked, this,
+            change([](TeachingViews& v, bool on) { v.setAngles(on); }));
     connect(Teaching->GridImageBox, &QCheckBox::clicked, this,
             change([](TeachingViews& v, bool on) { v.gridImage = on; }));
     connect(Teaching->SlowMotionBox, &QCheckBox::clicked, this,
@@ -116,20 +122,25 @@ void TForm1::buildTeachingPanel(QBoxLayout* sideLayout) {
 
 void TForm1::buildTeachingMenu() {
     MenuAnsicht->addSeparator();
-    const auto entry = [this](const QString& caption, bool TeachingViews::*view) {
+    using Switch = void (*)(TeachingViews&, bool);
+    const auto entry = [this](const QString& caption, Switch edit) {
         QAction* action = MenuAnsicht->addAction(caption);
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, view](bool on) {
+        connect(action, &QAction::triggered, this, [this, edit](bool on) {
             TeachingViews views = Views;
-            views.*view = on;
+            edit(views, on);
             setTeachingViews(views);
         });
         return action;
     };
-    ActionPointPair = entry(tr("Punktepaar"), &TeachingViews::pointPair);
-    ActionFreePoint = entry(tr("A frei"), &TeachingViews::freePoint);
-    ActionGridImage = entry(tr("Gitterbild"), &TeachingViews::gridImage);
-    ActionSlowMotion = entry(tr("Zeitlupe"), &TeachingViews::slowMotion);
+    ActionPointPair = entry(tr("Punktepaar"), [](TeachingViews& v, bool on) { v.pointPair = on; });
+    ActionFreePoint = entry(tr("A frei"), [](TeachingViews& v, bool on) { v.freePoint = on; });
+    ActionAngles = entry(tr("Winkeltreue"), [](TeachingViews& v, bool on) { v.setAngles(on); });
+    ActionGridImage = entry(tr("Gitterbild"), [](TeachingViews& v, bool on) { v.gridImage = on; });
+    ActionSlowMotion = entry(tr("Zeitlupe"), [](TeachingViews& v, bool on) { v.slowMotion = on; });
+    MenuAnsicht->addSeparator();
+    ActionValueTable = MenuAnsicht->addAction(tr("Wertetabelle …"), this, &TForm1::showValueTable);
+    ActionValueTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
 void TForm1::setTeachingViews(const TeachingViews& views) {
@@ -162,15 +173,17 @@ void TForm1::showTeachingViews() {
 void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
     const TeachingViews& views = inputs.views;
     const QSignalBlocker blockPair(Teaching->PointPairBox), blockFree(Teaching->FreePointBox),
-        blockGrid(Teaching->GridImageBox), blockSlow(Teaching->SlowMotionBox),
-        blockPoint(Teaching->ParameterSlider), blockTransition(Teaching->TransitionSlider);
+        blockAngles(Teaching->AnglesBox), blockGrid(Teaching->GridImageBox),
+        blockSlow(Teaching->SlowMotionBox), blockPoint(Teaching->ParameterSlider),
+        blockTransition(Teaching->TransitionSlider);
     for (auto [action, on] :
          {std::pair{ActionPointPair, views.pointPair}, std::pair{ActionFreePoint, views.freePoint},
-          std::pair{ActionGridImage, views.gridImage},
+          std::pair{ActionAngles, views.angles}, std::pair{ActionGridImage, views.gridImage},
           std::pair{ActionSlowMotion, views.slowMotion}})
         action->setChecked(on);
     Teaching->PointPairBox->setChecked(views.pointPair);
     Teaching->FreePointBox->setChecked(views.freePoint);
+    Teaching->AnglesBox->setChecked(views.angles);
     Teaching->GridImageBox->setChecked(views.gridImage);
     Teaching->SlowMotionBox->setChecked(views.slowMotion);
     Teaching->nameParameter(inputs.polar);
@@ -183,4 +196,12 @@ void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
     }
     Teaching->TransitionSlider->setValue(transitionStep(views.transition));
     Teaching->TransitionLabel->setText(transitionText(views.transition));
+}
+
+void TForm1::showValueTable() {
+    if (TablePane == nullptr) TablePane = new ValueTablePane(this, Dialogs);
+    TablePane->showScene(gatherScene(*this));
+    TablePane->show();
+    TablePane->raise();
+    TablePane->activateWindow();
 }

@@ -18,6 +18,7 @@ public:
 
     QCheckBox* PointPairBox = nullptr;    // "Punktepaar"
     QCheckBox* FreePointBox = nullptr;    // "A frei"
+    QCheckBox* AnglesBox = nullptr;       // "Winkeltreue"
     QLabel* ParameterLabel = nullptr;     // "K =" or, in polar form, "W ="
     QLineEdit* ParameterEdit = nullptr;   // k
     QSlider* ParameterSlider = nullptr;   // k over the range

@@ -43,6 +43,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class ValueTablePane;
 class QToolButton;
 class IncrementSpinEdit;
 class PaintBox;
@@ -183,6 +184,7 @@ public:
     TeachingPanel* Teaching = nullptr;
     QAction* ActionPointPair = nullptr;
     QAction* ActionFreePoint = nullptr;
+    QAction* ActionAngles = nullptr;  // "Winkeltreue"
     QAction* ActionGridImage = nullptr;
     QAction* ActionSlowMotion = nullptr;
     bool DraggingA = false;  // a mouse button went down on A and has not been released
@@ -192,6 +194,11 @@ public:
     void setTeachingViews(const TeachingViews& views);
     // Shows Views in the panel and the menu entries; draws nothing.
     void showTeachingViews();
+    // The table of values (value_table_pane.cpp), opened by "Ansicht" → "Wertetabelle …";
+    // while open it follows every drawing.
+    ValueTablePane* TablePane = nullptr;
+    QAction* ActionValueTable = nullptr;
+    void showValueTable();
     // Formula feedback (feedback_line.cpp): a line over the picture's bottom edge while a field
     // is not read as written; such fields are tinted.
     QLabel* FeedbackLine = nullptr;

@@ -120,6 +120,19 @@ TEST_F(CommandOptionsTest, AcceptedLinesSetTheScenesFieldsAsTyped) {
              s.view.antialias = true;
          }},
         {{"--save-scene", "a.ORBILUX", "--radius", "1"}, [](Scene& s) { s.radius = "1"; }},
+        // The angles show at the point pair: switching them on shows it at the scene's K.
+        {{"--export", "x.png", "--angles", "on"},
+         [](Scene& s) {
+             s.views.pointPair = true;
+             s.views.angles = true;
+         }},
+        {{"--table", "t.csv", "--point", "2", "--angles=on", "--steps", "10"},
+         [](Scene& s) {
+             s.views.pointPair = true;
+             s.views.parameter = "2";
+             s.views.angles = true;
+         }},
+        {{"--export", "x.png", "--angles", "off"}, [](Scene&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -170,7 +183,20 @@ TEST_F(CommandOptionsTest, RefusedLinesSayWhyInGerman) {
         {{"--export", "b.png", "extra"}, "unbekannte Option „extra“"},
         {{"--export", "b.png", "--presentation=on"}, "unbekannte Option „--presentation=on“"},
         {{"--p", "2"},
-         "--export DATEI fehlt (die Optionen gelten nur für den Export oder --save-scene)"},
+         "--export DATEI fehlt (die Optionen gelten nur für den Export, --save-scene oder "
+         "--table)"},
+        {{"--export", "b.png", "--angles", "ja"}, "--angles: erwartet on oder off, nicht „ja“"},
+        {{"--table", "t.csv", "--steps", "0"},
+         "--steps: erwartet eine ganze Zahl von 1 bis 100000, nicht „0“"},
+        {{"--table", "t.csv", "--steps", "10000000"},
+         "--steps: erwartet eine ganze Zahl von 1 bis 100000, nicht „10000000“"},
+        {{"--table", "t.csv", "--steps", "-5"},
+         "--steps: erwartet eine ganze Zahl von 1 bis 100000, nicht „-5“"},
+        {{"--table", "t.csv", "--steps", "zehn"},
+         "--steps: erwartet eine ganze Zahl von 1 bis 100000, nicht „zehn“"},
+        {{"--export", "b.png", "--steps", "10"}, "--steps gilt nur mit --table"},
+        {{"--table", "t.txt"}, "--table: die Tabelle muss auf .csv enden, nicht „t.txt“"},
+        {{"--table"}, "--table braucht einen Wert"},
         {{"--export", "b.jpg"},
          "--export: die Datei muss auf .png, .svg, .pdf oder .gif enden, nicht „b.jpg“"},
         {{"--export"}, "--export braucht einen Wert"},
@@ -322,10 +348,24 @@ TEST_F(CommandOptionsTest, FileOptionsGoIntoTheRequest) {
              r.p = "2";
          },
          false},
+        // A table alone, without a picture, and beside one.
+        {{"--table", "werte.CSV", "--steps", "1000"},
+         [](ExportRequest& r) {
+             r.table = "werte.CSV";
+             r.steps = 1000;
+         },
+         false},
+        {{"--table=w.csv", "--export", "b.pdf"},
+         [](ExportRequest& r) {
+             r.table = "w.csv";
+             r.file = "b.pdf";
+         },
+         true},
     };
     const auto fields = [](const ExportRequest& r) {
         return std::tuple(r.file, r.scene, r.saveScene, r.width, r.height, r.curve, r.p, r.scaleCm,
-                          r.landscape, r.blackAndWhite, r.animate, r.frames, r.delayMs);
+                          r.landscape, r.blackAndWhite, r.animate, r.frames, r.delayMs, r.table,
+                          r.steps);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -366,7 +406,8 @@ TEST_F(CommandOptionsTest, HelpExplainsEveryOptionAndVersionIsTheProjects) {
           "--zoom",         "--size",       "--grid",          "--fine-grid",     "--curve",
           "--point",        "--free-point", "--inverted-grid", "--morph",         "--scale-cm",
           "--paper",        "--bw",         "--animate",       "--frames",        "--delay",
-          "--presentation", "--antialias",  "--save-scene",    "--scene",         "Rückgabewert"}) {
+          "--presentation", "--antialias",  "--save-scene",    "--scene",         "--angles",
+          "--table",        "--steps",      "Rückgabewert"}) {
         SCOPED_TRACE(option);
         EXPECT_NE(help.find(option), std::string::npos);
     }

@@ -7,6 +7,7 @@
 #include "../ugraph/recording_canvas.h"
 #include "app/draw_scene.h"
 #include "app/scene.h"
+#include "ugraph/plot_job.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -42,6 +43,36 @@ TEST_F(DrawSceneTest, PresentationShowsAtLeastTheStartPicturesRegion) {
         EXPECT_NEAR(Viewport.xmin, -c.halfWidth, 1e-9);
         EXPECT_NEAR(Viewport.ymax, c.halfHeight, 1e-9);
         EXPECT_NEAR(Viewport.ymin, -c.halfHeight, 1e-9);
+    }
+}
+
+// The angles belong to the point pair: alone they add nothing; with it, their command stands
+// after the curves and before the pair's marks, which are drawn over the tangents.
+TEST_F(DrawSceneTest, AnglesAddTheirCommandOnlyWithThePointPair) {
+    const struct {
+        const char* what;
+        bool pointPair, angles;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"start", false, false, {"#F", "#i"}},
+        {"angles alone", false, true, {"#F", "#i"}},
+        {"point pair", true, false, {"#A", "#F", "#i", "#A"}},
+        {"point pair with angles", true, true, {"#A", "#F", "#i", "#W", "#A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.views.pointPair = c.pointPair;
+        scene.views.angles = c.angles;
+        RecordingCanvas canvas;
+        drawScene(scene, canvas, 784, 682, nullptr);
+        std::vector<std::string> commands;
+        for (const std::string& item : PlotJob.items())
+            if (item.size() == 2 && item[0] == '#') commands.push_back(item);
+        EXPECT_EQ(commands, c.commands);
+        if (!c.pointPair) {
+            EXPECT_EQ(PlotJob.items().size(), 14u);
+        }
     }
 }
 

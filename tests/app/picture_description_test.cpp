@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/draw_scene.h"
 #include "app/scene.h"
 #include "app/texts.h"
 #include "fktint/interpreter_state.h"
@@ -53,6 +54,20 @@ TEST_F(PictureDescription, NamesFormFormulasRangeAndCircleAsDrawn) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(describePicture(c.scene), c.text);
     }
+}
+
+// With the angles on, the readout of both tangents follows the point pair's, as drawn.
+TEST_F(PictureDescription, NamesTheAnglesAfterThePointPair) {
+    Scene scene;
+    scene.xFormula = "K";
+    scene.yFormula = "K";
+    scene.views.pointPair = true;
+    scene.views.parameter = "1";
+    loadSceneFormulas(scene);
+    EXPECT_EQ(describePicture(scene).find("Tangente"), std::string::npos);
+    scene.views.angles = true;
+    const std::string text = describePicture(scene);
+    EXPECT_TRUE(text.ends_with("Tangente zu MA: 0,0°   Bildtangente zu MA′: 0,0°")) << text;
 }
 
 TEST_F(PictureDescription, SpeaksTheRunsLanguage) {

@@ -129,6 +129,21 @@ TEST(SceneFile, UnknownKeysAreIgnoredAndLaterKeysMayBeMissing) {
     EXPECT_EQ(read.scene, earlier);
 }
 
+// The angles came after the teaching views: written only when on, so that a lesson without
+// them is the file it always was; a file without the key shows them off.
+TEST(SceneFile, AnglesAreWrittenOnlyWhenOn) {
+    Scene withAngles = unusualScene();
+    withAngles.views.setAngles(true);
+    const std::string written = sceneToJson(withAngles);
+    EXPECT_EQ(json::parse(written)["views"]["angles"], true);
+    EXPECT_EQ(sceneFromJson(written).scene, withAngles);
+    EXPECT_FALSE(json::parse(sceneToJson(unusualScene()))["views"].contains("angles"));
+    json withoutKey = json::parse(written);
+    withoutKey["views"].erase("angles");
+    EXPECT_FALSE(sceneFromJson(withoutKey.dump()).scene.views.angles);
+    EXPECT_EQ(sceneFromJson(withValue("views", "ja", "angles")).error.empty(), false);
+}
+
 TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
     const std::string good = sceneToJson(Scene{});
     const struct {

@@ -8,6 +8,7 @@
 #include "desktop/cli/command_line.h"
 #include "desktop/window/teaching_panel.h"
 #include "ugraph/point_pair.h"
+#include "ugraph/tangent_angles.h"
 #include "window_fixture.h"
 
 namespace {
@@ -101,14 +102,22 @@ TEST(CommandLineFeedback, ExportPrintsTheMessagesAndStillWritesThePicture) {
 
 TEST_F(WindowTest, TheLineStandsAboveThePointPairsReadout) {
     type(form->Edit2, "2*COS(K)+");
-    for (const bool presentation : {false, true}) {
-        SCOPED_TRACE(presentation);
-        form->setPresentation(presentation);
-        form->setTeachingViews({.pointPair = true});
+    const struct {
+        bool presentation, angles;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "presentation " << c.presentation << ", angles " << c.angles);
+        form->setPresentation(c.presentation);
+        TeachingViews views{.pointPair = true};
+        views.angles = c.angles;
+        form->setTeachingViews(views);
         QApplication::processEvents();
         form->PB5P();
         ASSERT_TRUE(form->FeedbackLine->isVisible());
-        const int readoutTop = form->paintbox1->y() + readoutPosition().y;
+        // With the angles their line stands above the pair's readout.
+        const int readoutTop =
+            form->paintbox1->y() + (c.angles ? tangentReadoutPosition() : readoutPosition()).y;
         EXPECT_LT(form->FeedbackLine->geometry().bottom(), readoutTop);
         EXPECT_GT(form->FeedbackLine->geometry().bottom(), readoutTop - 4) << "just above it";
     }
