@@ -50,7 +50,10 @@ Rgb RasterCanvas::pixelAt(int x, int y) const {
             static_cast<std::uint8_t>(v >> 16)};
 }
 
-void RasterCanvas::clear() { std::fill(pixels_.begin(), pixels_.end(), packed(colors::White)); }
+void RasterCanvas::clear() {
+    std::fill(pixels_.begin(), pixels_.end(), packed(colors::White));
+    textBoxes_.clear();
+}
 
 void RasterCanvas::put(long long x, long long y, std::uint32_t value) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -441,6 +444,10 @@ void RasterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
     // is not laid out at all there.
     if (topLeft.x >= width_ || topLeft.y >= height_) return;
     const TextBitmap& bitmap = text_->render(font(), size, utf8);
+    const int left = std::min(0, bitmap.left);
+    const int right = std::max(text_->advance(font(), size, utf8), bitmap.left + bitmap.width);
+    textBoxes_.push_back({topLeft.x + left, topLeft.y, right - left,
+                          std::max(text_->lineHeight(font(), size), bitmap.height)});
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const std::uint8_t* p = bitmap.rgba.data() + (static_cast<std::size_t>(y) * bitmap.width + x) * 4;

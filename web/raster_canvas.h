@@ -32,6 +32,16 @@ public:
     // Back to white, with the same size.
     void clear();
 
+    // The box of each text drawn since the canvas was made or cleared, in pixels: where the
+    // browser's font puts its glyphs, which may differ from the desktop's font.
+    struct TextBox {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const std::vector<TextBox>& textBoxes() const { return textBoxes_; }
+
     // The 32-bit value of an opaque colour in the buffer.
     static std::uint32_t packed(Rgb color);
 
@@ -68,4 +78,5 @@ private:
     bool smooth_;
     TextPainter* text_;
     std::vector<std::uint32_t> pixels_;
+    std::vector<TextBox> textBoxes_;
 };
