@@ -5,12 +5,17 @@
 #include <cstdlib>
 
 #include "fktint/cp1252.h"
+#include "ugraph/solid_polyline.h"
 #include "web/text_painter.h"
 
 namespace {
 
 // One pixel on, two off (a cosmetic dotted pen).
 constexpr long long DotPeriod = 3;
+
+// Runs with a point farther away than this are stepped in doubles (thinSegment), as the
+// desktop's canvas leaves them to QPainter after cutting them.
+constexpr double SafeCoordinate = 1 << 20;
 // Ellipses larger than this are drawn row by row from their equation: the midpoint walk would
 // take a step for every pixel of their outline, also far outside the picture.
 constexpr double ThinEllipseLimit = 32768;
@@ -275,7 +280,24 @@ void RasterCanvas::smoothSegment(Point from, Point to, double penWidth) {
     }
 }
 
+bool RasterCanvas::writesSolidPolyline(std::span<const PixelPoint> points) const {
+    // As the desktop's canvas: a run of more than one segment, or a slanted one, with a solid
+    // thin pen and no point so far away that the fixed-point steps could not hold it.
+    const bool axisLine =
+        points.size() == 2 && (points[0].x == points[1].x || points[0].y == points[1].y);
+    if (axisLine || smooth_ || pen().style != PenStyle::Solid || pen().width > 1 ||
+        width_ > LargestPolylineImage || height_ > LargestPolylineImage)
+        return false;
+    return std::all_of(points.begin(), points.end(), [](PixelPoint p) {
+        return std::abs(double(p.x)) < SafeCoordinate && std::abs(double(p.y)) < SafeCoordinate;
+    });
+}
+
 void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
+    if (writesSolidPolyline(points)) {
+        writeSolidPolyline({pixels_.data(), width_, width_, height_}, points, packed(pen().color));
+        return;
+    }
     const int penWidth = std::max(pen().width, 1);
     if (penWidth == 1 && !smooth_) {
         long long phase = 0;

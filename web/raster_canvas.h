@@ -68,6 +68,9 @@ private:
     void fillDisc(Point centre, double diameter, std::uint32_t value);
     // A 1-pixel outline of the ellipse in the box of that width and height from (left, top).
     void thinEllipse(int left, int top, int width, int height);
+    // Whether the run is written by writeSolidPolyline (ugraph/solid_polyline.h), with the
+    // pixels of the desktop's canvas at every joint.
+    bool writesSolidPolyline(std::span<const PixelPoint> points) const;
     // Whether the pattern of the current pen is on at that pixel of the run.
     bool patternOn(long long position) const;
     // The run cut, in doubles, to the picture widened by the pen; false when nothing is left.
