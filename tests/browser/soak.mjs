@@ -11,7 +11,7 @@ import { readFileSync, readdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchBrowser, openPage, settle } from './lib/browser.mjs';
-import { memorySample, mebibytes } from './lib/memory.mjs';
+import { WatchWasmMemories, memorySample, mebibytes } from './lib/memory.mjs';
 import { FieldIds, chooseLibraryCurve, click, drag, libraryEntries, openSceneText, pressReturnIn,
          setSwitch, isOn, typeInto } from './lib/page_actions.mjs';
 import { sceneFixtureDir } from './lib/paths.mjs';
@@ -82,7 +82,7 @@ const browser = await launchBrowser();
 let failed = false;
 const downloads = mkdtempSync(path.join(tmpdir(), 'orbilux-soak-'));
 try {
-  const watched = await openPage(browser);
+  const watched = await openPage(browser, { beforeLoad: page => page.evaluateOnNewDocument(WatchWasmMemories) });
   const { page } = watched;
   // Saved files go to a folder of the run's own, not the home folder.
   const cdp = await page.createCDPSession();
