@@ -44,7 +44,10 @@ async function randomPixel(page) {
 
 const actions = {
   async type(page) {
-    const id = pick(FieldIds);
+    // The fields in view: polar hides Y = f(K), presentation all but the picture.
+    const shown = await page.evaluate(ids => ids.filter(id => document.getElementById(id).offsetParent !== null), FieldIds);
+    if (shown.length === 0) return;
+    const id = pick(shown);
     await typeInto(page, id, pick(formulas));
     if (random() < 0.5) await click(page, 'draw'); else await pressReturnIn(page, id);
   },
