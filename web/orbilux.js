@@ -473,11 +473,18 @@
 
   function bindReference() {
     $("reference-search").addEventListener("input", showReference);
-    $("function-reference").addEventListener("click", () => {
+    const openReference = () => {
       showReference();
       const dialog = $("reference-dialog");
       if (!dialog.open) dialog.show();
       $("reference-search").focus();
+    };
+    $("function-reference").addEventListener("click", openReference);
+    // F1, as in the desktop's menu "Hilfe".
+    document.addEventListener("keydown", (event) => {
+      if (event.key !== "F1") return;
+      event.preventDefault();
+      openReference();
     });
     $("reference-close").addEventListener("click", () => $("reference-dialog").close());
     $("reference-dialog").addEventListener("keydown", (event) => {
