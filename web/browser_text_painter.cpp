@@ -85,7 +85,6 @@ const TextBitmap& BrowserTextPainter::render(const CanvasFont& font, int pixelSi
     const std::string color = cssColor(font.color);
     std::string key = css + '\n' + color + '\n' + std::string(text);
     if (const auto found = bitmaps_.find(key); found != bitmaps_.end()) return found->second;
-    if (bitmaps_.size() >= CacheLimit) bitmaps_.clear();
     lineHeight(font, pixelSize);
     const int line = lineHeights_[css];
     // Room for glyphs that reach beyond the advance on either side.
@@ -102,5 +101,10 @@ const TextBitmap& BrowserTextPainter::render(const CanvasFont& font, int pixelSi
         bitmap.rgba.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 4);
         copyRenderedText(bitmap.rgba.data());
     }
+    if (bitmaps_.size() >= CacheLimit || bitmapBytes_ + bitmap.rgba.size() > CacheBytes) {
+        bitmaps_.clear();
+        bitmapBytes_ = 0;
+    }
+    bitmapBytes_ += bitmap.rgba.size();
     return bitmaps_.emplace(std::move(key), std::move(bitmap)).first->second;
 }

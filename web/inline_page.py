@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Puts the browser edition into one file: the page with its style sheet, the core (a script
 holding the wasm) and the page's script inlined, so that it opens from file:// with nothing
-fetched.
-   inline_page.py PAGE.html STYLE.css CORE.js PAGE.js OUTPUT.html"""
+fetched. A marker <!-- glyph NAME --> becomes the desktop's tool-button picture NAME.svg from
+GLYPHS, drawn in the page and hidden from screen readers (its button is named by its label).
+   inline_page.py PAGE.html STYLE.css CORE.js PAGE.js GLYPHS OUTPUT.html"""
+import os
+import re
 import sys
 
-page, style, core, script, output = sys.argv[1:6]
+page, style, core, script, glyphs, output = sys.argv[1:7]
 
 
 def read(path):
@@ -26,7 +29,13 @@ def core_script(text):
             "\n  return createOrbilux;\n})();")
 
 
+def glyph(match):
+    svg = read(os.path.join(glyphs, match.group(1) + ".svg")).strip()
+    return svg.replace("<svg ", '<svg aria-hidden="true" focusable="false" class="glyph" ', 1)
+
+
 html = read(page)
+html = re.sub(r"<!-- glyph (\w+) -->", glyph, html)
 for marker, replacement in (
         ("<!-- style -->", "<style>\n" + read(style) + "\n</style>"),
         ("<!-- core -->", inline_script(core_script(read(core)))),

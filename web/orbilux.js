@@ -10,14 +10,15 @@
   const ViewIds = { pointPair: "point-pair", freePoint: "free-point", gridImage: "grid-image", slowMotion: "slow-motion" };
   const StoredCurves = "orbilux.ownCurves";
   const StoredLanguage = "orbilux.language";
-  const TickMs = 20;
+  // The formula fields the reference inserts into, as the desktop's: the last one used.
+  const FormulaFieldIds = ["field-x", "field-y", "field-from", "field-to"];
 
   let core = null;
   let picture, context;
   let timer = null;
   let state = null;
   let listEntries = [];
-  let activeEntry = -1;
+  let lastFormulaField = "field-x";
   let resolveReady;
   const ready = new Promise((resolve) => { resolveReady = resolve; });
 
@@ -69,8 +70,8 @@
     });
     choice.value = String(state.animation);
     const animate = $("animate");
-    animate.textContent = tr(state.animating ? "TForm1|Abbruch" : "TForm1|Animation");
-    animate.setAttribute("aria-label", tr(state.animating ? "TForm1|Animation abbrechen" : "TForm1|Animation starten"));
+    animate.textContent = state.animateCaption;
+    animate.setAttribute("aria-label", state.animateName);
     press("animate", state.animating);
     press("grid", state.grid);
     press("fine-grid", state.fineGrid);
@@ -91,7 +92,12 @@
     for (const [name, id] of Object.entries(FieldIds)) {
       $(id).setAttribute("aria-invalid", state.rejected.includes(name) ? "true" : "false");
     }
-    if ($("feedback").textContent !== state.feedback) $("feedback").textContent = state.feedback;
+    const feedback = $("feedback");
+    if (feedback.textContent !== state.feedback) {
+      const before = feedback.textContent;
+      feedback.setAttribute("aria-live", core.feedbackAtOnce(before !== "", before) ? "assertive" : "polite");
+      feedback.textContent = state.feedback;
+    }
     if ($("picture-description").textContent !== state.description) $("picture-description").textContent = state.description;
     if (!state.animating) showList();
   }
@@ -105,60 +111,67 @@
 
   function message(text) { $("message").textContent = text; }
 
-  // ---- the curve list: entries from the core, headings not selectable
+  // ---- the curve list: entries, search, highlight and keys are the core's
   function showList() {
     const list = $("library-list");
-    const data = JSON.parse(core.curveList($("library-search").value));
-    const entries = [];
-    const groups = [["own", "Orbilux|Eigene Kurven"], ["library", "Orbilux|Mitgelieferte Kurven"]];
-    const key = JSON.stringify(data);
-    if (list.dataset.shown === key) return;
-    list.dataset.shown = key;
-    list.replaceChildren();
-    for (const [group, heading] of groups) {
-      if (group === "own" && data.own.length === 0) continue;
-      const head = document.createElement("div");
-      head.className = "heading-entry";
-      head.setAttribute("role", "presentation");
-      head.textContent = tr(heading);
-      list.append(head);
-      for (const entry of data[group]) {
-        const option = document.createElement("div");
-        option.setAttribute("role", "option");
-        option.id = "curve-" + entries.length;
-        option.textContent = entry.name;
-        option.title = entry.name;
-        option.setAttribute("aria-selected", entry.shown ? "true" : "false");
-        const index = entries.length;
-        option.addEventListener("click", () => chooseEntry(index));
-        entries.push({ own: group === "own", name: entry.name, element: option });
-        list.append(option);
+    const data = JSON.parse(core.curveList());
+    const key = JSON.stringify(data.entries);
+    if (list.dataset.shown !== key) {
+      list.dataset.shown = key;
+      list.replaceChildren();
+      listEntries = [];
+      for (const entry of data.entries) {
+        const element = document.createElement("div");
+        element.textContent = entry.name;
+        if (entry.kind === "curve") {
+          element.setAttribute("role", "option");
+          element.id = "curve-" + entry.index;
+          element.title = entry.name;
+          element.addEventListener("click", () => chooseEntry(entry.index));
+          listEntries.push({ index: entry.index, element });
+        } else {
+          element.className = entry.kind === "heading" ? "heading-entry" : "message-entry";
+          element.setAttribute("role", "presentation");
+        }
+        list.append(element);
       }
     }
-    listEntries = entries;
-    const shown = entries.findIndex((e) => e.element.getAttribute("aria-selected") === "true");
-    setActive(shown >= 0 ? shown : Math.min(activeEntry, entries.length - 1), false);
+    showHighlight(data.highlighted);
   }
 
-  function setActive(index, scroll) {
-    activeEntry = index;
+  function showHighlight(index) {
     const list = $("library-list");
-    for (const e of listEntries) e.element.classList.remove("active");
-    if (index < 0 || !listEntries[index]) {
-      list.removeAttribute("aria-activedescendant");
-      return;
+    let shown = null;
+    for (const entry of listEntries) {
+      const on = entry.index === index;
+      entry.element.classList.toggle("active", on);
+      entry.element.setAttribute("aria-selected", on ? "true" : "false");
+      if (on) shown = entry.element;
     }
-    const element = listEntries[index].element;
-    element.classList.add("active");
-    list.setAttribute("aria-activedescendant", element.id);
-    if (scroll) element.scrollIntoView({ block: "nearest" });
+    if (shown) {
+      list.setAttribute("aria-activedescendant", shown.id);
+      if (list.dataset.scrolledTo !== shown.id) {
+        list.dataset.scrolledTo = shown.id;
+        shown.scrollIntoView({ block: "nearest" });
+      }
+    } else {
+      list.removeAttribute("aria-activedescendant");
+      list.dataset.scrolledTo = "";
+    }
   }
 
   function chooseEntry(index) {
-    const entry = listEntries[index];
-    if (!entry) return;
-    act(() => core.chooseCurve(entry.own, entry.name));
-    setActive(index, true);
+    act(() => core.chooseEntry(index));
+  }
+
+  // A key in the search field or the list: the core says what it does.
+  function listKey(event, inList) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    let done = "";
+    act(() => { done = core.listKey(inList, event.key); });
+    if (done === "") return;
+    event.preventDefault();
+    if (done === "enterList") $("library-list").focus();
   }
 
   // ---- files
@@ -182,8 +195,9 @@
     return fault;
   }
 
+  // The file's bytes as they are: the core refuses what is no UTF-8, as the desktop does.
   async function openSceneFile(file) {
-    const fault = openSceneText(await file.text());
+    const fault = openSceneText(new Uint8Array(await file.arrayBuffer()));
     message(fault === "" ? "" : trWith("Orbilux", "Die Datei „%1“ kann nicht gelesen werden: %2.", file.name, fault));
   }
 
@@ -203,7 +217,7 @@
         core.tick();
         paint();
         showState();
-      }, TickMs);
+      }, core.tickMilliseconds());
     } else if (!core.animating()) {
       stopTimer();
     }
@@ -316,7 +330,17 @@
   function bindControls() {
     for (const [name, id] of Object.entries(FieldIds)) {
       const field = $(id);
-      field.addEventListener("input", () => core.setField(name, field.value));
+      field.addEventListener("input", () => {
+        const typed = field.value;
+        const shown = core.setField(name, typed);
+        if (shown === typed) return;
+        // Upper case may lengthen the text ("ß": "SS"); the cursor keeps its place from the end.
+        const fromEnd = typed.length - field.selectionEnd;
+        field.value = shown;
+        const at = Math.max(0, shown.length - fromEnd);
+        field.setSelectionRange(at, at);
+      });
+      if (FormulaFieldIds.includes(id)) field.addEventListener("focus", () => { lastFormulaField = id; });
       field.addEventListener("keydown", (event) => {
         if (event.key !== "Enter") return;
         event.preventDefault();
@@ -383,39 +407,88 @@
       showState();
     });
     const search = $("library-search");
-    search.addEventListener("input", () => { activeEntry = -1; showList(); });
-    search.addEventListener("keydown", (event) => {
-      if (event.key !== "ArrowDown" && event.key !== "Enter") return;
+    search.addEventListener("input", () => {
+      core.setListSearch(search.value);
+      showList();
+    });
+    search.addEventListener("keydown", (event) => listKey(event, false));
+    $("library-list").addEventListener("keydown", (event) => listKey(event, true));
+    $("library-list").addEventListener("focus", () => {
+      core.enterList();
+      showList();
+    });
+    bindReference();
+  }
+
+  // ---- the function reference: the core's entries and search; Return or a double-click on a
+  // row puts it into the formula field used last, as the desktop's reference does; the table is
+  // one stop of Tab, the arrow keys move between its rows.
+  let referenceRows = [];
+  function showReference() {
+    const body = $("reference-rows");
+    const entries = JSON.parse(core.functionReference($("reference-search").value));
+    body.replaceChildren();
+    referenceRows = entries.map((entry, i) => {
+      const row = document.createElement("tr");
+      row.tabIndex = i === 0 ? 0 : -1;
+      for (const text of [entry.name, entry.kind, entry.description, entry.example]) {
+        const cell = document.createElement("td");
+        cell.textContent = text;
+        row.append(cell);
+      }
+      row.addEventListener("dblclick", () => insertReference(entry));
+      row.addEventListener("click", () => focusReferenceRow(i));
+      row.addEventListener("keydown", (event) => {
+        const steps = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 };
+        if (event.key in steps) focusReferenceRow(Math.max(0, Math.min(referenceRows.length - 1, i + steps[event.key])));
+        else if (event.key === "Home") focusReferenceRow(0);
+        else if (event.key === "End") focusReferenceRow(referenceRows.length - 1);
+        else if (event.key === "Enter") insertReference(entry);
+        else return;
+        event.preventDefault();
+      });
+      body.append(row);
+      return row;
+    });
+  }
+
+  function focusReferenceRow(index) {
+    referenceRows.forEach((row, i) => {
+      row.tabIndex = i === index ? 0 : -1;
+      row.setAttribute("aria-selected", i === index ? "true" : "false");
+    });
+    if (referenceRows[index]) referenceRows[index].focus();
+  }
+
+  function insertReference(entry) {
+    const id = $(lastFormulaField).hidden ? "field-x" : lastFormulaField;
+    const field = $(id);
+    const start = field.selectionStart ?? field.value.length;
+    const end = field.selectionEnd ?? start;
+    field.setRangeText(entry.inserted, start, end, "end");
+    if (entry.cursorInside) field.setSelectionRange(field.selectionEnd - 1, field.selectionEnd - 1);
+    field.dispatchEvent(new Event("input", { bubbles: true }));
+    field.focus();
+  }
+
+  function bindReference() {
+    $("reference-search").addEventListener("input", showReference);
+    const openReference = () => {
+      showReference();
+      const dialog = $("reference-dialog");
+      if (!dialog.open) dialog.show();
+      $("reference-search").focus();
+    };
+    $("function-reference").addEventListener("click", openReference);
+    // F1, as in the desktop's menu "Hilfe".
+    document.addEventListener("keydown", (event) => {
+      if (event.key !== "F1") return;
       event.preventDefault();
-      if (!core.chooseFirstMatch(search.value)) return;
-      paint();
-      showState();
-      $("library-list").focus();
+      openReference();
     });
-    $("library-list").addEventListener("keydown", (event) => {
-      const steps = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 };
-      if (event.key in steps) {
-        event.preventDefault();
-        const next = Math.max(0, Math.min(listEntries.length - 1, activeEntry + steps[event.key]));
-        chooseEntry(next);
-      } else if (event.key === "Home" || event.key === "End") {
-        event.preventDefault();
-        chooseEntry(event.key === "Home" ? 0 : listEntries.length - 1);
-      } else if (event.key === "Enter" || event.key === " ") {
-        event.preventDefault();
-        chooseEntry(Math.max(activeEntry, 0));
-      }
-    });
-    $("function-reference").addEventListener("click", () => {
-      const list = $("reference-list");
-      if (!list.childElementCount) {
-        for (const name of JSON.parse(core.functionNames())) {
-          const item = document.createElement("li");
-          item.textContent = name;
-          list.append(item);
-        }
-      }
-      $("reference-dialog").showModal();
+    $("reference-close").addEventListener("click", () => $("reference-dialog").close());
+    $("reference-dialog").addEventListener("keydown", (event) => {
+      if (event.key === "Escape") $("reference-dialog").close();
     });
   }
 
@@ -425,6 +498,7 @@
     $("language").value = code;
     translatePage();
     $("library-list").dataset.shown = "";
+    if ($("reference-dialog").open) showReference();
     paint();
     showState();
   }
@@ -436,6 +510,7 @@
     centrePixel: () => JSON.parse(core.state()).centre,
     pointAPixel: () => JSON.parse(core.state()).pointA,
     setPictureSize: (width, height) => act(() => core.setSize(width, height)),
+    textBoxes: () => JSON.parse(core.textBoxes()),
     redrawTimes: (n) => {
       const times = [];
       for (let i = 0; i < n; ++i) {

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "app/animation_control.h"
 
 #include "web/browser_text_painter.h"
 #include "web/page_session.h"
@@ -32,7 +36,8 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("height", +[] { return page().height(); });
     function("setSize", +[](int w, int h) { page().setSize(w, h); });
     function("draw", +[] { page().draw(); });
-    function("setField", +[](std::string name, std::string text) { page().setField(name, text); });
+    function("textBoxes", +[] { return page().textBoxes(); });
+    function("setField", +[](std::string name, std::string text) { return page().setField(name, text); });
     function("setPolar", +[](bool polar) { page().setPolar(polar); });
     function("setAnimationChoice", +[](int choice) { page().setAnimationChoice(choice); });
     function("pointerDown", +[](int x, int y) { page().pointerDown(x, y); });
@@ -61,10 +66,14 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("text", +[](std::string context, std::string german) {
         return PageSession::text(context, german);
     });
-    function("functionNames", +[] { return PageSession::functionNames(); });
-    function("curveList", +[](std::string search) { return page().curveList(search); });
-    function("chooseCurve", +[](bool own, std::string name) { return page().chooseCurve(own, name); });
-    function("chooseFirstMatch", +[](std::string search) { return page().chooseFirstMatch(search); });
+    function("functionReference", +[](std::string search) {
+        return PageSession::functionReference(search);
+    });
+    function("setListSearch", +[](std::string search) { page().setListSearch(search); });
+    function("curveList", +[] { return page().curveList(); });
+    function("chooseEntry", +[](int index) { return page().chooseEntry(index); });
+    function("listKey", +[](bool inList, std::string key) { return page().listKey(inList, key); });
+    function("enterList", +[] { page().enterList(); });
     function("sceneJson", +[] { return page().sceneJson(); });
     function("openScene", +[](std::string bytes) { return page().openScene(bytes); });
     function("ownCurvesJson", +[] { return page().ownCurvesJson(); });
@@ -73,4 +82,9 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("suggestedOwnCurveName", +[] { return page().suggestedOwnCurveName(); });
     function("saveOwnCurve", +[](std::string name) { return page().saveOwnCurve(name); });
     function("state", +[] { return page().state(); });
+    // What the feedback line showed before: "" with hadLine false when there was no line.
+    function("feedbackAtOnce", +[](bool hadLine, std::string before) {
+        return page().feedbackAtOnce(hadLine ? std::optional<std::string>(before) : std::nullopt);
+    });
+    function("tickMilliseconds", +[] { return AnimationTickMilliseconds; });
 }

@@ -1,26 +1,30 @@
 #include "web/page_session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/animation_choice.h"
+#include "app/animation_control.h"
 #include "app/animation_step.h"
 #include "app/curve_choice.h"
 #include "app/curve_library.h"
 #include "app/draw_scene.h"
+#include "app/feedback_line.h"
 #include "app/formula_feedback.h"
+#include "app/function_reference.h"
 #include "app/number_field.h"
 #include "app/picture_description.h"
+#include "app/own_curve_edits.h"
+#include "app/picture_keys.h"
 #include "app/picture_navigation.h"
 #include "app/quiet_checking.h"
 #include "app/scene_file.h"
 #include "app/teaching_job.h"
 #include "app/teaching_sliders.h"
 #include "app/texts.h"
-#include "app/utf8_text.h"
-#include "fktint/cp1252.h"
-#include "fktint/function_names.h"
+#include "app/typed_fields.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/viewport.h"
 
@@ -31,17 +35,56 @@ using Json = nlohmann::json;
 // A wheel notch zooms by this ratio (app/picture_navigation.cpp).
 constexpr double NotchRatio = 1.1;
 
-std::string* fieldOf(Scene& scene, const std::string& name) {
-    if (name == "x") return &scene.xFormula;
-    if (name == "y") return &scene.yFormula;
-    if (name == "p") return &scene.p;
-    if (name == "from") return &scene.from;
-    if (name == "to") return &scene.to;
-    if (name == "cx") return &scene.centreX;
-    if (name == "cy") return &scene.centreY;
-    if (name == "r") return &scene.radius;
-    if (name == "k") return &scene.views.parameter;
-    return nullptr;
+struct PageField {
+    std::string* text;
+    TypedField typed;
+};
+
+std::optional<PageField> fieldOf(Scene& scene, const std::string& name) {
+    if (name == "x") return PageField{&scene.xFormula, TypedField::XFormula};
+    if (name == "y") return PageField{&scene.yFormula, TypedField::YFormula};
+    if (name == "p") return PageField{&scene.p, TypedField::P};
+    if (name == "from") return PageField{&scene.from, TypedField::From};
+    if (name == "to") return PageField{&scene.to, TypedField::To};
+    if (name == "cx") return PageField{&scene.centreX, TypedField::CentreX};
+    if (name == "cy") return PageField{&scene.centreY, TypedField::CentreY};
+    if (name == "r") return PageField{&scene.radius, TypedField::Radius};
+    if (name == "k") return PageField{&scene.views.parameter, TypedField::PointParameter};
+    return std::nullopt;
+}
+
+PictureKey pictureKeyOf(const std::string& key) {
+    if (key == " ") return PictureKey::Space;
+    if (key == "+") return PictureKey::Plus;
+    if (key == "-") return PictureKey::Minus;
+    if (key == "0") return PictureKey::Zero;
+    if (key == "ArrowLeft") return PictureKey::Left;
+    if (key == "ArrowRight") return PictureKey::Right;
+    if (key == "ArrowUp") return PictureKey::Up;
+    if (key == "ArrowDown") return PictureKey::Down;
+    return PictureKey::Other;
+}
+
+ListKey listKeyOf(const std::string& key) {
+    if (key == "ArrowUp") return ListKey::Up;
+    if (key == "ArrowDown") return ListKey::Down;
+    if (key == "PageUp") return ListKey::PageUp;
+    if (key == "PageDown") return ListKey::PageDown;
+    if (key == "Home") return ListKey::Home;
+    if (key == "End") return ListKey::End;
+    if (key == "Enter") return ListKey::Return;
+    return ListKey::Other;
+}
+
+const char* listingKindName(ListingKind kind) {
+    switch (kind) {
+        case ListingKind::OwnHeading:
+        case ListingKind::LibraryHeading: return "heading";
+        case ListingKind::Own:
+        case ListingKind::Library: return "curve";
+        case ListingKind::Message: return "message";
+    }
+    return "";
 }
 
 const char* fieldName(SceneField field) {
@@ -65,8 +108,11 @@ Json pixelOf(double worldX, double worldY) {
 }  // namespace
 
 PageSession::PageSession(TextPainter* text)
-    : canvas_(std::make_unique<RasterCanvas>(StartWidth, StartHeight, false, text)), text_(text) {
-    history_.start(scene_);
+    : canvas_(std::make_unique<RasterCanvas>(StartWidth, StartHeight, false, text)),
+      text_(text),
+      libraryNames_(libraryCurveNames()) {
+    history_.restart(scene_);
+    setOwnCurves({});
     redraw();
 }
 
@@ -74,6 +120,13 @@ void PageSession::setSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     canvas_ = std::make_unique<RasterCanvas>(width, height, smoothLines(scene_.view), text_);
     redraw();
+}
+
+std::string PageSession::textBoxes() const {
+    Json boxes = Json::array();
+    for (const RasterCanvas::TextBox& box : canvas_->textBoxes())
+        boxes.push_back({{"left", box.left}, {"top", box.top}, {"width", box.width}, {"height", box.height}});
+    return boxes.dump();
 }
 
 void PageSession::redraw() {
@@ -98,13 +151,16 @@ void PageSession::show(const Scene& scene) {
 
 void PageSession::draw() { show(scene_); }
 
-void PageSession::setField(const std::string& name, const std::string& text) {
+std::string PageSession::setField(const std::string& name, const std::string& text) {
     if (name == "delta") {
         if (const std::optional<double> value = validNumberText(text))
             scene_.increment = std::clamp(*value, -1.0, 1.0);
-        return;
+        return text;
     }
-    if (std::string* field = fieldOf(scene_, name)) *field = text;
+    const std::optional<PageField> field = fieldOf(scene_, name);
+    if (!field) return text;
+    *field->text = shownTypedText(field->typed, text);
+    return *field->text;
 }
 
 void PageSession::setPolar(bool polar) {
@@ -189,36 +245,27 @@ void PageSession::zoomReset() {
 }
 
 bool PageSession::key(const std::string& key, bool shift) {
-    const int step = shift ? 10 : 1;
-    int dx = 0, dy = 0;
-    if (key == " ") {
-        toggleAnimation();
-        return true;
+    const PictureKeyAction action = pictureKeyAction(pictureKeyOf(key), shift);
+    switch (action.kind) {
+        case PictureKeyAction::None: return false;
+        case PictureKeyAction::ToggleAnimation: toggleAnimation(); break;
+        case PictureKeyAction::ZoomIn: zoomIn(); break;
+        case PictureKeyAction::ZoomOut: zoomOut(); break;
+        case PictureKeyAction::ResetView: zoomReset(); break;
+        case PictureKeyAction::MoveCentre:
+            if (moveCentreByPixels(scene_, action.dx, action.dy)) show(scene_);
+            break;
     }
-    if (key == "+") {
-        zoomIn();
-        return true;
-    }
-    if (key == "-") {
-        zoomOut();
-        return true;
-    }
-    if (key == "0") {
-        zoomReset();
-        return true;
-    }
-    if (key == "ArrowLeft") dx = -step;
-    else if (key == "ArrowRight") dx = step;
-    else if (key == "ArrowUp") dy = -step;
-    else if (key == "ArrowDown") dy = step;
-    else return false;
-    if (moveCentreByPixels(scene_, dx, dy)) show(scene_);
     return true;
 }
 
 void PageSession::toggleAnimation() {
     animating_ = !animating_;
     settle();
+}
+
+void PageSession::stopAnimation() {
+    if (animating_) toggleAnimation();
 }
 
 void PageSession::tick() {
@@ -267,23 +314,31 @@ void PageSession::setTransitionStep(int step) {
 }
 
 void PageSession::undo() {
-    Scene scene = history_.undo();
-    scene.view.presentation = scene_.view.presentation;
-    scene.view.antialias = scene_.view.antialias;
-    scene_ = scene;
+    stopAnimation();
+    std::optional<Scene> scene = history_.undo();
+    if (!scene) return;
+    scene->view.presentation = scene_.view.presentation;
+    scene->view.antialias = scene_.view.antialias;
+    scene_ = *scene;
     redraw();
+    history_.showing(scene_);
 }
 
 void PageSession::redo() {
-    Scene scene = history_.redo();
-    scene.view.presentation = scene_.view.presentation;
-    scene.view.antialias = scene_.view.antialias;
-    scene_ = scene;
+    stopAnimation();
+    std::optional<Scene> scene = history_.redo();
+    if (!scene) return;
+    scene->view.presentation = scene_.view.presentation;
+    scene->view.antialias = scene_.view.antialias;
+    scene_ = *scene;
     redraw();
+    history_.showing(scene_);
 }
 
 void PageSession::setLanguage(const std::string& code) {
     useTextLanguage(code == "en" ? Language::English : Language::German);
+    // The headings are in the language.
+    setOwnCurves(std::move(ownCurves_));
     redraw();
 }
 
@@ -291,63 +346,115 @@ std::string PageSession::text(const std::string& context, const std::string& ger
     return translate(context.c_str(), german.c_str());
 }
 
-std::string PageSession::functionNames() {
-    Json names = Json::array();
-    std::string_view rest = FunctionNames;
-    while (!rest.empty()) {
-        const std::size_t blank = rest.find(' ');
-        names.push_back(std::string(rest.substr(0, blank)));
-        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+std::string PageSession::functionReference(const std::string& search) {
+    Json entries = Json::array();
+    for (const ReferenceEntry& entry : referenceEntries()) {
+        if (!referenceEntryMatches(entry, search)) continue;
+        entries.push_back({{"name", entry.name},
+                           {"kind", entry.kind},
+                           {"description", entry.description},
+                           {"example", entry.example},
+                           {"inserted", entry.inserted},
+                           {"cursorInside", entry.cursorInside}});
     }
-    return names.dump();
+    return entries.dump();
 }
 
-std::string PageSession::curveList(const std::string& search) const {
-    const std::string wanted = germanSearchKey(cp1252FromUtf8(std::string(trimmed(search))));
-    const auto matches = [&](const std::string& name) {
-        return germanSearchKey(cp1252FromUtf8(name)).find(wanted) != std::string::npos;
-    };
-    const std::string shown = shownCurveName();
-    Json own = Json::array(), library = Json::array();
-    for (const OwnCurve& curve : ownCurves_) {
-        if (!matches(curve.name)) continue;
-        const bool isShown = showsCurve(scene_, CurveFormulas{curve.polar, curve.xFormula, curve.yFormula});
-        own.push_back({{"name", curve.name}, {"shown", isShown}});
-    }
-    for (const std::string& name : libraryCurveNames()) {
-        if (matches(name)) library.push_back({{"name", name}, {"shown", name == shown}});
-    }
-    return Json{{"own", own}, {"library", library}}.dump();
+void PageSession::setOwnCurves(std::vector<OwnCurve> curves) {
+    ownCurves_ = std::move(curves);
+    listing_ = curveListing(ownCurves_, libraryNames_);
+    listCurrent_.reset();
+    setListSearch(listSearch_);
 }
 
-std::string PageSession::shownCurveName() const {
-    const QuietChecking quiet;
-    return libraryCurveShown(scene_);
+void PageSession::setListSearch(const std::string& search) {
+    listSearch_ = search;
+    listShown_ = entriesShown(listing_, listSearch_);
 }
 
-bool PageSession::chooseCurve(bool own, const std::string& name) {
-    std::optional<CurveFormulas> formulas;
-    if (own) {
-        for (const OwnCurve& curve : ownCurves_)
-            if (curve.name == name) formulas = CurveFormulas{curve.polar, curve.xFormula, curve.yFormula};
-    } else {
-        formulas = libraryCurve(name);
+std::string PageSession::curveList() {
+    {
+        const QuietChecking quiet;
+        listCurrent_ = highlightedEntry(listing_, listShown_, ownCurves_, scene_, listCurrent_);
     }
-    if (!formulas) return false;
-    ::chooseCurve(scene_, *formulas);
+    Json entries = Json::array();
+    for (std::size_t i = 0; i < listing_.size(); ++i) {
+        if (!listShown_[i]) continue;
+        entries.push_back({{"index", i},
+                           {"kind", listingKindName(listing_[i].kind)},
+                           {"name", listing_[i].name}});
+    }
+    return Json{{"entries", entries},
+                {"highlighted", listCurrent_ ? Json(*listCurrent_) : Json(nullptr)}}
+        .dump();
+}
+
+bool PageSession::chooseFormulas(const CurveFormulas& formulas, const std::string& name) {
+    ::chooseCurve(scene_, formulas);
     chosenName_ = name;
     show(scene_);
     return true;
 }
 
-bool PageSession::chooseFirstMatch(const std::string& search) {
-    const Json list = Json::parse(curveList(search));
-    for (const char* group : {"own", "library"}) {
-        if (!list[group].empty())
-            return chooseCurve(group == std::string("own"), list[group][0]["name"].get<std::string>());
-    }
-    return false;
+bool PageSession::chooseEntry(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= listing_.size()) return false;
+    const ListingEntry& entry = listing_[static_cast<std::size_t>(index)];
+    const std::optional<CurveFormulas> formulas = entryCurve(entry, ownCurves_);
+    if (!formulas) return false;
+    listCurrent_ = static_cast<std::size_t>(index);
+    return chooseFormulas(*formulas, entry.name);
 }
+
+std::optional<std::size_t> PageSession::movedEntry(const std::string& key) const {
+    std::vector<std::size_t> curves;
+    for (std::size_t i = 0; i < listing_.size(); ++i)
+        if (listShown_[i] && isCurveEntry(listing_[i])) curves.push_back(i);
+    if (curves.empty()) return std::nullopt;
+    const auto at = listCurrent_ ? std::find(curves.begin(), curves.end(), *listCurrent_) : curves.end();
+    // Without a place in the list, a moving key starts at its first curve.
+    if (at == curves.end()) return curves.front();
+    const long long place = at - curves.begin();
+    const long long last = static_cast<long long>(curves.size()) - 1;
+    // A page is the ten entries a short list shows.
+    constexpr long long Page = 10;
+    long long to = place;
+    switch (listKeyOf(key)) {
+        case ListKey::Up: to = place - 1; break;
+        case ListKey::Down: to = place + 1; break;
+        case ListKey::PageUp: to = place - Page; break;
+        case ListKey::PageDown: to = place + Page; break;
+        case ListKey::Home: to = 0; break;
+        case ListKey::End: to = last; break;
+        default: break;
+    }
+    return curves[static_cast<std::size_t>(std::clamp(to, 0LL, last))];
+}
+
+std::string PageSession::listKey(bool inList, const std::string& key) {
+    const ListKeyAction action =
+        listKeyAction(inList ? ListKeyPlace::List : ListKeyPlace::SearchField, listKeyOf(key));
+    const auto loadFirstMatch = [this] {
+        if (const std::optional<std::size_t> first = firstMatch(listing_, listShown_))
+            chooseEntry(static_cast<int>(*first));
+    };
+    switch (action) {
+        case ListKeyAction::None: return "";
+        case ListKeyAction::MoveAndLoad:
+            if (const std::optional<std::size_t> to = movedEntry(key); to && to != listCurrent_)
+                chooseEntry(static_cast<int>(*to));
+            return "done";
+        case ListKeyAction::LoadCurrent:
+            if (listCurrent_) chooseEntry(static_cast<int>(*listCurrent_));
+            return "done";
+        case ListKeyAction::EnterListAtFirstMatch:
+            loadFirstMatch();
+            return "enterList";
+        case ListKeyAction::LoadFirstMatch: loadFirstMatch(); return "done";
+    }
+    return "";
+}
+
+void PageSession::enterList() { listCurrent_ = placeOnEnteringList(listShown_, listCurrent_); }
 
 std::string PageSession::sceneJson() const { return sceneToJson(scene_); }
 
@@ -361,7 +468,7 @@ std::string PageSession::openScene(const std::string& bytes) {
     chosenName_.clear();
     scene_ = scene;
     redraw();
-    history_.start(scene_);
+    history_.restart(scene_);
     return {};
 }
 
@@ -370,15 +477,14 @@ std::string PageSession::ownCurvesJson() const { return ownCurvesToJson(ownCurve
 std::string PageSession::loadOwnCurves(const std::string& bytes) {
     OwnCurvesRead read = ownCurvesFromJson(bytes);
     if (!read.error.empty()) return read.error;
-    ownCurves_ = std::move(read.curves);
+    setOwnCurves(std::move(read.curves));
     return {};
 }
 
 std::string PageSession::importOwnCurves(const std::string& bytes) {
-    OwnCurvesRead read = ownCurvesFromJson(bytes);
+    const OwnCurvesRead read = ownCurvesFromJson(bytes);
     if (!read.error.empty()) return read.error;
-    for (OwnCurve& curve : read.curves)
-        if (curveNameFault(curve.name, ownCurves_).empty()) ownCurves_.push_back(std::move(curve));
+    setOwnCurves(withImportedCurves(ownCurves_, read.curves));
     return {};
 }
 
@@ -388,8 +494,7 @@ std::string PageSession::suggestedOwnCurveName() const {
 
 std::string PageSession::saveOwnCurve(const std::string& name) {
     if (std::string fault = curveNameFault(name, ownCurves_); !fault.empty()) return fault;
-    ownCurves_.push_back({name, scene_.polar, scene_.xFormula,
-                          scene_.polar ? std::string() : scene_.yFormula});
+    setOwnCurves(withOwnCurve(ownCurves_, ownCurveOfScene(scene_, name)));
     chosenName_ = name;
     return {};
 }
@@ -400,18 +505,16 @@ std::string PageSession::state() const {
                 {"from", scene_.from},  {"to", scene_.to},       {"cx", scene_.centreX},
                 {"cy", scene_.centreY}, {"r", scene_.radius},    {"k", scene_.views.parameter},
                 {"delta", formatNumber(scene_.increment, 1, 5)}};
-    // Rejections are named, joined; otherwise the first note is shown.
-    std::string rejectedText, note;
+    const std::vector<FieldFeedback> feedback = sceneFeedback(scene_);
+    const FeedbackLineText line = feedbackLine(feedback);
     Json rejected = Json::array();
-    for (const FieldFeedback& f : sceneFeedback(scene_)) {
-        if (f.message.empty()) continue;
-        if (f.level == FeedbackLevel::Rejected) {
-            rejected.push_back(fieldName(f.field));
-            rejectedText += (rejectedText.empty() ? "" : "   ·   ") + f.message;
-        } else if (note.empty()) {
-            note = f.message;
-        }
+    for (int index = 0; index <= static_cast<int>(SceneField::Radius); ++index) {
+        const auto field = static_cast<SceneField>(index);
+        const FieldFeedback shown = feedbackOfField(feedback, field);
+        if (!shown.message.empty() && shown.level == FeedbackLevel::Rejected)
+            rejected.push_back(fieldName(field));
     }
+    const AnimationButton button = animationButton(animating_);
     const double start = readNumberText(scene_.from), end = readNumberText(scene_.to);
     Json pointA = nullptr;
     if (scene_.views.pointPair && viewportIsDrawable()) {
@@ -429,6 +532,8 @@ std::string PageSession::state() const {
                 {"animation", static_cast<int>(scene_.animation)},
                 {"animationCaptions", animationChoiceCaptions()},
                 {"animating", animating_},
+                {"animateCaption", button.caption},
+                {"animateName", button.accessibleName},
                 {"grid", scene_.grid},
                 {"fineGrid", scene_.fineGrid},
                 {"presentation", scene_.view.presentation},
@@ -440,7 +545,7 @@ std::string PageSession::state() const {
                   {"slowMotion", scene_.views.slowMotion}}},
                 {"pointStep", pointStep(readNumberText(scene_.views.parameter), start, end)},
                 {"transitionStep", transitionStep(scene_.views.transition)},
-                {"feedback", rejectedText.empty() ? note : rejectedText},
+                {"feedback", line.text},
                 {"rejected", rejected},
                 {"description", describePicture(scene_)},
                 {"canUndo", history_.canUndo()},
@@ -448,4 +553,11 @@ std::string PageSession::state() const {
                 {"centre", centre},
                 {"pointA", pointA}}
         .dump();
+}
+
+bool PageSession::feedbackAtOnce(const std::optional<std::string>& shownBefore) const {
+    const QuietChecking quiet;
+    const FeedbackLineText line = feedbackLine(sceneFeedback(scene_));
+    return feedbackSpokenAtOnce(line, shownBefore ? std::optional<std::string_view>(*shownBefore)
+                                                  : std::nullopt);
 }

@@ -5,16 +5,19 @@
 //
 // Plain C++ (no emscripten) so that it can be tried natively; texts come from a TextPainter.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/library_listing.h"
 #include "app/own_curves.h"
 #include "app/scene.h"
+#include "app/scene_history.h"
 #include "ugraph/tf_graph.h"
 #include "web/raster_canvas.h"
-#include "web/scene_history.h"
 
 class TextPainter;
 
@@ -31,12 +34,15 @@ public:
     int width() const { return canvas_->width(); }
     int height() const { return canvas_->height(); }
     void setSize(int width, int height);
+    // The boxes of the texts in the picture, as JSON [{left, top, width, height}].
+    std::string textBoxes() const;
     // Draws the scene as it stands ("Darstellung", Return); settles an undo step.
     void draw();
 
     // A field typed into; the picture follows with the next draw. Names: x, y, p, from, to,
-    // cx, cy, r, k (A's parameter), delta (Δ of the animation).
-    void setField(const std::string& name, const std::string& text);
+    // cx, cy, r, k (A's parameter), delta (Δ of the animation). Returns what the field shows
+    // (formula fields upper-case what is typed, as the desktop's do).
+    std::string setField(const std::string& name, const std::string& text);
     // Parametric or polar: both formula fields are emptied, as the window does.
     void setPolar(bool polar);
     void setAnimationChoice(int choice);
@@ -55,13 +61,13 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomReset();
-    // Keys on the focused picture: " ", "+", "-", "0", arrows ("ArrowLeft" …), 10 px with shift.
-    // False when the key means nothing there.
+    // Keys on the focused picture, as the browser names them: " ", "+", "-", "0", arrows
+    // ("ArrowLeft" …; app/picture_keys.h). False when the key means nothing there.
     bool key(const std::string& key, bool shift);
 
     void toggleAnimation();
     bool animating() const { return animating_; }
-    // One tick of the running animation (every 20 ms).
+    // One tick of the running animation (every AnimationTickMilliseconds).
     void tick();
 
     void setGrid(bool on);
@@ -78,15 +84,23 @@ public:
 
     void setLanguage(const std::string& code);  // "de" or "en"
     static std::string text(const std::string& context, const std::string& german);
-    // The interpreter's function names, for the page's reference, as a JSON list.
-    static std::string functionNames();
+    // The function reference's entries that the search shows (app/function_reference.h), in
+    // the current language, as a JSON list.
+    static std::string functionReference(const std::string& search);
 
-    // The list: own curves and library names matching the search, as JSON.
-    std::string curveList(const std::string& search) const;
-    // Loads the entry of that group and name; false when there is none.
-    bool chooseCurve(bool own, const std::string& name);
-    // Down or Return in the search field: the first entry that matches is loaded.
-    bool chooseFirstMatch(const std::string& search);
+    // The curve list (app/library_listing.h): the search field's text, and the entries it
+    // shows as JSON {entries: [{index, kind, name}], highlighted: index or null}, kind being
+    // "heading", "curve" or "message".
+    void setListSearch(const std::string& search);
+    std::string curveList();
+    // Loads the entry of the whole list's index, as a click; false for headings and the message.
+    bool chooseEntry(int index);
+    // A key in the search field (inList false) or the list, as the browser names it. Returns
+    // what the page does besides: "" the key is the browser's, "done" handled, "enterList" the
+    // focus goes into the list.
+    std::string listKey(bool inList, const std::string& key);
+    // The list gets the focus: its place is kept only while the entry shows.
+    void enterList();
 
     std::string sceneJson() const;
     // Opens a scene file's text; the message when refused (the page then stays as it was).
@@ -104,14 +118,23 @@ public:
     std::string saveOwnCurve(const std::string& name);
 
     // What the page shows besides the picture, as JSON: fields, switches, sliders, the feedback
-    // line, the picture's description, the list's highlight, undo and redo, M and A in pixels.
+    // line and its tone, the animation button's words, the picture's description, undo and
+    // redo, M and A in pixels.
     std::string state() const;
+    // Whether the feedback line is to be spoken at once, given what it showed before (none when
+    // it showed no line).
+    bool feedbackAtOnce(const std::optional<std::string>& shownBefore) const;
 
 private:
     void redraw();
     void show(const Scene& scene);
     void settle();
-    std::string shownCurveName() const;
+    void stopAnimation();
+    void setOwnCurves(std::vector<OwnCurve> curves);
+    bool chooseFormulas(const CurveFormulas& formulas, const std::string& name);
+    // The list's curve entry `steps` shown curves from the keyboard's place (Home, End: the
+    // first, last); none when no curve shows.
+    std::optional<std::size_t> movedEntry(const std::string& key) const;
 
     std::unique_ptr<RasterCanvas> canvas_;
     TextPainter* text_;
@@ -119,6 +142,12 @@ private:
     Scene scene_;
     SceneHistory history_;
     std::vector<OwnCurve> ownCurves_;
+    std::vector<std::string> libraryNames_;
+    std::vector<ListingEntry> listing_;
+    std::string listSearch_;
+    std::vector<bool> listShown_;
+    // The list's keyboard place and highlight.
+    std::optional<std::size_t> listCurrent_;
     // The entry the scene came from, for the name offered when it is kept.
     std::string chosenName_;
     enum class Drag { None, Centre, PointA, Pan } drag_ = Drag::None;

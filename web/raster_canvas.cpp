@@ -5,12 +5,17 @@
 #include <cstdlib>
 
 #include "fktint/cp1252.h"
+#include "ugraph/solid_polyline.h"
 #include "web/text_painter.h"
 
 namespace {
 
 // One pixel on, two off (a cosmetic dotted pen).
 constexpr long long DotPeriod = 3;
+
+// Runs with a point farther away than this are stepped in doubles (thinSegment), as the
+// desktop's canvas leaves them to QPainter after cutting them.
+constexpr double SafeCoordinate = 1 << 20;
 // Ellipses larger than this are drawn row by row from their equation: the midpoint walk would
 // take a step for every pixel of their outline, also far outside the picture.
 constexpr double ThinEllipseLimit = 32768;
@@ -50,7 +55,10 @@ Rgb RasterCanvas::pixelAt(int x, int y) const {
             static_cast<std::uint8_t>(v >> 16)};
 }
 
-void RasterCanvas::clear() { std::fill(pixels_.begin(), pixels_.end(), packed(colors::White)); }
+void RasterCanvas::clear() {
+    std::fill(pixels_.begin(), pixels_.end(), packed(colors::White));
+    textBoxes_.clear();
+}
 
 void RasterCanvas::put(long long x, long long y, std::uint32_t value) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -272,7 +280,24 @@ void RasterCanvas::smoothSegment(Point from, Point to, double penWidth) {
     }
 }
 
+bool RasterCanvas::writesSolidPolyline(std::span<const PixelPoint> points) const {
+    // As the desktop's canvas: a run of more than one segment, or a slanted one, with a solid
+    // thin pen and no point so far away that the fixed-point steps could not hold it.
+    const bool axisLine =
+        points.size() == 2 && (points[0].x == points[1].x || points[0].y == points[1].y);
+    if (axisLine || smooth_ || pen().style != PenStyle::Solid || pen().width > 1 ||
+        width_ > LargestPolylineImage || height_ > LargestPolylineImage)
+        return false;
+    return std::all_of(points.begin(), points.end(), [](PixelPoint p) {
+        return std::abs(double(p.x)) < SafeCoordinate && std::abs(double(p.y)) < SafeCoordinate;
+    });
+}
+
 void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
+    if (writesSolidPolyline(points)) {
+        writeSolidPolyline({pixels_.data(), width_, width_, height_}, points, packed(pen().color));
+        return;
+    }
     const int penWidth = std::max(pen().width, 1);
     if (penWidth == 1 && !smooth_) {
         long long phase = 0;
@@ -441,6 +466,10 @@ void RasterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
     // is not laid out at all there.
     if (topLeft.x >= width_ || topLeft.y >= height_) return;
     const TextBitmap& bitmap = text_->render(font(), size, utf8);
+    const int left = std::min(0, bitmap.left);
+    const int right = std::max(text_->advance(font(), size, utf8), bitmap.left + bitmap.width);
+    textBoxes_.push_back({topLeft.x + left, topLeft.y, right - left,
+                          std::max(text_->lineHeight(font(), size), bitmap.height)});
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const std::uint8_t* p = bitmap.rgba.data() + (static_cast<std::size_t>(y) * bitmap.width + x) * 4;

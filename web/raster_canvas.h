@@ -32,6 +32,16 @@ public:
     // Back to white, with the same size.
     void clear();
 
+    // The box of each text drawn since the canvas was made or cleared, in pixels: where the
+    // browser's font puts its glyphs, which may differ from the desktop's font.
+    struct TextBox {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const std::vector<TextBox>& textBoxes() const { return textBoxes_; }
+
     // The 32-bit value of an opaque colour in the buffer.
     static std::uint32_t packed(Rgb color);
 
@@ -58,6 +68,9 @@ private:
     void fillDisc(Point centre, double diameter, std::uint32_t value);
     // A 1-pixel outline of the ellipse in the box of that width and height from (left, top).
     void thinEllipse(int left, int top, int width, int height);
+    // Whether the run is written by writeSolidPolyline (ugraph/solid_polyline.h), with the
+    // pixels of the desktop's canvas at every joint.
+    bool writesSolidPolyline(std::span<const PixelPoint> points) const;
     // Whether the pattern of the current pen is on at that pixel of the run.
     bool patternOn(long long position) const;
     // The run cut, in doubles, to the picture widened by the pen; false when nothing is left.
@@ -68,4 +81,5 @@ private:
     bool smooth_;
     TextPainter* text_;
     std::vector<std::uint32_t> pixels_;
+    std::vector<TextBox> textBoxes_;
 };

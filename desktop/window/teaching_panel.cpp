@@ -13,6 +13,7 @@
 #include <QSlider>
 
 #include "app/teaching_sliders.h"
+#include "app/typed_fields.h"
 #include "desktop/window/number_field.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
@@ -53,7 +54,8 @@ TeachingPanel::TeachingPanel(QWidget* parent) : QFrame(parent) {
     grid->addWidget(FreePointBox, 0, 2, Qt::AlignLeft);
     ParameterLabel = new QLabel(this);
     ParameterEdit = new QLineEdit(this);
-    ParameterEdit->setValidator(new UpperCaseValidator(ParameterEdit));
+    if (upperCasesTyping(TypedField::PointParameter))
+        ParameterEdit->setValidator(new UpperCaseValidator(ParameterEdit));
     grid->addWidget(ParameterLabel, 1, 0);
     grid->addWidget(ParameterEdit, 1, 1, 1, 2);
     ParameterSlider = slider(this, PointSteps);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/animation_choice.h"
+#include "app/typed_fields.h"
 #include "desktop/window/glyphs.h"
 #include "desktop/window/increment_spin_edit.h"
 #include "desktop/window/paint_box.h"
@@ -70,10 +71,10 @@ QLabel* rightLabel(QWidget* parent, const QString& caption, int left, int top) {
     return result;
 }
 
-QLineEdit* edit(QWidget* parent, const QString& text, QRect place, bool upperCase) {
+QLineEdit* edit(QWidget* parent, const QString& text, QRect place, TypedField typed) {
     auto* field = new QLineEdit(text, parent);
     field->setGeometry(place);
-    if (upperCase) field->setValidator(new UpperCaseValidator(field));
+    if (upperCasesTyping(typed)) field->setValidator(new UpperCaseValidator(field));
     return field;
 }
 
@@ -175,15 +176,15 @@ void TForm1::buildInputPanel() {
     RadioButton2->setGeometry(72, 36, 140, 17);
 
     Label2 = label(P26, QStringLiteral("X = f(K) ="), 8, 68);
-    Edit1 = edit(P26, QStringLiteral("SIN(K+P)"), {72, 64, 136, 22}, true);
+    Edit1 = edit(P26, QStringLiteral("SIN(K+P)"), {72, 64, 136, 22}, TypedField::XFormula);
     Label3 = label(P26, QStringLiteral("Y = f(K) ="), 8, 92);
-    Edit2 = edit(P26, QStringLiteral("2*COS(K)"), {72, 88, 136, 22}, true);
+    Edit2 = edit(P26, QStringLiteral("2*COS(K)"), {72, 88, 136, 22}, TypedField::YFormula);
     Label4 = label(P26, tr("Parameter P"), 40, 116);
-    EditP = edit(P26, QStringLiteral("1"), {128, 112, 80, 22}, false);
+    EditP = edit(P26, QStringLiteral("1"), {128, 112, 80, 22}, TypedField::P);
     Label5 = label(P26, tr("von"), 32, 140);
-    EditA = edit(P26, QStringLiteral("-PI"), {64, 136, 49, 22}, true);
+    EditA = edit(P26, QStringLiteral("-PI"), {64, 136, 49, 22}, TypedField::From);
     Label6 = label(P26, tr("bis"), 120, 140);
-    EditE = edit(P26, QStringLiteral("PI"), {152, 136, 56, 22}, true);
+    EditE = edit(P26, QStringLiteral("PI"), {152, 136, 56, 22}, TypedField::To);
 
     B1 = new QPushButton(tr("Darstellung"), P26);
     B1->setGeometry(16, 168, 185, 25);
@@ -213,11 +214,11 @@ void TForm1::buildInputPanel() {
 
     Label9 = navyBoldLabel(P26, tr("Kreisparameter"), 16, 280);
     Label10 = rightLabel(P26, tr("Mittelpunkt x ="), 24, 304);
-    E24 = edit(P26, QStringLiteral("0"), {128, 300, 80, 22}, false);
+    E24 = edit(P26, QStringLiteral("0"), {128, 300, 80, 22}, TypedField::CentreX);
     Label11 = rightLabel(P26, QStringLiteral("y ="), 98, 328);
-    E23 = edit(P26, QStringLiteral("0"), {128, 324, 80, 22}, false);
+    E23 = edit(P26, QStringLiteral("0"), {128, 324, 80, 22}, TypedField::CentreY);
     Label12 = rightLabel(P26, tr("Radius"), 74, 352);
-    E22 = edit(P26, QStringLiteral("2"), {128, 348, 80, 22}, false);
+    E22 = edit(P26, QStringLiteral("2"), {128, 348, 80, 22}, TypedField::Radius);
 }
 
 void TForm1::buildLibraryPanel() {

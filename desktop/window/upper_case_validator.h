@@ -1,5 +1,6 @@
 #pragma once
-// Turns what is typed into an edit field into capitals as it is typed (formula fields).
+// Turns what is typed into an edit field into capitals as it is typed (the fields that
+// upperCasesTyping names, app/typed_fields.h).
 
 #include <QValidator>
 

@@ -97,3 +97,35 @@ test('pictures of different sizes never match', () => {
   assert.equal(result.same, false);
   assert.match(result.summary, /784x682 and 400x300/);
 });
+
+// The picture with a square of that colour painted at (left, top).
+function withSquare(picture, left, top, size, rgb) {
+  const data = Uint8Array.from(picture.data);
+  for (let y = top; y < top + size; ++y)
+    for (let x = left; x < left + size; ++x) data.set(rgb, (y * picture.width + x) * 4);
+  return { ...picture, data };
+}
+
+test('pixels inside a text box, grown by its margin, are left out of both pictures; outside they count', () => {
+  const box = { left: 20, top: 20, width: 30, height: 12 };
+  const cases = [
+    { what: 'blue text in the first', a: withSquare(start, 25, 22, 4, [0, 0, 255]), b: start, same: true },
+    { what: 'red text in the second', a: start, b: withSquare(start, 40, 25, 4, [255, 0, 0]), same: true },
+    { what: 'within the margin', a: withSquare(start, box.left - 2, box.top - 2, 2, [0, 0, 255]), b: start, same: true },
+    { what: 'just beyond the margin', a: withSquare(start, box.left - 4, box.top + 2, 1, [0, 0, 255]), b: start, same: false },
+    { what: 'below the box', a: withSquare(start, 25, box.top + box.height + 3, 2, [255, 0, 0]), b: start, same: false },
+  ];
+  for (const c of cases) {
+    const result = compareCurveColours(c.a, c.b, { textBoxes: [box] });
+    assert.equal(result.same, c.same, `${c.what}: ${result.summary}`);
+  }
+});
+
+test('a planted shift is still found with the texts left out', () => {
+  const boxes = [{ left: 0, top: 0, width: 200, height: 40 }, { left: 600, top: 640, width: 184, height: 42 }];
+  const result = compareCurveColours(start, shifted(start, 2, 0), { textBoxes: boxes });
+  assert.equal(result.same, false);
+  assert.ok(result.strays.every(s => !boxes.some(b => s.x >= b.left - 2 && s.x < b.left + b.width + 2 &&
+                                                      s.y >= b.top - 2 && s.y < b.top + b.height + 2)),
+            'no stray inside a box');
+});

@@ -13,7 +13,7 @@ import { desktopSceneText, exportPicture, exportSceneText, formulaMessages,
 import { englishOf } from './lib/english.mjs';
 import { FieldIds, chooseLibraryCurve, click, drag, fieldTexts, isOn, libraryEntries,
          openSceneText, picture, pictureDataUrl, pressReturnIn, sceneJson, setSwitch, text,
-         typeInto } from './lib/page_actions.mjs';
+         textBoxes, typeInto } from './lib/page_actions.mjs';
 import { sceneFixtureDir } from './lib/paths.mjs';
 
 let browser;
@@ -31,8 +31,9 @@ async function onPage(body) {
   assert.deepEqual(watched.problems, [], 'the page stays free of errors and requests');
 }
 
-function assertSamePicture(pagePicture, desktopPicture, what) {
-  const result = compareCurveColours(pagePicture, desktopPicture);
+// The page's picture against the desktop's, leaving out the boxes of the page's texts.
+async function assertSamePicture(page, desktopPicture, what) {
+  const result = compareCurveColours(await picture(page), desktopPicture, { textBoxes: await textBoxes(page) });
   assert.ok(result.same, `${what}: ${result.summary}`);
 }
 
@@ -50,7 +51,7 @@ const PixelsPerUnit = 784 / 12;
 const readNumber = t => Number(String(t).replace(',', '.'));
 
 test('the start picture is the desktop\'s, with every field as the desktop starts', () => onPage(async page => {
-  assertSamePicture(await picture(page), exportPicture([]), 'start picture');
+  await assertSamePicture(page, exportPicture([]), 'start picture');
   assert.deepEqual(await fieldTexts(page), fieldsOfScene(desktopSceneText([])));
   assert.equal(await sceneJson(page), desktopSceneText([]));
   assert.equal(await text(page, 'feedback'), '');
@@ -66,7 +67,7 @@ test('typed formulas are drawn by the button and by Return, as the desktop draws
   const drawn = await pictureDataUrl(page);
   assert.notEqual(drawn, before);
   assert.equal(await text(page, 'feedback'), '');
-  assertSamePicture(await picture(page), exportPicture(['--x-formula', 'COS(3*K)', '--y-formula', 'SIN(2*K)*P']),
+  await assertSamePicture(page, exportPicture(['--x-formula', 'COS(3*K)', '--y-formula', 'SIN(2*K)*P']),
                     'after Darstellung');
 
   for (const id of ['field-p', 'field-r']) {
@@ -74,7 +75,7 @@ test('typed formulas are drawn by the button and by Return, as the desktop draws
     await pressReturnIn(page, id);
   }
   assert.notEqual(await pictureDataUrl(page), drawn, 'Return draws');
-  assertSamePicture(await picture(page), exportPicture(['--x-formula', 'COS(3*K)', '--y-formula', 'SIN(2*K)*P',
+  await assertSamePicture(page, exportPicture(['--x-formula', 'COS(3*K)', '--y-formula', 'SIN(2*K)*P',
                                                         '--p', '1,5', '--radius', '3']), 'after Return');
 }));
 
@@ -87,12 +88,16 @@ test('a library entry loads its curve: fields and scene as the desktop\'s --curv
     assert.deepEqual(await fieldTexts(page), fieldsOfScene(expected), name);
     assert.equal(await sceneJson(page), expected, name);
   }
-  const headings = await page.$$eval('#library-list *', elements => elements
+  const headings = () => page.$$eval('#library-list *', elements => elements
     .filter(e => ['Eigene Kurven', 'Mitgelieferte Kurven'].includes(e.textContent.trim()) && e.children.length === 0)
-    .map(e => ({ text: e.textContent.trim(), option: e.closest('[role=option]') !== null,
-                 selected: e.getAttribute('aria-selected') })));
-  assert.ok(headings.some(h => h.text === 'Mitgelieferte Kurven'), 'the built-in curves have their heading');
-  assert.ok(headings.every(h => !h.option), 'a heading is no selectable entry');
+    .map(e => ({ text: e.textContent.trim(), option: e.closest('[role=option]') !== null })));
+  assert.deepEqual(await headings(), [], 'without own curves the list has no headings, as the desktop\'s');
+  // Kept as an own curve, the curve shown divides the list under two headings.
+  page.once('dialog', dialog => dialog.accept('Meine Kardioide'));
+  await click(page, 'own-curve-save');
+  assert.deepEqual(await headings(), [{ text: 'Eigene Kurven', option: false },
+                                      { text: 'Mitgelieferte Kurven', option: false }]);
+  assert.equal((await libraryEntries(page))[0], 'Meine Kardioide');
 
   await typeInto(page, 'library-search', 'kardi');
   await settle(page);
@@ -118,7 +123,7 @@ test('dragging M moves the centre fields by what the pixels mean; dragging A mov
     at = await page.evaluate(() => window.orbilux.centrePixel());
     assert.ok(Math.abs(at.x - to.x) <= 1 && Math.abs(at.y - to.y) <= 1, `M at ${JSON.stringify(at)}, dropped at ${JSON.stringify(to)}`);
   }
-  assertSamePicture(await picture(page), exportSceneText(await sceneJson(page)), 'after dragging M');
+  await assertSamePicture(page, exportSceneText(await sceneJson(page)), 'after dragging M');
 
   assert.equal(await page.evaluate(() => window.orbilux.pointAPixel()), null, 'no A while the point pair is off');
   await setSwitch(page, 'point-pair', true);
@@ -133,7 +138,7 @@ test('dragging M moves the centre fields by what the pixels mean; dragging A mov
             `A at ${JSON.stringify(moved)}, dropped at ${JSON.stringify(target)}`);
   const k = readNumber(JSON.parse(await sceneJson(page)).views.point);
   assert.ok(Math.abs(k) < 0.05, `A's K is ${k}, near 0`);
-  assertSamePicture(await picture(page), exportSceneText(await sceneJson(page)), 'after dragging A');
+  await assertSamePicture(page, exportSceneText(await sceneJson(page)), 'after dragging A');
 }));
 
 test('the animation changes the picture while it runs and leaves it still when stopped', () => onPage(async page => {
@@ -147,7 +152,7 @@ test('the animation changes the picture while it runs and leaves it still when s
   const stopped = await pictureDataUrl(page);
   await new Promise(done => setTimeout(done, 500));
   assert.equal(await pictureDataUrl(page), stopped, 'the picture stays once stopped');
-  assertSamePicture(await picture(page), exportSceneText(await sceneJson(page)), 'where the animation stopped');
+  await assertSamePicture(page, exportSceneText(await sceneJson(page)), 'where the animation stopped');
 }));
 
 test('FOO(K) gets the desktop\'s German message in the live feedback line', () => onPage(async page => {
@@ -167,13 +172,13 @@ test('FOO(K) gets the desktop\'s German message in the live feedback line', () =
 
 test('English changes the captions and is remembered after a reload', () => onPage(async (page, watched) => {
   const captions = async () => ({ draw: await text(page, 'draw'),
-                                  list: await page.$eval('#library-list', e => e.textContent) });
+                                  list: await text(page, 'library-caption') });
   assert.equal((await captions()).draw, 'Darstellung');
   await page.select('#language', 'en');
   await settle(page);
   const english = await captions();
   assert.equal(english.draw, englishOf('Darstellung'));
-  assert.ok(english.list.includes(englishOf('Mitgelieferte Kurven')), 'the list\'s heading');
+  assert.equal(english.list, englishOf('Kurvenbibliothek'), 'the list\'s caption');
   assert.equal(await page.$eval('html', e => e.lang.slice(0, 2)), 'en');
   await watched.reload();
   assert.equal((await captions()).draw, englishOf('Darstellung'), 'remembered');
@@ -205,7 +210,7 @@ test('a scene the page saved draws on the desktop the picture the page shows', (
   for (const step of ['as saved', 'after opening a desktop scene']) {
     const saved = await sceneJson(page);
     assert.ok(JSON.parse(saved).views.pointPair, step);
-    assertSamePicture(await picture(page), exportSceneText(saved), step);
+    await assertSamePicture(page, exportSceneText(saved), step);
     await openSceneText(page, readFileSync(path.join(sceneFixtureDir, 'texte.orbilux'), 'utf8'));
   }
 }));
@@ -226,7 +231,8 @@ test('hostile formulas get the desktop\'s messages and leave the page working', 
     const desktop = formulaMessages(formula);
     for (const line of desktop) assert.ok(message.includes(line), `${what}: page “${message}”, desktop “${line}”`);
     if (desktop.length === 0) assert.equal(message, '', `${what}: the desktop says nothing`);
-    assert.equal((await fieldTexts(page))['field-x'], formula, `${what}: the field keeps the text`);
+    // The field keeps the text, in capitals as the desktop's formula fields turn what is typed.
+    assert.equal((await fieldTexts(page))['field-x'], formula.toUpperCase(), `${what}: the field keeps the text`);
   }
   await typeInto(page, 'field-x', 'SIN(K+P)');
   await click(page, 'draw');

@@ -1,6 +1,6 @@
 // Every library curve's start picture in the page against `orbilux --export --curve NAME`: the
-// same curve colours within a pixel (thresholds in lib/colour_match.mjs), smooth lines off, at
-// the default 784x682.
+// same curve colours within a pixel (thresholds in lib/colour_match.mjs; the page's texts left
+// out, they may differ by font), smooth lines off, at the default 784x682.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -8,7 +8,7 @@ import path from 'node:path';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 import { compareCurveColours } from './lib/colour_match.mjs';
 import { exportPicture, libraryCurveNames } from './lib/desktop.mjs';
-import { chooseLibraryCurve, isOn, pictureDataUrl, libraryEntries } from './lib/page_actions.mjs';
+import { chooseLibraryCurve, isOn, pictureDataUrl, libraryEntries, textBoxes } from './lib/page_actions.mjs';
 import { decodePngDataUrl } from './lib/png.mjs';
 import { webBuildDir } from './lib/paths.mjs';
 
@@ -26,15 +26,18 @@ test('the page draws every library curve as the desktop exports it', async () =>
   assert.equal(await isOn(page, 'smooth'), false);
   const names = libraryCurveNames();
   assert.equal(names.length, 203);
-  assert.deepEqual(await libraryEntries(page), names, 'the page lists the desktop\'s curves in its order');
+  // The entries' texts as shown: a name's trailing blank (one library name has one) shows as none.
+  assert.deepEqual(await libraryEntries(page), names.map(name => name.trim()),
+                   'the page lists the desktop\'s curves in its order');
 
   // Pictures that differ are kept for a look, beside the page.
   const keep = path.join(webBuildDir, 'picture-differences');
   const differing = [];
   for (const name of names) {
-    await chooseLibraryCurve(page, name);
+    await chooseLibraryCurve(page, name.trim());
     const url = await pictureDataUrl(page);
-    const result = compareCurveColours(decodePngDataUrl(url), exportPicture(['--curve', name]));
+    const result = compareCurveColours(decodePngDataUrl(url), exportPicture(['--curve', name]),
+                                       { textBoxes: await textBoxes(page) });
     if (result.same) continue;
     differing.push(`${name}: ${result.summary}`);
     mkdirSync(keep, { recursive: true });

@@ -5,13 +5,16 @@
 // compared with the end of the warm-up (the first fifth of the run, at least 20 s):
 //   the WebAssembly memory has not grown at all;
 //   the JS heap is at most 20 % + 2 MiB above its level then;
-//   DOM nodes and event listeners are at most 10 % + 200 above theirs.
+//   DOM nodes and event listeners are at most 10 % + 200 above theirs; nodes may grow by one
+//   more for every field typed into since then: the browser keeps each edit of a text field in
+//   its undo history as a node (a page of one plain input does the same), up to that history's
+//   own bound.
 // Usage: node tests/browser/soak.mjs   (ORBILUX_WEB_SOAK_SEED picks another random sequence)
 import { readFileSync, readdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchBrowser, openPage, settle } from './lib/browser.mjs';
-import { memorySample, mebibytes } from './lib/memory.mjs';
+import { WatchWasmMemories, memorySample, mebibytes } from './lib/memory.mjs';
 import { FieldIds, chooseLibraryCurve, click, drag, libraryEntries, openSceneText, pressReturnIn,
          setSwitch, isOn, typeInto } from './lib/page_actions.mjs';
 import { sceneFixtureDir } from './lib/paths.mjs';
@@ -44,7 +47,10 @@ async function randomPixel(page) {
 
 const actions = {
   async type(page) {
-    const id = pick(FieldIds);
+    // The fields in view: polar hides Y = f(K), presentation all but the picture.
+    const shown = await page.evaluate(ids => ids.filter(id => document.getElementById(id).offsetParent !== null), FieldIds);
+    if (shown.length === 0) return;
+    const id = pick(shown);
     await typeInto(page, id, pick(formulas));
     if (random() < 0.5) await click(page, 'draw'); else await pressReturnIn(page, id);
   },
@@ -82,14 +88,14 @@ const browser = await launchBrowser();
 let failed = false;
 const downloads = mkdtempSync(path.join(tmpdir(), 'orbilux-soak-'));
 try {
-  const watched = await openPage(browser);
+  const watched = await openPage(browser, { beforeLoad: page => page.evaluateOnNewDocument(WatchWasmMemories) });
   const { page } = watched;
   // Saved files go to a folder of the run's own, not the home folder.
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   const warmUp = Math.max(20, seconds / 5) * 1000;
   const started = Date.now();
-  let baseline = null, last = null, count = 0;
+  let baseline = null, last = null, count = 0, typedSinceBaseline = 0;
   const done = {};
   while (Date.now() - started < seconds * 1000 && watched.problems.length === 0) {
     const name = pick(actionNames);
@@ -99,6 +105,7 @@ try {
       watched.problems.push(`${name} failed: ${error.message}`);
     }
     done[name] = (done[name] ?? 0) + 1;
+    if (name === 'type' && baseline !== null) ++typedSinceBaseline;
     ++count;
     if (baseline === null && Date.now() - started >= warmUp) baseline = await memorySample(page);
   }
@@ -107,8 +114,9 @@ try {
   const faults = [...watched.problems];
   if (last.wasm > baseline.wasm) faults.push(`wasm memory grew from ${mebibytes(baseline.wasm)} to ${mebibytes(last.wasm)} MiB`);
   if (last.heap > baseline.heap * 1.2 + 2 * 1048576) faults.push(`JS heap grew from ${mebibytes(baseline.heap)} to ${mebibytes(last.heap)} MiB`);
+  const allowed = { nodes: baseline.nodes * 1.1 + 200 + typedSinceBaseline, listeners: baseline.listeners * 1.1 + 200 };
   for (const key of ['nodes', 'listeners'])
-    if (last[key] > baseline[key] * 1.1 + 200) faults.push(`${key} grew from ${baseline[key]} to ${last[key]}`);
+    if (last[key] > allowed[key]) faults.push(`${key} grew from ${baseline[key]} to ${last[key]} (at most ${Math.floor(allowed[key])})`);
   console.log(`soak: ${count} actions in ${((Date.now() - started) / 1000).toFixed(0)} s (${
     Object.entries(done).map(([k, v]) => `${k} ${v}`).join(', ')})`);
   console.log(`soak: after warm-up / at end: wasm ${mebibytes(baseline.wasm)} / ${mebibytes(last.wasm)} MiB, JS heap ${

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "../ugraph/engine_test_support.h"
+#include "app/curve_choice.h"
+#include "app/curve_library.h"
+#include "app/function_reference.h"
 #include "app/scene_file.h"
 #include "app/texts.h"
 #include "web/page_session.h"
@@ -102,15 +105,54 @@ TEST_F(PageSessionTest, DraggingMIsOneStepAndPanningMovesTheView) {
     EXPECT_EQ(state()["fields"]["cx"], "0");
 }
 
+// The entries the list shows, by kind: "heading", "curve" or "message".
+std::vector<Json> shownEntries(PageSession& page, const std::string& kind) {
+    std::vector<Json> found;
+    const Json list = Json::parse(page.curveList());
+    for (const Json& entry : list["entries"])
+        if (entry["kind"] == kind) found.push_back(entry);
+    return found;
+}
+
 TEST_F(PageSessionTest, LibrarySearchLoadsTheFirstMatch) {
-    const Json list = Json::parse(page.curveList("  ASTRO "));
-    ASSERT_FALSE(list["library"].empty());
-    for (const Json& entry : list["library"])
+    page.setListSearch("  ASTRO ");
+    const std::vector<Json> curves = shownEntries(page, "curve");
+    ASSERT_FALSE(curves.empty());
+    for (const Json& entry : curves)
         EXPECT_NE(entry["name"].get<std::string>().find("stroide"), std::string::npos) << entry;
-    EXPECT_TRUE(page.chooseFirstMatch("astro"));
-    const Json shown = Json::parse(page.curveList("astro"));
-    EXPECT_TRUE(shown["library"][0]["shown"]);
-    EXPECT_FALSE(page.chooseFirstMatch("keine solche kurve"));
+    EXPECT_TRUE(Json::parse(page.curveList())["highlighted"].is_null());
+    EXPECT_EQ(page.listKey(false, "Enter"), "done");
+    EXPECT_EQ(Json::parse(page.curveList())["highlighted"], curves.front()["index"]);
+    EXPECT_NE(state()["fields"]["x"], Json(Scene{}.xFormula));
+
+    page.setListSearch("keine solche kurve");
+    EXPECT_TRUE(shownEntries(page, "curve").empty());
+    const std::string scene = page.sceneJson();
+    EXPECT_EQ(page.listKey(false, "ArrowDown"), "enterList");
+    EXPECT_EQ(page.sceneJson(), scene) << "no match loads nothing";
+}
+
+TEST_F(PageSessionTest, ListKeysMoveAndLoadAsTheDesktopListDoes) {
+    const std::vector<Json> curves = shownEntries(page, "curve");
+    ASSERT_GT(curves.size(), 12u);
+    EXPECT_TRUE(shownEntries(page, "heading").empty()) << "no headings without own curves";
+    EXPECT_EQ(page.listKey(false, "ArrowDown"), "enterList");
+    EXPECT_EQ(Json::parse(page.curveList())["highlighted"], curves[0]["index"]);
+    struct Case {
+        const char* key;
+        std::size_t entry;  // the shown curve loaded after the key
+    };
+    const Case cases[] = {{"ArrowDown", 1}, {"PageDown", 11}, {"ArrowUp", 10}, {"PageUp", 0},
+                          {"ArrowUp", 0},   {"End", curves.size() - 1}, {"Home", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(page.listKey(true, c.key), "done");
+        EXPECT_EQ(Json::parse(page.curveList())["highlighted"], curves[c.entry]["index"]);
+        Scene chosen;
+        chooseCurve(chosen, *libraryCurve(curves[c.entry]["name"].get<std::string>()));
+        EXPECT_EQ(state()["fields"]["x"], chosen.xFormula);
+    }
+    EXPECT_EQ(page.listKey(true, "a"), "") << "typing is the browser's";
 }
 
 TEST_F(PageSessionTest, OwnCurvesAreListedFirstAndKeepTheirNames) {
@@ -119,13 +161,67 @@ TEST_F(PageSessionTest, OwnCurvesAreListedFirstAndKeepTheirNames) {
     EXPECT_EQ(page.saveOwnCurve("Kreis"), "");
     EXPECT_FALSE(page.saveOwnCurve("Kreis").empty());  // taken
     EXPECT_FALSE(page.saveOwnCurve("   ").empty());    // blank
-    const Json list = Json::parse(page.curveList(""));
-    ASSERT_EQ(list["own"].size(), 1u);
-    EXPECT_EQ(list["own"][0]["name"], "Kreis");
+    const Json entries = Json::parse(page.curveList())["entries"];
+    ASSERT_GE(entries.size(), 3u);
+    EXPECT_EQ(entries[0]["kind"], "heading");
+    EXPECT_EQ(entries[0]["name"], "Eigene Kurven");
+    EXPECT_EQ(entries[1]["name"], "Kreis");
+    EXPECT_EQ(entries[2]["name"], "Mitgelieferte Kurven");
     PageSession other(nullptr);
     EXPECT_EQ(other.loadOwnCurves(page.ownCurvesJson()), "");
-    EXPECT_TRUE(other.chooseCurve(true, "Kreis"));
+    EXPECT_FALSE(other.chooseEntry(0)) << "a heading loads nothing";
+    EXPECT_TRUE(other.chooseEntry(1));
     EXPECT_EQ(Json::parse(other.state())["fields"]["x"], "COS(K)");
+    // A file passed on again adds nothing identical.
+    EXPECT_EQ(other.importOwnCurves(page.ownCurvesJson()), "");
+    EXPECT_EQ(other.ownCurvesJson(), page.ownCurvesJson());
+}
+
+TEST_F(PageSessionTest, FormulaFieldsUpperCaseWhatIsTyped) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"x", "sin(k)*1e3", "SIN(K)*1E3"}, {"y", "stra\xc3\x9f" "e", "STRASSE"},
+        {"from", "-pi", "-PI"},            {"to", "pi/2", "PI/2"},
+        {"k", "pi", "PI"},                 {"p", "1e3", "1e3"},
+        {"cx", "pi", "pi"},                {"cy", "e", "e"},
+        {"r", "2e0", "2e0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(page.setField(c.field, c.typed), c.shown);
+        EXPECT_EQ(state()["fields"][c.field], c.shown);
+    }
+}
+
+TEST_F(PageSessionTest, TheFunctionReferenceIsTheAppLayersWithItsSearch) {
+    const Json all = Json::parse(PageSession::functionReference(""));
+    EXPECT_EQ(all.size(), referenceEntries().size());
+    const Json found = Json::parse(PageSession::functionReference("  sin "));
+    ASSERT_FALSE(found.empty());
+    ASSERT_LT(found.size(), all.size());
+    const auto sine = std::find_if(found.begin(), found.end(),
+                                   [](const Json& entry) { return entry["name"] == "SIN"; });
+    ASSERT_NE(sine, found.end());
+    EXPECT_EQ((*sine)["inserted"], "SIN()");
+    EXPECT_TRUE((*sine)["cursorInside"]);
+    EXPECT_FALSE((*sine)["description"].get<std::string>().empty());
+}
+
+TEST_F(PageSessionTest, PictureKeysAndUndoStopTheAnimation) {
+    EXPECT_FALSE(page.key("x", false));
+    EXPECT_TRUE(page.key("+", false));
+    EXPECT_TRUE(state()["canUndo"]);
+    EXPECT_TRUE(page.key(" ", false));
+    EXPECT_TRUE(page.animating());
+    EXPECT_EQ(state()["animateCaption"], "Abbruch");
+    page.tick();
+    page.undo();
+    EXPECT_FALSE(page.animating());
+    EXPECT_EQ(state()["animateCaption"], "Animation");
 }
 
 TEST_F(PageSessionTest, AnimationTicksMoveTheChosenValue) {

@@ -165,6 +165,27 @@ TEST_F(RasterCanvasTest, CurvesLieWhereTheQtCanvasPutsThem) {
     }
 }
 
+// Every library curve, as the browser test draws them all: a stray pixel is found here, where
+// it can be looked into, rather than only in the browser.
+TEST_F(RasterCanvasTest, EveryLibraryCurveLiesWhereTheQtCanvasPutsIt) {
+    const std::vector<std::string> names = libraryCurveNames();
+    ASSERT_FALSE(names.empty());
+    const TFGraph graph;
+    BoxTextPainter text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const Scene scene = withCurve(i);
+        resetInterpreterState();
+        const Picture qt = qtPicture(scene, graph);
+        resetInterpreterState();
+        const Picture raster = rasterPicture(scene, graph, text);
+        std::string where;
+        EXPECT_EQ(strayPixels(raster, qt, raster, where), 0) << "raster pixels far from Qt's:" << where;
+        where.clear();
+        EXPECT_EQ(strayPixels(qt, raster, raster, where), 0) << "Qt pixels far from the raster's:" << where;
+    }
+}
+
 // Single drawings of each kind the engine asks for, on both canvases.
 struct DrawingCase {
     const char* what;

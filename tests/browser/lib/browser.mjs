@@ -32,7 +32,7 @@ function isOwn(url) {
 
 // A watched page of its own browser context (its own localStorage), opened on the page file and
 // waited for until the start picture is drawn.
-export async function openPage(browser, { context = null } = {}) {
+export async function openPage(browser, { context = null, beforeLoad = null } = {}) {
   const ownContext = context ?? await browser.createBrowserContext();
   const page = await ownContext.newPage();
   const problems = [];
@@ -66,6 +66,8 @@ export async function openPage(browser, { context = null } = {}) {
       else await page.close();
     },
   };
+  // What a test installs before the page's own scripts run (evaluateOnNewDocument).
+  if (beforeLoad) await beforeLoad(page);
   await page.goto(pageUrl, { waitUntil: 'load' });
   await waitForStartPicture(page);
   return watched;

@@ -6,6 +6,10 @@
 // Only strong colours count: the engine draws the curve pure blue (0,0,255), its image pure red
 // (255,0,0) and the circle green (0,128,0); softened edges of text or smooth lines fall outside
 // these bands and are left out, grey grids and black axes never count.
+//
+// Texts may differ by font: the page draws them with the browser's, the desktop with Qt's. The
+// boxes of the texts one side drew (the page's orbilux.textBoxes()), grown by TextMargin pixels,
+// are left out of both pictures; every coloured pixel outside them is compared as above.
 export const ColourBands = {
   blue: ([r, g, b]) => b >= 160 && r <= 96 && g <= 96,
   red: ([r, g, b]) => r >= 160 && g <= 96 && b <= 96,
@@ -13,6 +17,17 @@ export const ColourBands = {
 };
 
 const Reach = 1;
+export const TextMargin = 2;
+
+// Clears the bits inside the boxes, each grown by TextMargin.
+function withoutTexts(bits, width, height, boxes) {
+  for (const box of boxes) {
+    const top = Math.max(0, box.top - TextMargin), bottom = Math.min(height, box.top + box.height + TextMargin);
+    const left = Math.max(0, box.left - TextMargin), right = Math.min(width, box.left + box.width + TextMargin);
+    for (let y = top; y < bottom; ++y) bits.fill(0, y * width + left, Math.max(y * width + left, y * width + right));
+  }
+  return bits;
+}
 
 function mask(picture, inBand) {
   const { width, height, data } = picture;
@@ -43,8 +58,9 @@ function strays(from, to, width, height) {
   return found;
 }
 
-// { same, counts: {colour: n pixels in a, in b}, strays: [{colour, side, x, y}], summary }
-export function compareCurveColours(a, b) {
+// { same, counts: {colour: n pixels in a, in b}, strays: [{colour, side, x, y}], summary };
+// textBoxes: [{left, top, width, height}] in pixels, left out of both pictures.
+export function compareCurveColours(a, b, { textBoxes = [] } = {}) {
   if (a.width !== b.width || a.height !== b.height)
     return { same: false, counts: {}, strays: [],
              summary: `sizes differ: ${a.width}x${a.height} and ${b.width}x${b.height}` };
@@ -52,7 +68,8 @@ export function compareCurveColours(a, b) {
   const counts = {};
   const found = [];
   for (const [colour, inBand] of Object.entries(ColourBands)) {
-    const ma = mask(a, inBand), mb = mask(b, inBand);
+    const ma = withoutTexts(mask(a, inBand), width, height, textBoxes);
+    const mb = withoutTexts(mask(b, inBand), width, height, textBoxes);
     counts[colour] = [ma.reduce((s, v) => s + v, 0), mb.reduce((s, v) => s + v, 0)];
     for (const [x, y] of strays(ma, mb, width, height)) found.push({ colour, side: 'first', x, y });
     for (const [x, y] of strays(mb, ma, width, height)) found.push({ colour, side: 'second', x, y });

@@ -65,6 +65,11 @@ export async function picture(page) {
   return decodePngDataUrl(await pictureDataUrl(page));
 }
 
+// The boxes of the texts in the page's last picture (they may differ from the desktop's by font).
+export async function textBoxes(page) {
+  return page.evaluate(() => window.orbilux.textBoxes());
+}
+
 export async function sceneJson(page) {
   return page.evaluate(() => window.orbilux.sceneJson());
 }
