@@ -86,41 +86,63 @@ std::string mapped(std::string_view text,
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed character starting at `at`, or 0 when none starts there.
+std::size_t characterLength(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) return 1;
+    // The range of the first continuation byte excludes overlong forms, the surrogates
+    // (after 0xED) and code points beyond U+10FFFF (after 0xF4).
+    unsigned char low = 0x80, high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - at < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[at + i]);
+        if (next < low || next > high) return 0;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
+}  // namespace
+
 bool isUtf8(std::string_view bytes) {
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        // The range of the first continuation byte excludes overlong forms, the surrogates
-        // (after 0xED) and code points beyond U+10FFFF (after 0xF4).
-        unsigned char low = 0x80, high = 0xBF;
-        int length = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (bytes.size() - at < static_cast<std::size_t>(length)) return false;
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-            if (next < low || next > high) return false;
-            low = 0x80;
-            high = 0xBF;
-        }
-        at += static_cast<std::size_t>(length);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = characterLength(bytes, at);
+        if (length == 0) return false;
+        at += length;
     }
     return true;
+}
+
+std::string wellFormedUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const std::size_t length = characterLength(bytes, at); length > 0) {
+            text.append(bytes.substr(at, length));
+            at += length;
+        } else {
+            text.append("\uFFFD");
+            ++at;
+        }
+    }
+    return text;
 }
 
 std::size_t utf16Length(std::string_view utf8) {

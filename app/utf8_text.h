@@ -15,6 +15,11 @@
 // cut off. Noncharacters such as U+FFFF are allowed, as Qt's decoder allows them.
 bool isUtf8(std::string_view bytes);
 
+// The text with every byte that starts no well-formed character replaced by U+FFFD: what a
+// front end hands over (a browser's string may hold a lone surrogate) becomes text that every
+// file and every reader of the scene takes.
+std::string wellFormedUtf8(std::string_view bytes);
+
 // The length of a UTF-8 text in UTF-16 code units (a character beyond U+FFFF counts twice),
 // the unit a field's limit is given in.
 std::size_t utf16Length(std::string_view utf8);

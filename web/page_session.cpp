@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/utf8_text.h"
 #include "app/animation_choice.h"
 #include "app/animation_control.h"
 #include "app/animation_step.h"
@@ -151,7 +152,8 @@ void PageSession::show(const Scene& scene) {
 
 void PageSession::draw() { show(scene_); }
 
-std::string PageSession::setField(const std::string& name, const std::string& text) {
+std::string PageSession::setField(const std::string& name, const std::string& typed) {
+    const std::string text = wellFormedUtf8(typed);
     if (name == "delta") {
         if (const std::optional<double> value = validNumberText(text))
             scene_.increment = std::clamp(*value, -1.0, 1.0);
@@ -368,7 +370,7 @@ void PageSession::setOwnCurves(std::vector<OwnCurve> curves) {
 }
 
 void PageSession::setListSearch(const std::string& search) {
-    listSearch_ = search;
+    listSearch_ = wellFormedUtf8(search);
     listShown_ = entriesShown(listing_, listSearch_);
 }
 
@@ -492,7 +494,8 @@ std::string PageSession::suggestedOwnCurveName() const {
     return suggestedCurveName(chosenName_, ownCurves_);
 }
 
-std::string PageSession::saveOwnCurve(const std::string& name) {
+std::string PageSession::saveOwnCurve(const std::string& typed) {
+    const std::string name = wellFormedUtf8(typed);
     if (std::string fault = curveNameFault(name, ownCurves_); !fault.empty()) return fault;
     setOwnCurves(withOwnCurve(ownCurves_, ownCurveOfScene(scene_, name)));
     chosenName_ = name;

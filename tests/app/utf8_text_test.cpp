@@ -39,6 +39,27 @@ TEST(Utf8Text, Utf8IsCheckedAsQtsDecoderChecksIt) {
     }
 }
 
+TEST(Utf8Text, BytesThatStartNoCharacterBecomeTheReplacementCharacter) {
+    const struct {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"SIN(K)", "SIN(K)"},
+        {"\u00c4\u2032\U0001F600", "\u00c4\u2032\U0001F600"},  // kept as they are
+        {"K\xff", "K\uFFFD"},
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},  // a lone surrogate, as a browser may hand it over
+        {"\xc3", "\uFFFD"},                      // cut off
+        {"\xc0\xaf", "\uFFFD\uFFFD"},              // overlong
+        {"\xe2\x80K", "\uFFFD\uFFFDK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const std::string text = wellFormedUtf8(c.bytes);
+        EXPECT_EQ(text, c.text);
+        EXPECT_TRUE(isUtf8(text));
+    }
+}
+
 TEST(Utf8Text, LengthIsCountedInUtf16CodeUnits) {
     EXPECT_EQ(utf16Length(""), 0u);
     EXPECT_EQ(utf16Length("SIN(K)"), 6u);

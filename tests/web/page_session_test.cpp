@@ -57,6 +57,21 @@ TEST_F(PageSessionTest, RefusedSceneLeavesThePageAsItWas) {
     EXPECT_TRUE(state()["canUndo"]);
 }
 
+// A browser string with a lone surrogate reaches C++ as bytes that are no UTF-8. The page's
+// report must still be written, and the scene it saves must open again.
+TEST_F(PageSessionTest, TextThatIsNoUtf8IsTakenAsWellFormedText) {
+    const std::string loneSurrogate = "\xed\xa0\x80";
+    page.setField("x", "SIN(K)+" + loneSurrogate);
+    page.setListSearch(loneSurrogate);
+    EXPECT_EQ(page.saveOwnCurve("Kurve " + loneSurrogate), "");
+    page.draw();
+    ASSERT_NO_THROW(state());
+    ASSERT_NO_THROW(Json::parse(page.curveList()));
+    const std::string saved = page.sceneJson();
+    EXPECT_EQ(page.openScene(saved), "");
+    EXPECT_EQ(page.sceneJson(), saved);
+}
+
 TEST_F(PageSessionTest, OpenedSceneIsShownAndStartsTheHistory) {
     Scene scene;
     scene.radius = "1,5";
