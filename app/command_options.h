@@ -43,6 +43,11 @@ struct ExportRequest {
     std::optional<std::array<std::string, 2>> freePoint;
     std::optional<bool> invertedGrid;
     std::optional<std::string> morph;
+    // The plane: "checkerboard", "polar" or a picture file (which the front end decodes and
+    // puts on the plane, see planeFileOf); its image under the inversion; the fine image curve.
+    std::optional<std::string> plane;
+    std::optional<bool> planeImage;
+    std::optional<bool> fineImage;
     bool presentation = false;  // the classroom picture (not full screen: there is no window)
     bool antialias = false;
     // PDF only: centimetres per unit, A4 landscape, black and white.
@@ -76,6 +81,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& utf8Arguments
 // set, so the interpreter's P is left at the scene's. Returns the error text when a value is
 // bad (the scene is then partly changed and should not be used); empty when all went in.
 std::string applyExportRequest(Scene& scene, const ExportRequest& request);
+
+// The picture file named by --plane, or nothing when --plane names a built-in picture or is
+// not given.
+std::optional<std::string> planeFileOf(const ExportRequest& request);
 
 // The help text, in the language of the run.
 std::string commandLineHelp();
