@@ -59,9 +59,10 @@ PlaneRaster halved(const PlaneRaster& from) {
     return to;
 }
 
-// The raster with a white frame two pixels wide: bilinear samples at the edge blend into
-// white, and a coordinate clamped into the frame reads white alone.
-constexpr int Frame = 2;
+// The raster with a white frame of one pixel: the point (0, 0) of a framed level reads white,
+// for everything beyond the picture, and a bilinear sample at the picture's last row or column
+// has a pixel to blend with (by the weight 0).
+constexpr int Frame = 1;
 
 PlaneRaster framed(const PlaneRaster& inner) {
     PlaneRaster outer;
@@ -135,16 +136,18 @@ PlaneMap& keptMap() {
     return map;
 }
 
-// One coordinate of a level in fixed point: wrapped into the tile, or clamped to the frame
-// (a point far beyond the picture reads the white frame).
-std::int32_t fixedCoordinate(double at, int size, bool tiled) {
-    if (tiled) {
-        at -= std::floor(at / size) * size;
-        const double fixed = at * FractionScale;
-        return fixed < size * FractionScale ? static_cast<std::int32_t>(fixed) : 0;
-    }
-    const double last = (size - Frame) * FractionScale;
-    return static_cast<std::int32_t>(std::clamp(at * FractionScale, 0.0, last));
+// One coordinate of a tile's level in fixed point, wrapped into the tile.
+std::int32_t wrappedCoordinate(double at, int size) {
+    at -= std::floor(at / size) * size;
+    const double fixed = at * FractionScale;
+    return fixed < size * FractionScale ? static_cast<std::int32_t>(fixed) : 0;
+}
+
+// One coordinate of a framed level in fixed point, kept between the centres of the picture's
+// first and last pixels, so that nothing inside the picture blends with the white beyond it.
+std::int32_t framedCoordinate(double at, int framedSize) {
+    const double last = framedSize - 2 * Frame - 1;
+    return static_cast<std::int32_t>((std::clamp(at, 0.0, last) + Frame) * FractionScale);
 }
 
 void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& placement,
@@ -159,8 +162,6 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     const double sourcePerUnit = source.width() / placement.width;
     const double sourcePerPixel = sourcePerUnit / key.scaleX;
     const double squaredRadius = circle.radius * circle.radius;
-    // Bilinear samples sit at pixel centres; a framed level starts before the picture.
-    const double offset = tiled ? -0.5 : Frame - 0.5;
     std::size_t i = 0;
     for (int row = 0; row < key.height; ++row) {
         const double worldY = (key.originY - static_cast<double>(row)) / key.scaleY;
@@ -177,9 +178,15 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
             const double sx = (x - placement.left) * sourcePerUnit;
             const double sy = (placement.top - y) * sourcePerUnit;
             if (!(std::isfinite(sx) && std::isfinite(sy) && std::isfinite(footprint))) {
-                // M itself: the image of every far point, the picture seen from infinitely far.
-                map.levels[i] = static_cast<std::uint8_t>(lastLevel);
+                // M itself: the image of every far point, the picture seen from infinitely far
+                // (a tile's mean colour, the white plane around any other picture).
+                map.levels[i] = static_cast<std::uint8_t>(tiled ? lastLevel : 0);
                 map.entries[i] = {0, 0};
+                continue;
+            }
+            if (!tiled && !(sx >= 0 && sy >= 0 && sx < source.width() && sy < source.height())) {
+                map.levels[i] = 0;
+                map.entries[i] = {0, 0};  // the frame: white
                 continue;
             }
             // The level whose pixels are nearest in size to the pixel's footprint.
@@ -188,8 +195,12 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
             const double shrink = std::ldexp(1.0, -level);
             const PlaneRaster& raster = levels[static_cast<std::size_t>(level)];
             map.levels[i] = static_cast<std::uint8_t>(level);
-            map.entries[i] = {fixedCoordinate(sx * shrink + offset, raster.width, tiled),
-                              fixedCoordinate(sy * shrink + offset, raster.height, tiled)};
+            // Bilinear samples sit at pixel centres.
+            const double ax = sx * shrink - 0.5, ay = sy * shrink - 0.5;
+            map.entries[i] = tiled ? MapEntry{wrappedCoordinate(ax, raster.width),
+                                              wrappedCoordinate(ay, raster.height)}
+                                   : MapEntry{framedCoordinate(ax, raster.width),
+                                              framedCoordinate(ay, raster.height)};
         }
     }
 }

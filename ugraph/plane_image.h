@@ -50,7 +50,7 @@ public:
     bool empty() const { return levels_.empty(); }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Level 0 is the picture (an untiled one in a white frame two pixels wide),
+    // Level 0 is the picture (an untiled one in a white frame of one pixel),
     // each further level half as large, down to one pixel.
     const std::vector<PlaneRaster>& levels() const { return levels_; }
     // Tells sources apart for the kept mapping: no two sources share a number.
