@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/number_field.h"
 #include "app/texts.h"
+#include "app/utf8_text.h"
 #include "ugraph/curve_points.h"
 
 namespace {
@@ -149,6 +151,33 @@ void usePlanePicture(PlaneView& plane, const LoadedPicture& picture) {
     plane.picture = PlanePicture::File;
     plane.file = picture.source;
     plane.placement = picture.placement;
+}
+
+namespace {
+
+// Height over width of the loaded picture (1 without one).
+double proportions(const PlaneView& plane) {
+    if (!plane.file || plane.file->width() == 0) return 1;
+    return static_cast<double>(plane.file->height()) / plane.file->width();
+}
+
+}  // namespace
+
+std::string placementText(const PlaneView& plane) {
+    const PlanePlacement& p = plane.placement;
+    const auto number = [](double v) { return formatNumber(v, 0, 6); };
+    return number(p.left + p.width / 2) + " " +
+           number(p.top - p.width * proportions(plane) / 2) + " " + number(p.width);
+}
+
+bool placePlanePicture(PlaneView& plane, std::string_view text) {
+    const std::vector<std::string_view> values = words(text);
+    if (values.size() != 3) return false;
+    const auto x = validNumberText(values[0]), y = validNumberText(values[1]);
+    const auto width = validNumberText(values[2]);
+    if (!x || !y || !width || !(*width > 0) || !std::isfinite(*x + *y + *width)) return false;
+    plane.placement = {*x - *width / 2, *y + *width * proportions(plane) / 2, *width};
+    return true;
 }
 
 void drawPlane(Canvas& canvas, const PlaneView& plane, const InversionCircle& circle) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/plane_view.h"
 
@@ -49,6 +50,13 @@ std::string unreadablePictureMessage(const std::string& fileName);
 
 // Puts a loaded picture on the scene's plane: the picture shown, placed in the middle.
 void usePlanePicture(PlaneView& plane, const LoadedPicture& picture);
+
+// Where a loaded picture lies, as the teacher writes it: its centre and its width in units,
+// "x y Breite" ("0 0 8" at first), each read as the number fields read it.
+std::string placementText(const PlaneView& plane);
+// Moves and scales the loaded picture to the text's place; false, and nothing changed, unless
+// the text holds three values and the width is above 0.
+bool placePlanePicture(PlaneView& plane, std::string_view text);
 
 // The plane of the view drawn behind everything, filling the drawing of the current Viewport
 // (nothing when no picture is chosen, or a loaded one is missing).

@@ -357,7 +357,8 @@ void QPainterCanvas::drawImageBlock(PixelPoint topLeft, const CanvasImage& image
         painter_.drawImage(QPointF(topLeft.x - shift, topLeft.y - shift), block);
         return;
     }
-    const QRect target = QRect(topLeft, block.size()).intersected(image_->rect());
+    const QRect target =
+        QRect(QPoint(topLeft.x, topLeft.y), block.size()).intersected(image_->rect());
     if (target.isEmpty()) return;
     const qsizetype rowBytes = static_cast<qsizetype>(target.width()) * 4;
     for (int row = target.top(); row <= target.bottom(); ++row) {

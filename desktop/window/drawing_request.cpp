@@ -53,6 +53,7 @@ void TForm1::PB5P() {
     }
     Document->settle();
     showTeachingViews();
+    showPlaneMenu();
     showFormulaFeedback();
     highlightShownCurve(scene);
 }
