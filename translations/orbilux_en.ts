@@ -543,156 +543,6 @@
         <translation>--morph: expected a value from 0 to 1, not “%1”</translation>
     </message>
     <message>
-        <source>Aufruf: orbilux [SZENE.orbilux]
-        orbilux --export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]
-        orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]
-        orbilux --save-scene SZENE.orbilux [OPTIONEN]
-        orbilux --list-curves | --version | --help
-
-Ohne Optionen öffnet orbilux sein Fenster, mit einer Szenendatei zeigt es diese Szene.
-Mit --export schreibt es das Bild, das das Fenster beim Start zeigt, ohne Bildschirm in
-eine Datei. Die Optionen setzen, was die Eingabefelder enthalten; was nicht gesetzt
-wird, behält seinen Startwert (oder den Wert der Szene aus --scene).
-
-Optionen:
-  --export DATEI          Zieldatei; die Endung .png, .svg, .pdf oder .gif bestimmt das
-                          Format
-  --scene DATEI           beginnt mit der Szene aus dieser Datei statt mit dem Start
-  --save-scene DATEI      schreibt die Szene, die die Optionen beschreiben (.orbilux)
-  --curve NAME            eine Kurve der Kurvenbibliothek, wie ein Klick in der Liste;
-                          Groß- und Kleinschreibung und Leerzeichen am Rand zählen nicht
-  --x-formula FORMEL      X = f(K)             (Start: SIN(K+P))
-  --y-formula FORMEL      Y = f(K)             (Start: 2*COS(K))
-  --polar-formula FORMEL  F(W); wählt die Polarkoordinaten
-  --p WERT                Parameter P          (Start: 1)
-  --from WERT             von: Anfang des Bereichs von K oder W   (Start: -PI)
-  --to WERT               bis: Ende des Bereichs                  (Start: PI)
-  --centre-x WERT         Mittelpunkt x des Inversionskreises    (Start: 0)
-  --centre-y WERT         Mittelpunkt y                          (Start: 0)
-  --radius WERT           Radius, größer als 0                   (Start: 2)
-  --zoom WERT             Zoomfaktor z, größer als 0: x läuft von -6z bis 6z (Start: 1)
-  --size BREITExHÖHE      Bildgröße in Pixeln, je Seite 1 bis 8192 (Start: 784x682)
-  --grid on|off           Gitternetz           (Start: on)
-  --fine-grid on|off      Millimeternetz       (Start: off)
-  --point K               Punktepaar: A auf der Kurve bei K (Polarform: W), mit A′
-  --free-point X Y        Punktepaar mit freiem Punkt A = (X, Y)
-  --inverted-grid on|off  Gitterbild: Bild des Gitternetzes (Start: off)
-  --morph S               Zeitlupe: Übergang s von 0 (Kurve) bis 1 (Bildkurve)
-  --presentation          Bild für den Hörsaal: breite Kurven, große Schrift,
-                          das Bild der Kurve gestrichelt, glatte Linien
-  --antialias             glatte Linien (Kantenglättung)
-
-PDF (A4, eine Seite, Titelzeile mit Formeln, P, Bereich und Kreis):
-  --scale-cm CM           1 Einheit = CM Zentimeter auf dem Papier, 0,1 bis 1000
-                          (ohne: das Bild füllt die Seite, ganze Millimeter je Einheit);
-                          ein Bild größer als die Seite wird beschnitten
-  --paper a4|a4-landscape A4 hoch oder quer (Start: a4)
-  --bw                    schwarz-weiß für Kopien: Kurve durchgezogen, Bild gestrichelt,
-                          Kreis gepunktet, Gitter hellgrau
-
-Animation (Bild 1 ist das Startbild, jedes weitere das Bild nach einem Schritt):
-  --animate MODUS         parameter, radius, centre-x, centre-y, point (Punkt A)
-                          oder transition (Zeitlupe)
-  --frames N              Zahl der Bilder, 1 bis 10000
-  --delay MS              Pause je Bild im GIF in Millisekunden, 10 bis 655350
-                          (Start: 20, der Takt des Fensters)
-  DATEI-%03d.png          eine PNG-Reihe: %03d wird zu 001, 002, …
-
-  --list-curves           die Namen der Kurvenbibliothek, einer je Zeile (UTF-8)
-  --lang de|en            Sprache der Meldungen und des Fensters (Start: de)
-  --version               die Version
-  --help                  diese Hilfe
-
-Werte werden gelesen wie in den Eingabefeldern: Formeln wie PI/2 oder 2*SQRT(2) sind
-erlaubt, ein Komma gilt als Dezimalpunkt, kleine Buchstaben als große. Eine Option kann
-als &quot;--p 2&quot; oder als &quot;--p=2&quot; geschrieben werden. Zuerst wird --scene gelesen, dann
---curve ausgeführt; die übrigen Optionen ändern dann Szene und Kurve.
-
-Was das Fenster zu einer Formel sagt (etwa ein unbekannter Name), steht auf der
-Standardfehlerausgabe; das Bild wird trotzdem geschrieben.
-
-Rückgabewert: 0 wenn Bild oder Szene geschrieben sind, 2 bei einer falschen Option oder einem
-falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben werden kann.
-
-Beispiel:
-  orbilux --export kardioide.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
-</source>
-        <translation>Usage: orbilux [SCENE.orbilux]
-       orbilux --export FILE.png|FILE.svg|FILE.pdf [OPTIONS]
-       orbilux --export FILE.gif|FILE-%03d.png --animate MODE --frames N [OPTIONS]
-       orbilux --save-scene SCENE.orbilux [OPTIONS]
-       orbilux --list-curves | --version | --help
-
-Without options orbilux opens its window; with a scene file it shows that scene.
-With --export it writes the picture the window shows at start to a file, without a
-screen. The options set what the input fields hold; whatever is not set keeps its
-start value (or the value of the scene from --scene).
-
-Options:
-  --export FILE           target file; the ending .png, .svg, .pdf or .gif decides the
-                          format
-  --scene FILE            starts with the scene from this file instead of the start
-  --save-scene FILE       writes the scene the options describe (.orbilux)
-  --curve NAME            a curve of the curve library, like a click in the list;
-                          upper and lower case and blanks at the edges do not count
-  --x-formula FORMULA     X = f(K)             (start: SIN(K+P))
-  --y-formula FORMULA     Y = f(K)             (start: 2*COS(K))
-  --polar-formula FORMULA F(W); chooses polar coordinates
-  --p VALUE               parameter P          (start: 1)
-  --from VALUE            from: start of the range of K or W      (start: -PI)
-  --to VALUE              to: end of the range                    (start: PI)
-  --centre-x VALUE        centre x of the circle of inversion    (start: 0)
-  --centre-y VALUE        centre y                               (start: 0)
-  --radius VALUE          radius, greater than 0                 (start: 2)
-  --zoom VALUE            zoom factor z, greater than 0: x runs from -6z to 6z (start: 1)
-  --size WIDTHxHEIGHT     picture size in pixels, 1 to 8192 a side (start: 784x682)
-  --grid on|off           grid                 (start: on)
-  --fine-grid on|off      fine grid            (start: off)
-  --point K               point pair: A on the curve at K (polar form: W), with A′
-  --free-point X Y        point pair with a free point A = (X, Y)
-  --inverted-grid on|off  grid image: image of the grid (start: off)
-  --morph S               slow motion: transition s from 0 (curve) to 1 (image curve)
-  --presentation          picture for the lecture hall: wide curves, large type,
-                          the image of the curve dashed, smooth lines
-  --antialias             smooth lines (antialiasing)
-
-PDF (A4, one page, title line with formulas, P, range and circle):
-  --scale-cm CM           1 unit = CM centimetres on paper, 0.1 to 1000
-                          (without it: the picture fills the page, whole millimetres a
-                          unit); a picture larger than the page is cropped
-  --paper a4|a4-landscape A4 portrait or landscape (start: a4)
-  --bw                    black and white for photocopies: curve solid, image dashed,
-                          circle dotted, grid light grey
-
-Animation (frame 1 is the start picture, each further one the picture after one step):
-  --animate MODE          parameter, radius, centre-x, centre-y, point (point A)
-                          or transition (slow motion)
-  --frames N              number of frames, 1 to 10000
-  --delay MS              pause per frame in the GIF in milliseconds, 10 to 655350
-                          (start: 20, the window&apos;s pace)
-  FILE-%03d.png           a PNG series: %03d becomes 001, 002, …
-
-  --list-curves           the names of the curve library, one a line (UTF-8)
-  --lang de|en            language of the messages and the window (start: de)
-  --version               the version
-  --help                  this help
-
-Values are read as in the input fields: formulas such as PI/2 or 2*SQRT(2) are
-allowed, a comma counts as a decimal point, small letters as capitals. An option can
-be written as &quot;--p 2&quot; or as &quot;--p=2&quot;. First --scene is read, then --curve is carried
-out; the other options then change scene and curve.
-
-What the window says about a formula (an unknown name, say) goes to standard
-error; the picture is written all the same.
-
-Exit status: 0 when the picture or scene is written, 2 for a wrong option or a wrong
-value (then nothing is written), 1 when the file cannot be written.
-
-Example:
-  orbilux --export cardioid.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
-</translation>
-    </message>
-    <message>
         <source>Parameter P</source>
         <translation>Parameter P</translation>
     </message>
@@ -1208,6 +1058,185 @@ Example:
         <source>Punktepaar: %1</source>
         <translation>Point pair: %1</translation>
     </message>
+    <message>
+        <source>Aufruf: orbilux [SZENE.orbilux]
+        orbilux --export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]
+        orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]
+        orbilux --save-scene SZENE.orbilux [OPTIONEN]
+        orbilux --list-curves | --version | --help
+
+Ohne Optionen öffnet orbilux sein Fenster, mit einer Szenendatei zeigt es diese Szene.
+Mit --export schreibt es das Bild, das das Fenster beim Start zeigt, ohne Bildschirm in
+eine Datei. Die Optionen setzen, was die Eingabefelder enthalten; was nicht gesetzt
+wird, behält seinen Startwert (oder den Wert der Szene aus --scene).
+
+Optionen:
+  --export DATEI          Zieldatei; die Endung .png, .svg, .pdf oder .gif bestimmt das
+                          Format
+  --scene DATEI           beginnt mit der Szene aus dieser Datei statt mit dem Start
+  --save-scene DATEI      schreibt die Szene, die die Optionen beschreiben (.orbilux)
+  --curve NAME            eine Kurve der Kurvenbibliothek, wie ein Klick in der Liste;
+                          Groß- und Kleinschreibung und Leerzeichen am Rand zählen nicht
+  --x-formula FORMEL      X = f(K)             (Start: SIN(K+P))
+  --y-formula FORMEL      Y = f(K)             (Start: 2*COS(K))
+  --polar-formula FORMEL  F(W); wählt die Polarkoordinaten
+  --p WERT                Parameter P          (Start: 1)
+  --from WERT             von: Anfang des Bereichs von K oder W   (Start: -PI)
+  --to WERT               bis: Ende des Bereichs                  (Start: PI)
+  --centre-x WERT         Mittelpunkt x des Inversionskreises    (Start: 0)
+  --centre-y WERT         Mittelpunkt y                          (Start: 0)
+  --radius WERT           Radius, größer als 0                   (Start: 2)
+  --zoom WERT             Zoomfaktor z, größer als 0: x läuft von -6z bis 6z (Start: 1)
+  --size BREITExHÖHE      Bildgröße in Pixeln, je Seite 1 bis 8192 (Start: 784x682)
+  --grid on|off           Gitternetz           (Start: on)
+  --fine-grid on|off      Millimeternetz       (Start: off)
+  --point K               Punktepaar: A auf der Kurve bei K (Polarform: W), mit A′
+  --free-point X Y        Punktepaar mit freiem Punkt A = (X, Y)
+  --inverted-grid on|off  Gitterbild: Bild des Gitternetzes (Start: off)
+  --morph S               Zeitlupe: Übergang s von 0 (Kurve) bis 1 (Bildkurve)
+  --plane BILD            Ebene hinter den Kurven: checkerboard (Schachbrett), polar
+                          (Polarraster), none oder eine Bilddatei (PNG, JPEG)
+  --plane-image on|off    Bild der Ebene: jedes Pixel in der Farbe seines Bildpunkts
+                          (ohne --plane: das Schachbrett)  (Start: off)
+  --fine-image on|off     Feine Bildkurve: ohne Lücken nahe M   (Start: off)
+  --presentation          Bild für den Hörsaal: breite Kurven, große Schrift,
+                          das Bild der Kurve gestrichelt, glatte Linien
+  --antialias             glatte Linien (Kantenglättung)
+
+PDF (A4, eine Seite, Titelzeile mit Formeln, P, Bereich und Kreis):
+  --scale-cm CM           1 Einheit = CM Zentimeter auf dem Papier, 0,1 bis 1000
+                          (ohne: das Bild füllt die Seite, ganze Millimeter je Einheit);
+                          ein Bild größer als die Seite wird beschnitten
+  --paper a4|a4-landscape A4 hoch oder quer (Start: a4)
+  --bw                    schwarz-weiß für Kopien: Kurve durchgezogen, Bild gestrichelt,
+                          Kreis gepunktet, Gitter hellgrau
+
+Animation (Bild 1 ist das Startbild, jedes weitere das Bild nach einem Schritt):
+  --animate MODUS         parameter, radius, centre-x, centre-y, point (Punkt A)
+                          oder transition (Zeitlupe)
+  --frames N              Zahl der Bilder, 1 bis 10000
+  --delay MS              Pause je Bild im GIF in Millisekunden, 10 bis 655350
+                          (Start: 20, der Takt des Fensters)
+  DATEI-%03d.png          eine PNG-Reihe: %03d wird zu 001, 002, …
+
+  --list-curves           die Namen der Kurvenbibliothek, einer je Zeile (UTF-8)
+  --lang de|en            Sprache der Meldungen und des Fensters (Start: de)
+  --version               die Version
+  --help                  diese Hilfe
+
+Werte werden gelesen wie in den Eingabefeldern: Formeln wie PI/2 oder 2*SQRT(2) sind
+erlaubt, ein Komma gilt als Dezimalpunkt, kleine Buchstaben als große. Eine Option kann
+als &quot;--p 2&quot; oder als &quot;--p=2&quot; geschrieben werden. Zuerst wird --scene gelesen, dann
+--curve ausgeführt; die übrigen Optionen ändern dann Szene und Kurve.
+
+Was das Fenster zu einer Formel sagt (etwa ein unbekannter Name), steht auf der
+Standardfehlerausgabe; das Bild wird trotzdem geschrieben.
+
+Rückgabewert: 0 wenn Bild oder Szene geschrieben sind, 2 bei einer falschen Option oder einem
+falschen Wert (dann wird nichts geschrieben), 1 wenn die Datei nicht geschrieben werden kann.
+
+Beispiel:
+  orbilux --export kardioide.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
+</source>
+        <translation>Usage: orbilux [SCENE.orbilux]
+       orbilux --export FILE.png|FILE.svg|FILE.pdf [OPTIONS]
+       orbilux --export FILE.gif|FILE-%03d.png --animate MODE --frames N [OPTIONS]
+       orbilux --save-scene SCENE.orbilux [OPTIONS]
+       orbilux --list-curves | --version | --help
+
+Without options orbilux opens its window; with a scene file it shows that scene.
+With --export it writes the picture the window shows at start to a file, without a
+screen. The options set what the input fields hold; whatever is not set keeps its
+start value (or the value of the scene from --scene).
+
+Options:
+  --export FILE           target file; the ending .png, .svg, .pdf or .gif decides the
+                          format
+  --scene FILE            starts with the scene from this file instead of the start
+  --save-scene FILE       writes the scene the options describe (.orbilux)
+  --curve NAME            a curve of the curve library, like a click in the list;
+                          upper and lower case and blanks at the edges do not count
+  --x-formula FORMULA     X = f(K)             (start: SIN(K+P))
+  --y-formula FORMULA     Y = f(K)             (start: 2*COS(K))
+  --polar-formula FORMULA F(W); chooses polar coordinates
+  --p VALUE               parameter P          (start: 1)
+  --from VALUE            from: start of the range of K or W      (start: -PI)
+  --to VALUE              to: end of the range                    (start: PI)
+  --centre-x VALUE        centre x of the circle of inversion    (start: 0)
+  --centre-y VALUE        centre y                               (start: 0)
+  --radius VALUE          radius, greater than 0                 (start: 2)
+  --zoom VALUE            zoom factor z, greater than 0: x runs from -6z to 6z (start: 1)
+  --size WIDTHxHEIGHT     picture size in pixels, 1 to 8192 a side (start: 784x682)
+  --grid on|off           grid                 (start: on)
+  --fine-grid on|off      fine grid            (start: off)
+  --point K               point pair: A on the curve at K (polar form: W), with A′
+  --free-point X Y        point pair with a free point A = (X, Y)
+  --inverted-grid on|off  grid image: image of the grid (start: off)
+  --morph S               slow motion: transition s from 0 (curve) to 1 (image curve)
+  --plane PICTURE         the plane behind the curves: checkerboard, polar (polar
+                          grid), none or a picture file (PNG, JPEG)
+  --plane-image on|off    image of the plane: each pixel in the colour of its image
+                          point (without --plane: the checkerboard)  (start: off)
+  --fine-image on|off     fine image curve: no gaps near M   (start: off)
+  --presentation          picture for the lecture hall: wide curves, large type,
+                          the image of the curve dashed, smooth lines
+  --antialias             smooth lines (antialiasing)
+
+PDF (A4, one page, title line with formulas, P, range and circle):
+  --scale-cm CM           1 unit = CM centimetres on paper, 0.1 to 1000
+                          (without it: the picture fills the page, whole millimetres a
+                          unit); a picture larger than the page is cropped
+  --paper a4|a4-landscape A4 portrait or landscape (start: a4)
+  --bw                    black and white for photocopies: curve solid, image dashed,
+                          circle dotted, grid light grey
+
+Animation (frame 1 is the start picture, each further one the picture after one step):
+  --animate MODE          parameter, radius, centre-x, centre-y, point (point A)
+                          or transition (slow motion)
+  --frames N              number of frames, 1 to 10000
+  --delay MS              pause per frame in the GIF in milliseconds, 10 to 655350
+                          (start: 20, the window&apos;s pace)
+  FILE-%03d.png           a PNG series: %03d becomes 001, 002, …
+
+  --list-curves           the names of the curve library, one a line (UTF-8)
+  --lang de|en            language of the messages and the window (start: de)
+  --version               the version
+  --help                  this help
+
+Values are read as in the input fields: formulas such as PI/2 or 2*SQRT(2) are
+allowed, a comma counts as a decimal point, small letters as capitals. An option can
+be written as &quot;--p 2&quot; or as &quot;--p=2&quot;. First --scene is read, then --curve is carried
+out; the other options then change scene and curve.
+
+What the window says about a formula (an unknown name, say) goes to standard
+error; the picture is written all the same.
+
+Exit status: 0 when the picture or scene is written, 2 for a wrong option or a wrong
+value (then nothing is written), 1 when the file cannot be written.
+
+Example:
+  orbilux --export cardioid.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
+</translation>
+    </message>
+</context>
+<context>
+    <name>PlanePicture</name>
+    <message>
+        <source>Das Bild hat keine Pixel.</source>
+        <translation>The picture has no pixels.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß (%1 × %2 Pixel); höchstens %3 Pixel je Seite und 40 Millionen Pixel sind möglich.</source>
+        <translation>The picture is too large (%1 × %2 pixels); at most %3 pixels a side and 40 million pixels are possible.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig.</source>
+        <translation>The picture data are incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält kein lesbares Bild (PNG oder JPEG). Die Ebene bleibt, wie sie war.</source>
+        <translation>The file “%1” holds no readable picture (PNG or JPEG). The plane stays as it was.</translation>
+    </message>
 </context>
 <context>
     <name>PrintSettingsDialog</name>
@@ -1577,6 +1606,62 @@ Example:
     <message>
         <source>Animation abbrechen</source>
         <translation>Stop the animation</translation>
+    </message>
+    <message>
+        <source>Ebene</source>
+        <translation>Plane</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Schachbrett</source>
+        <translation>Checkerboard</translation>
+    </message>
+    <message>
+        <source>Polarraster</source>
+        <translation>Polar grid</translation>
+    </message>
+    <message>
+        <source>Bild aus Datei …</source>
+        <translation>Picture from file …</translation>
+    </message>
+    <message>
+        <source>Lage des Bildes …</source>
+        <translation>Place of the picture …</translation>
+    </message>
+    <message>
+        <source>Lage des Bildes</source>
+        <translation>Place of the picture</translation>
+    </message>
+    <message>
+        <source>Mitte x, Mitte y und Breite in Einheiten:</source>
+        <translation>Centre x, centre y and width in units:</translation>
+    </message>
+    <message>
+        <source>Erwartet drei Zahlen: Mitte x, Mitte y und eine Breite größer als 0, etwa „0 0 8“.</source>
+        <translation>Expected three numbers: centre x, centre y and a width above 0, e.g. “0 0 8”.</translation>
+    </message>
+    <message>
+        <source>Bild der Ebene</source>
+        <translation>Image of the plane</translation>
+    </message>
+    <message>
+        <source>Feine Bildkurve</source>
+        <translation>Fine image curve</translation>
+    </message>
+    <message>
+        <source>Bild für die Ebene öffnen</source>
+        <translation>Open a picture for the plane</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>Bild für die Ebene</source>
+        <translation>Picture for the plane</translation>
     </message>
 </context>
 <context>
