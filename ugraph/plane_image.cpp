@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "fktint/bit_cast.h"
 #include "ugraph/canvas.h"
 #include "ugraph/viewport.h"
 
@@ -136,11 +137,18 @@ PlaneMap& keptMap() {
     return map;
 }
 
-// One coordinate of a tile's level in fixed point, wrapped into the tile.
+// One coordinate of a tile's level in fixed point, wrapped into the tile: the sides are powers
+// of two, so the wrap is a mask (of the two's complement, for points left of the tile too).
+// Points so far out that the fixed point would overflow lie near M, where the last level,
+// of one pixel, is read anyway.
 std::int32_t wrappedCoordinate(double at, int size) {
-    at -= std::floor(at / size) * size;
-    const double fixed = at * FractionScale;
-    return fixed < size * FractionScale ? static_cast<std::int32_t>(fixed) : 0;
+    constexpr double Far = 1e15;
+    const double fixed = std::clamp(at, -Far, Far) * FractionScale;
+    // Rounded down without the library's floor, a call on processors before SSE4.1.
+    auto whole = static_cast<std::int64_t>(fixed);
+    if (static_cast<double>(whole) > fixed) --whole;
+    return static_cast<std::int32_t>(whole &
+                                     (static_cast<std::int64_t>(size) * (1 << FractionBits) - 1));
 }
 
 // One coordinate of a framed level in fixed point, kept between the centres of the picture's
@@ -148,6 +156,13 @@ std::int32_t wrappedCoordinate(double at, int size) {
 std::int32_t framedCoordinate(double at, int framedSize) {
     const double last = framedSize - 2 * Frame - 1;
     return static_cast<std::int32_t>((std::clamp(at, 0.0, last) + Frame) * FractionScale);
+}
+
+// round(log2(footprint)) for a footprint above 1, read from the exponent of footprint * √2:
+// the library's ilogb costs a call for every pixel.
+int nearestLevel(double footprint) {
+    const auto bits = bitCast<std::uint64_t>(footprint * M_SQRT2);
+    return static_cast<int>(bits >> 52 & 0x7FF) - 1023;
 }
 
 void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& placement,
@@ -158,15 +173,18 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     map.levels.resize(count);
     const auto& levels = source.levels();
     const int lastLevel = static_cast<int>(levels.size()) - 1;
+    std::vector<double> shrink;
+    for (int level = 0; level <= lastLevel; ++level) shrink.push_back(std::ldexp(1.0, -level));
     const bool tiled = source.tiled();
     const double sourcePerUnit = source.width() / placement.width;
     const double sourcePerPixel = sourcePerUnit / key.scaleX;
     const double squaredRadius = circle.radius * circle.radius;
+    const double unitsPerColumn = 1 / key.scaleX;
     std::size_t i = 0;
     for (int row = 0; row < key.height; ++row) {
         const double worldY = (key.originY - static_cast<double>(row)) / key.scaleY;
         for (int column = 0; column < key.width; ++column, ++i) {
-            double x = (column - key.originX) / key.scaleX, y = worldY;
+            double x = (column - key.originX) * unitsPerColumn, y = worldY;
             double footprint = sourcePerPixel;
             if (mapping == PlaneMapping::Image) {
                 const double dx = x - circle.centreX, dy = y - circle.centreY;
@@ -190,13 +208,11 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                 continue;
             }
             // The level whose pixels are nearest in size to the pixel's footprint.
-            const int level =
-                footprint > 1 ? std::min(lastLevel, std::ilogb(footprint * M_SQRT2)) : 0;
-            const double shrink = std::ldexp(1.0, -level);
+            const int level = footprint > 1 ? std::min(lastLevel, nearestLevel(footprint)) : 0;
             const PlaneRaster& raster = levels[static_cast<std::size_t>(level)];
             map.levels[i] = static_cast<std::uint8_t>(level);
             // Bilinear samples sit at pixel centres.
-            const double ax = sx * shrink - 0.5, ay = sy * shrink - 0.5;
+            const double ax = sx * shrink[level] - 0.5, ay = sy * shrink[level] - 0.5;
             map.entries[i] = tiled ? MapEntry{wrappedCoordinate(ax, raster.width),
                                               wrappedCoordinate(ay, raster.height)}
                                    : MapEntry{framedCoordinate(ax, raster.width),
@@ -205,12 +221,17 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     }
 }
 
-// a + (b - a) * weight / 256 for each channel, two channels at a time.
-inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-    const std::uint32_t rest = 256 - weight;
-    const std::uint32_t redBlue = ((a & 0xFF00FFu) * rest + (b & 0xFF00FFu) * weight) >> 8;
-    const std::uint32_t green = ((a & 0xFF00u) * rest + (b & 0xFF00u) * weight) >> 8;
-    return (redBlue & 0xFF00FFu) | (green & 0xFF00u);
+// The four pixels weighted (the weights add up to 256), two channels at a time: red and blue
+// in one word, green in another, neither overflowing 32 bits.
+inline std::uint32_t weighted(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
+                              std::uint32_t p11, std::uint32_t fx, std::uint32_t fy) {
+    const std::uint32_t w11 = fx * fy >> 8, w01 = fy - w11, w10 = fx - w11;
+    const std::uint32_t w00 = 256 - w10 - w01 - w11;
+    const std::uint32_t redBlue = (p00 & 0xFF00FFu) * w00 + (p10 & 0xFF00FFu) * w10 +
+                                  (p01 & 0xFF00FFu) * w01 + (p11 & 0xFF00FFu) * w11;
+    const std::uint32_t green = (p00 & 0xFF00u) * w00 + (p10 & 0xFF00u) * w10 +
+                                (p01 & 0xFF00u) * w01 + (p11 & 0xFF00u) * w11;
+    return (redBlue >> 8 & 0xFF00FFu) | (green >> 8 & 0xFF00u);
 }
 
 template <bool Tiled>
@@ -239,8 +260,11 @@ void samplePixels(PlaneMap& map, const PlaneSource& source) {
         }
         const std::uint32_t* top = view.pixels + static_cast<std::ptrdiff_t>(y0) * view.width;
         const std::uint32_t* bottom = view.pixels + static_cast<std::ptrdiff_t>(y1) * view.width;
-        map.pixels[i] =
-            Opaque | blend(blend(top[x0], top[x1], fx), blend(bottom[x0], bottom[x1], fx), fy);
+        const std::uint32_t p00 = top[x0], p10 = top[x1], p01 = bottom[x0], p11 = bottom[x1];
+        // Inside a square of one colour, as most of the built-in pictures are, nothing blends.
+        map.pixels[i] = (p00 == p10 && p01 == p11 && p00 == p01)
+                            ? p00
+                            : Opaque | weighted(p00, p10, p01, p11, fx, fy);
     }
 }
 
