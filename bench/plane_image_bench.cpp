@@ -9,7 +9,8 @@
 //   the mapping is computed anew each time.
 // - BM_FineImageStart: the start picture with the fine image curve.
 // - BM_FineImageLibrary: every library curve with and without the fine image, each the median
-//   of five redraws; counters: the largest extra cost of the fine image and the slowest picture.
+//   of five redraws; counters: the largest extra cost of the fine image (its curve in the label)
+//   and the slowest picture.
 #include <QImage>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -94,17 +95,22 @@ void BM_FineImageLibrary(benchmark::State& state) {
     const std::vector<std::string> names = libraryCurveNames();
     for (auto _ : state) {
         double largestExtra = 0, slowest = 0;
+        std::string costliest;
         for (const std::string& name : names) {
             Scene scene;
             chooseCurve(scene, *libraryCurve(name));
             const double fixed = medianMs(picture, scene);
             scene.fineImage = true;
             const double fine = medianMs(picture, scene);
-            largestExtra = std::max(largestExtra, fine - fixed);
+            if (fine - fixed > largestExtra) {
+                largestExtra = fine - fixed;
+                costliest = name;
+            }
             slowest = std::max(slowest, fine);
         }
         state.counters["largest_extra_ms"] = largestExtra;
         state.counters["slowest_fine_ms"] = slowest;
+        state.SetLabel(costliest);
     }
 }
 
