@@ -9,12 +9,12 @@
 //   the mapping is computed anew each time.
 // - BM_FineImageStart: the start picture with the fine image curve.
 // - BM_FineImageLibrary: every library curve with and without the fine image, each the median
-//   of five redraws; counters: the largest extra cost of the fine image (its curve in the label)
+//   of five redraws in the thread's CPU time; counters: the largest extra cost of the fine image (its curve in the label)
 //   and the slowest picture.
 #include <QImage>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -77,14 +77,19 @@ void BM_FineImageStart(benchmark::State& state) {
     for (auto _ : state) picture.draw(scene);
 }
 
+// The thread's CPU time: the machine is shared, and a redraw's wall time counts the others'.
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 double medianMs(Picture& picture, const Scene& scene) {
     std::vector<double> times;
     for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuMs();
         picture.draw(scene);
-        times.push_back(std::chrono::duration<double, std::milli>(
-                            std::chrono::steady_clock::now() - start)
-                            .count());
+        times.push_back(cpuMs() - start);
     }
     std::sort(times.begin(), times.end());
     return times[2];
