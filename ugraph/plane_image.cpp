@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numbers>
 #include <span>
 
 #include "fktint/bit_cast.h"
@@ -161,7 +162,7 @@ std::int32_t framedCoordinate(double at, int framedSize) {
 // round(log2(footprint)) for a footprint above 1, read from the exponent of footprint * √2:
 // the library's ilogb costs a call for every pixel.
 int nearestLevel(double footprint) {
-    const auto bits = bitCast<std::uint64_t>(footprint * M_SQRT2);
+    const auto bits = bitCast<std::uint64_t>(footprint * std::numbers::sqrt2);
     return static_cast<int>(bits >> 52 & 0x7FF) - 1023;
 }
 
