@@ -1,10 +1,14 @@
 // The command line's options put into a scene, in the order and with the checks the window's
 // fields have.
 #include "app/command_options.h"
+
+#include <algorithm>
+
 #include "app/curve_choice.h"
 #include "app/curve_library.h"
 #include "app/curve_name_search.h"
 #include "app/number_field.h"
+#include "app/plane_pictures.h"
 #include "app/texts.h"
 #include "app/utf8_text.h"
 #include "fktint/interpreter_state.h"
@@ -89,7 +93,31 @@ std::string setTeachingViews(Scene& scene, const ExportRequest& request) {
     return {};
 }
 
+// A picture file is the front end's to load (planeFileOf); the image alone shows the
+// checkerboard's image, the picture that shows the mapping best.
+void setPlane(Scene& scene, const ExportRequest& request) {
+    PlaneView& plane = scene.plane;
+    if (request.plane && !planeFileOf(request)) {
+        const auto& words = planePictureWords();
+        const auto at = std::find(words.begin(), words.end(), *request.plane);
+        plane.picture = static_cast<PlanePicture>(at - words.begin());
+    }
+    if (request.planeImage) {
+        plane.image = *request.planeImage;
+        if (plane.image && plane.picture == PlanePicture::None && !planeFileOf(request))
+            plane.picture = PlanePicture::Checkerboard;
+    }
+    if (request.fineImage) scene.fineImage = *request.fineImage;
+}
+
 }  // namespace
+
+std::optional<std::string> planeFileOf(const ExportRequest& request) {
+    if (!request.plane) return std::nullopt;
+    const auto& words = planePictureWords();
+    if (std::find(words.begin(), words.end(), *request.plane) != words.end()) return std::nullopt;
+    return *request.plane;
+}
 
 std::string applyExportRequest(Scene& scene, const ExportRequest& request) {
     if (request.curve) {
@@ -137,5 +165,6 @@ std::string applyExportRequest(Scene& scene, const ExportRequest& request) {
     if (request.grid) scene.grid = *request.grid;
     if (request.fineGrid) scene.fineGrid = *request.fineGrid;
     if (request.animate) scene.animation = *request.animate;
+    setPlane(scene, request);
     return setTeachingViews(scene, request);
 }

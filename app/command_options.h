@@ -49,6 +49,11 @@ struct ExportRequest {
     // The table of values as CSV, over N steps of the range.
     std::string table;
     std::optional<int> steps;
+    // The plane: "checkerboard", "polar" or a picture file (which the front end decodes and
+    // puts on the plane, see planeFileOf); its image under the inversion; the fine image curve.
+    std::optional<std::string> plane;
+    std::optional<bool> planeImage;
+    std::optional<bool> fineImage;
     bool presentation = false;  // the classroom picture (not full screen: there is no window)
     bool antialias = false;
     // PDF only: centimetres per unit, A4 landscape, black and white.
@@ -82,6 +87,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& utf8Arguments
 // set, so the interpreter's P is left at the scene's. Returns the error text when a value is
 // bad (the scene is then partly changed and should not be used); empty when all went in.
 std::string applyExportRequest(Scene& scene, const ExportRequest& request);
+
+// The picture file named by --plane, or nothing when --plane names a built-in picture or is
+// not given.
+std::optional<std::string> planeFileOf(const ExportRequest& request);
 
 // The help text, in the language of the run.
 std::string commandLineHelp();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/number_field.h"
+#include "app/plane_pictures.h"
 #include "app/sampling_budget.h"
 #include "app/scene.h"
 #include "app/teaching_job.h"
@@ -78,7 +79,11 @@ void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const 
     teaching.addUnderCurves();
     PlotJob.addText("#F");
     PlotJob.addText(" ");
-    addCurveCommand(scene.polar ? "#p" : "#i", items);
+    if (scene.fineImage) {
+        addCurveCommand(scene.polar ? "#P" : "#I", items);
+    } else {
+        addCurveCommand(scene.polar ? "#p" : "#i", items);
+    }
     teaching.addOverCurves();
 
     GridOn = scene.grid;
@@ -90,6 +95,7 @@ void drawScene(const Scene& scene, Canvas& canvas, int width, int height, const 
     shiftViewport(scene.view.centreX, scene.view.centreY);
     canvas.setTransparentText(true);
     if (graph == nullptr) return;
+    drawPlane(canvas, scene.plane, {items.centreX, items.centreY, items.radius});
     graph->koordinatensystem(canvas);
     graph->zeichnen(canvas);
     canvas.flush();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/animation_choice.h"
+#include "app/plane_view.h"
 #include "app/teaching_views.h"
 #include "app/view_settings.h"
 
@@ -33,6 +34,10 @@ struct Scene {
     bool grid = true;       // coarse grid ("Gitternetz")
     bool fineGrid = false;  // "Millimeternetz"
     TeachingViews views;
+    // "Ebene": a picture of the plane behind the curves, or its image.
+    PlaneView plane;
+    // "Feine Bildkurve": the image curve refined where its points lie apart (fine_image.h).
+    bool fineImage = false;
 
     friend bool operator==(const Scene&, const Scene&) = default;
 };

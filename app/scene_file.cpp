@@ -61,6 +61,16 @@ std::string sceneToJson(const Scene& scene) {
     };
     // Written only when on, so that a lesson without them is the same file it always was.
     if (views.angles) object["views"]["angles"] = true;
+    // Only a scene that shows the plane or the fine image says so: every other file stays as
+    // it was before these came.
+    const PlaneView& plane = scene.plane;
+    const bool named = plane.picture != PlanePicture::File;
+    if ((named && plane.picture != PlanePicture::None) || plane.image) {
+        object["plane"] = {
+            {"picture", planePictureWords().at(named ? static_cast<std::size_t>(plane.picture) : 0)},
+            {"image", plane.image}};
+    }
+    if (scene.fineImage) object["fineImage"] = true;
     return qtJsonText(object);
 }
 
@@ -114,6 +124,15 @@ SceneRead sceneFromJson(std::string_view bytes) {
         views.slowMotion = in.boolean(object, "slowMotion", "views");
         views.transition = in.number(object, "transition", 0, 1, "views");
     }
+
+    // The plane and the fine image came later still.
+    if (top.contains("plane")) {
+        const nlohmann::json& object = in.object(top, "plane");
+        scene.plane.picture =
+            static_cast<PlanePicture>(in.choice(object, "picture", planePictureWords(), "plane"));
+        scene.plane.image = in.boolean(object, "image", "plane");
+    }
+    if (top.contains("fineImage")) scene.fineImage = in.boolean(top, "fineImage");
 
     if (!in.ok()) return {Scene{}, in.error()};
     return {scene, {}};

@@ -44,6 +44,9 @@ protected:
     void drawText(PixelPoint topLeft, std::string_view text) override {
         checksum_ += static_cast<unsigned>(topLeft.y) + text.size();
     }
+    void drawImageBlock(PixelPoint topLeft, const CanvasImage& image) override {
+        checksum_ += topLeft.x + image.width + image.pixels[0];
+    }
     int measureText(std::string_view text) override { return 7 * static_cast<int>(text.size()); }
 
 private:

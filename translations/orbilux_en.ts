@@ -1075,6 +1075,38 @@
         <translation>Image tangent to MA´: %1</translation>
     </message>
     <message>
+        <source>die Tabelle muss auf .csv enden, nicht „%1“</source>
+        <translation>the table file must end in .csv, not “%1”</translation>
+    </message>
+    <message>
+        <source>--export DATEI fehlt (die Optionen gelten nur für den Export, --save-scene oder --table)</source>
+        <translation>--export FILE is missing (the options apply only to the export, --save-scene or --table)</translation>
+    </message>
+    <message>
+        <source>--steps gilt nur mit --table</source>
+        <translation>--steps applies only with --table</translation>
+    </message>
+    <message>
+        <source>undefiniert</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>kein Bildpunkt</source>
+        <translation>no image point</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht nach „%1“ geschrieben werden: %2.</source>
+        <translation>The table could not be written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Keine Tangente in A und in A´</source>
+        <translation>No tangent at A or at A´</translation>
+    </message>
+    <message>
         <source>Aufruf: orbilux [SZENE.orbilux]
         orbilux --export DATEI.png|DATEI.svg|DATEI.pdf [OPTIONEN]
         orbilux --export DATEI.gif|DATEI-%03d.png --animate MODUS --frames N [OPTIONEN]
@@ -1113,6 +1145,11 @@ Optionen:
   --morph S               Zeitlupe: Übergang s von 0 (Kurve) bis 1 (Bildkurve)
   --angles on|off         Winkeltreue: die Tangenten in A und A′ und ihre Winkel zum
                           Strahl von M; on schaltet das Punktepaar ein (Start: off)
+  --plane BILD            Ebene hinter den Kurven: checkerboard (Schachbrett), polar
+                          (Polarraster), none oder eine Bilddatei (PNG, JPEG)
+  --plane-image on|off    Bild der Ebene: jedes Pixel in der Farbe seines Bildpunkts
+                          (ohne --plane: das Schachbrett)  (Start: off)
+  --fine-image on|off     Feine Bildkurve: ohne Lücken nahe M   (Start: off)
   --presentation          Bild für den Hörsaal: breite Kurven, große Schrift,
                           das Bild der Kurve gestrichelt, glatte Linien
   --antialias             glatte Linien (Kantenglättung)
@@ -1197,6 +1234,11 @@ Options:
   --morph S               slow motion: transition s from 0 (curve) to 1 (image curve)
   --angles on|off         angles kept: the tangents at A and A′ and their angles to the
                           ray from M; on turns the point pair on (start: off)
+  --plane PICTURE         the plane behind the curves: checkerboard, polar (polar
+                          grid), none or a picture file (PNG, JPEG)
+  --plane-image on|off    image of the plane: each pixel in the colour of its image
+                          point (without --plane: the checkerboard)  (start: off)
+  --fine-image on|off     fine image curve: no gaps near M   (start: off)
   --presentation          picture for the lecture hall: wide curves, large type,
                           the image of the curve dashed, smooth lines
   --antialias             smooth lines (antialiasing)
@@ -1244,37 +1286,24 @@ Example:
   orbilux --export cardioid.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
 </translation>
     </message>
+</context>
+<context>
+    <name>PlanePicture</name>
     <message>
-        <source>die Tabelle muss auf .csv enden, nicht „%1“</source>
-        <translation>the table file must end in .csv, not “%1”</translation>
+        <source>Das Bild hat keine Pixel.</source>
+        <translation>The picture has no pixels.</translation>
     </message>
     <message>
-        <source>--export DATEI fehlt (die Optionen gelten nur für den Export, --save-scene oder --table)</source>
-        <translation>--export FILE is missing (the options apply only to the export, --save-scene or --table)</translation>
+        <source>Das Bild ist zu groß (%1 × %2 Pixel); höchstens %3 Pixel je Seite und 40 Millionen Pixel sind möglich.</source>
+        <translation>The picture is too large (%1 × %2 pixels); at most %3 pixels a side and 40 million pixels are possible.</translation>
     </message>
     <message>
-        <source>--steps gilt nur mit --table</source>
-        <translation>--steps applies only with --table</translation>
+        <source>Die Bilddaten sind unvollständig.</source>
+        <translation>The picture data are incomplete.</translation>
     </message>
     <message>
-        <source>undefiniert</source>
-        <translation>undefined</translation>
-    </message>
-    <message>
-        <source>kein Bildpunkt</source>
-        <translation>no image point</translation>
-    </message>
-    <message>
-        <source>Die Tabelle konnte nicht nach „%1“ geschrieben werden: %2.</source>
-        <translation>The table could not be written to “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>keine</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Keine Tangente in A und in A´</source>
-        <translation>No tangent at A or at A´</translation>
+        <source>Die Datei „%1“ enthält kein lesbares Bild (PNG oder JPEG). Die Ebene bleibt, wie sie war.</source>
+        <translation>The file “%1” holds no readable picture (PNG or JPEG). The plane stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1682,62 @@ Example:
     <message>
         <source>Wertetabelle …</source>
         <translation>Table of values …</translation>
+    </message>
+    <message>
+        <source>Ebene</source>
+        <translation>Plane</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Schachbrett</source>
+        <translation>Checkerboard</translation>
+    </message>
+    <message>
+        <source>Polarraster</source>
+        <translation>Polar grid</translation>
+    </message>
+    <message>
+        <source>Bild aus Datei …</source>
+        <translation>Picture from file …</translation>
+    </message>
+    <message>
+        <source>Lage des Bildes …</source>
+        <translation>Place of the picture …</translation>
+    </message>
+    <message>
+        <source>Lage des Bildes</source>
+        <translation>Place of the picture</translation>
+    </message>
+    <message>
+        <source>Mitte x, Mitte y und Breite in Einheiten:</source>
+        <translation>Centre x, centre y and width in units:</translation>
+    </message>
+    <message>
+        <source>Erwartet drei Zahlen: Mitte x, Mitte y und eine Breite größer als 0, etwa „0 0 8“.</source>
+        <translation>Expected three numbers: centre x, centre y and a width above 0, e.g. “0 0 8”.</translation>
+    </message>
+    <message>
+        <source>Bild der Ebene</source>
+        <translation>Image of the plane</translation>
+    </message>
+    <message>
+        <source>Feine Bildkurve</source>
+        <translation>Fine image curve</translation>
+    </message>
+    <message>
+        <source>Bild für die Ebene öffnen</source>
+        <translation>Open a picture for the plane</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>Bild für die Ebene</source>
+        <translation>Picture for the plane</translation>
     </message>
 </context>
 <context>

@@ -83,4 +83,14 @@ void Canvas::textOut(int x, int y, std::string_view text) {
     drawText({x, y}, text);
 }
 
+void Canvas::drawImage(int left, int top, const CanvasImage& image) {
+    flush();
+    if (image.width <= 0 || image.height <= 0) return;
+    if (image.pixels.size() / static_cast<std::size_t>(image.width) <
+        static_cast<std::size_t>(image.height)) {
+        return;
+    }
+    drawImageBlock({left, top}, image);
+}
+
 int Canvas::textWidth(std::string_view text) { return measureText(text); }

@@ -55,6 +55,14 @@ struct CanvasBrush {
     friend bool operator==(const CanvasBrush&, const CanvasBrush&) = default;
 };
 
+// A block of opaque pixels, row by row, each 0xffRRGGBB (the byte order of a 32-bit word, as
+// a 32-bit RGB image holds it), for pictures that are computed pixel by pixel.
+struct CanvasImage {
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint32_t> pixels;  // width * height values
+};
+
 struct CanvasFont {
     std::string name = "Verdana";
     int pointSize = 9;
@@ -99,6 +107,9 @@ public:
     // Closed polygon through the points, outlined with the pen and filled with the brush.
     void polygon(std::span<const PixelPoint> points);
     void textOut(int x, int y, std::string_view text);
+    // The block copied with its top-left pixel at (left, top), as it is: no pen, no blending;
+    // what lies outside the drawing is cut off.
+    void drawImage(int left, int top, const CanvasImage& image);
     int textWidth(std::string_view text);
 
     // Hands the pending run of lines to the implementation; drawing code calls it when done.
@@ -112,6 +123,8 @@ protected:
     virtual void drawEllipse(int left, int top, int right, int bottom) = 0;
     virtual void drawPolygon(std::span<const PixelPoint> points) = 0;
     virtual void drawText(PixelPoint topLeft, std::string_view text) = 0;
+    // The block has at least one pixel and holds width * height values.
+    virtual void drawImageBlock(PixelPoint topLeft, const CanvasImage& image) = 0;
     virtual int measureText(std::string_view text) = 0;
 
 private:

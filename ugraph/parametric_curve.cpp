@@ -31,7 +31,7 @@ void drawParametricCurve(CurveContext& context) {
     writeLegend(canvas, context.curveNumber + 1, "Y = " + FormulaSlots[YFormulaSlot]);
 }
 
-void drawInverseParametricCurve(CurveContext& context) {
+void drawInverseParametricCurve(CurveContext& context, ImageSampling sampling) {
     InversionCircle circle;
     circle.centreX = PlotJob.readReal();
     circle.centreY = PlotJob.readReal();
@@ -39,10 +39,15 @@ void drawInverseParametricCurve(CurveContext& context) {
     Canvas& canvas = context.canvas;
     {
         const ScopedSlotRewrite rewrite({XFormulaSlot, YFormulaSlot}, withParameterAsX);
-        parametricPass(canvas, context, [&](double t) {
-            const WorldPoint p = parametricCurvePoint(t);
-            return invertAtCircle(p.x, p.y, circle);
-        });
+        if (sampling == ImageSampling::Fine) {
+            fineImagePass(canvas, context, circle, ParametricCentreImage, true,
+                          parametricCurvePoint);
+        } else {
+            parametricPass(canvas, context, [&](double t) {
+                const WorldPoint p = parametricCurvePoint(t);
+                return invertAtCircle(p.x, p.y, circle);
+            });
+        }
     }
     drawInversionCircle(canvas, circle);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ugraph/curve_style.h"
+#include "ugraph/fine_image.h"
 
 // The interpreter knows the running variable only as X: every K of the formulas becomes X
 // while the curve is drawn (also inside longer names).
@@ -21,4 +22,5 @@ void drawParametricCurve(CurveContext& context);
 
 // Reads centre x, centre y and radius from the plot job, draws the inverted curve over the
 // context's range, then the circle and its centre mark. Writes no legend.
-void drawInverseParametricCurve(CurveContext& context);
+// Fine sampling: fine_image.h.
+void drawInverseParametricCurve(CurveContext& context, ImageSampling sampling = ImageSampling::Fixed);

@@ -36,8 +36,9 @@ extern PlotJobList PlotJob;
 // Back to the start-up job: no items, cursor 0.
 void resetPlotJob();
 
-// What follows the command word of a curve command ("#i" or "#p"): the parameter range and
-// its step, the range of the inverted curve, and the circle of inversion.
+// What follows the command word of a curve command ("#i" or "#p"; "#I" and "#P" with the image
+// sampled finely): the parameter range and its step, the range of the inverted curve, and the
+// circle of inversion.
 struct CurveCommandItems {
     double start, end, step;
     double inverseStart, inverseEnd;

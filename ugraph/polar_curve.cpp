@@ -37,15 +37,21 @@ void drawPolarCurve(CurveContext& context, const std::string& formula) {
     writeLegend(context.canvas, context.curveNumber, "F(P,W) = " + formula);
 }
 
-void drawInversePolarCurve(CurveContext& context) {
+void drawInversePolarCurve(CurveContext& context, ImageSampling sampling) {
     InversionCircle circle;
     circle.centreX = PlotJob.readReal();
     circle.centreY = PlotJob.readReal();
     circle.radius = PlotJob.readReal();
     const ScopedSlotRewrite rewrite({PolarFormulaSlot}, withAngleAsX);
-    polarPass(context.canvas, context, [&](double w) {
-        const WorldPoint p = polarCurvePoint(FormulaSlots[PolarFormulaSlot], w);
-        return invertAtCircle(p.x, p.y, circle, PolarCentreImage);
-    });
+    if (sampling == ImageSampling::Fine) {
+        fineImagePass(context.canvas, context, circle, PolarCentreImage, false, [](double w) {
+            return polarCurvePoint(FormulaSlots[PolarFormulaSlot], w);
+        });
+    } else {
+        polarPass(context.canvas, context, [&](double w) {
+            const WorldPoint p = polarCurvePoint(FormulaSlots[PolarFormulaSlot], w);
+            return invertAtCircle(p.x, p.y, circle, PolarCentreImage);
+        });
+    }
     drawInversionCircle(context.canvas, circle);
 }

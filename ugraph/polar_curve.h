@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ugraph/curve_style.h"
+#include "ugraph/fine_image.h"
 
 // Replaces every occurrence of from by to, searching again from the start after each
 // replacement. When to itself contains from, that search would never end: the text is then
@@ -21,4 +22,5 @@ void drawPolarCurve(CurveContext& context, const std::string& formula);
 
 // Reads centre x, centre y and radius from the plot job, draws the inverted curve of slot 8,
 // then the circle and its centre mark. Writes no legend.
-void drawInversePolarCurve(CurveContext& context);
+// Fine sampling: fine_image.h.
+void drawInversePolarCurve(CurveContext& context, ImageSampling sampling = ImageSampling::Fixed);

@@ -22,8 +22,8 @@ void beginCurve(CurveContext& context) {
 }
 
 // "#i" and "#p": the curve with its own range and step, then its inversion with the second
-// range and the same step.
-void drawCurveAndImage(CurveContext& context, bool polar) {
+// range and the same step. "#I" and "#P" the same with the image sampled finely.
+void drawCurveAndImage(CurveContext& context, bool polar, ImageSampling sampling) {
     beginCurve(context);
     context.start = PlotJob.readReal();
     context.end = PlotJob.readReal();
@@ -39,9 +39,9 @@ void drawCurveAndImage(CurveContext& context, bool polar) {
     context.start = PlotJob.readReal();
     context.end = PlotJob.readReal();
     if (polar) {
-        drawInversePolarCurve(context);
+        drawInversePolarCurve(context, sampling);
     } else {
-        drawInverseParametricCurve(context);
+        drawInverseParametricCurve(context, sampling);
     }
 }
 
@@ -59,7 +59,9 @@ void zeichnen(Canvas& canvas) {
             beginCurve(context);
             drawFunctionGraph(context, second);
         } else if (letter == 'i' || letter == 'p') {
-            drawCurveAndImage(context, letter == 'p');
+            drawCurveAndImage(context, letter == 'p', ImageSampling::Fixed);
+        } else if (letter == 'I' || letter == 'P') {
+            drawCurveAndImage(context, letter == 'P', ImageSampling::Fine);
         } else if (letter == 'S') {
             beginCurve(context);
             drawTransitionCurve(context);

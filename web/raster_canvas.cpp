@@ -350,6 +350,23 @@ void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
 
 void RasterCanvas::drawPixel(PixelPoint at, Rgb color) { put(at.x, at.y, packed(color)); }
 
+void RasterCanvas::drawImageBlock(PixelPoint topLeft, const CanvasImage& image) {
+    const long long left = std::max<long long>(topLeft.x, 0);
+    const long long right = std::min<long long>(static_cast<long long>(topLeft.x) + image.width, width_);
+    const long long top = std::max<long long>(topLeft.y, 0);
+    const long long bottom = std::min<long long>(static_cast<long long>(topLeft.y) + image.height, height_);
+    for (long long y = top; y < bottom; ++y) {
+        const std::uint32_t* from =
+            image.pixels.data() + (y - topLeft.y) * image.width - topLeft.x;
+        std::uint32_t* to = pixels_.data() + y * width_;
+        for (long long x = left; x < right; ++x) {
+            // 0xffRRGGBB to the buffer's RGBA bytes: red and blue change places.
+            const std::uint32_t v = from[x];
+            to[x] = 0xFF000000u | (v & 0x0000FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16;
+        }
+    }
+}
+
 void RasterCanvas::thinEllipse(int left, int top, int width, int height) {
     // The midpoint walk over one quarter from the top towards the right; each step hands over
     // a run of `length` columns starting `x` right of the middle, `y` rows above it, and the

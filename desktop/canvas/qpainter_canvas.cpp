@@ -1,5 +1,7 @@
 #include "desktop/canvas/qpainter_canvas.h"
 
+#include <cstring>
+
 #include <QPaintDevice>
 #include <QPoint>
 #include <QRect>
@@ -343,6 +345,27 @@ QString QPainterCanvas::visiblePart(const QString& text, int left) const {
         }
     }
     return text;
+}
+
+void QPainterCanvas::drawImageBlock(PixelPoint topLeft, const CanvasImage& image) {
+    // A 32-bit image of the same format wraps the pixels without copying them.
+    const QImage block(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                       image.height, image.width * 4, QImage::Format_RGB32);
+    if (!canWriteImage() || image_->format() != QImage::Format_RGB32) {
+        // Undo the smooth canvas's half-pixel shift: the block lies on whole pixels.
+        const double shift = smooth_ ? 0.5 : 0.0;
+        painter_.drawImage(QPointF(topLeft.x - shift, topLeft.y - shift), block);
+        return;
+    }
+    const QRect target =
+        QRect(QPoint(topLeft.x, topLeft.y), block.size()).intersected(image_->rect());
+    if (target.isEmpty()) return;
+    const qsizetype rowBytes = static_cast<qsizetype>(target.width()) * 4;
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const uchar* from = block.constScanLine(row - topLeft.y) + (target.left() - topLeft.x) * 4;
+        std::memcpy(bits_ + row * bytesPerLine_ + target.left() * 4, from,
+                    static_cast<std::size_t>(rowBytes));
+    }
 }
 
 void QPainterCanvas::drawText(PixelPoint topLeft, std::string_view text) {

@@ -46,6 +46,7 @@ protected:
     void drawEllipse(int left, int top, int right, int bottom) override;
     void drawPolygon(std::span<const PixelPoint> points) override;
     void drawText(PixelPoint topLeft, std::string_view text) override;
+    void drawImageBlock(PixelPoint topLeft, const CanvasImage& image) override;
     int measureText(std::string_view text) override;
 
 private:

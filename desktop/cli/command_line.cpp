@@ -11,6 +11,7 @@
 #include "app/scene.h"
 #include "app/texts.h"
 #include "app/value_table.h"
+#include "desktop/canvas/plane_picture_file.h"
 #include "desktop/export/animation_export.h"
 #include "desktop/export/picture_export.h"
 #include "desktop/export/print_page.h"
@@ -37,7 +38,14 @@ QString requestedScene(const ExportRequest& request, Scene& scene) {
         if (!read.error.empty()) return QStringLiteral("--scene: %1").arg(text(read.error));
         scene = read.scene;
     }
-    return text(applyExportRequest(scene, request));
+    if (const QString problem = text(applyExportRequest(scene, request)); !problem.isEmpty())
+        return problem;
+    if (const auto file = planeFileOf(request)) {
+        const LoadedPicture picture = readPlanePicture(text(*file));
+        if (!picture.source) return QStringLiteral("--plane: %1").arg(text(picture.problem));
+        usePlanePicture(scene.plane, picture);
+    }
+    return {};
 }
 
 // Writes the file the request names; false when it could not be written (nothing is left).

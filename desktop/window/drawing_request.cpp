@@ -54,6 +54,7 @@ void TForm1::PB5P() {
     }
     Document->settle();
     showTeachingViews();
+    showPlaneMenu();
     showFormulaFeedback();
     highlightShownCurve(scene);
     if (TablePane != nullptr && TablePane->isVisible()) TablePane->showScene(scene);

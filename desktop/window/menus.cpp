@@ -38,6 +38,7 @@ void TForm1::buildMenus() {
     MenuAnsicht->addAction(tr("Intervall zurücksetzen"), this, &TForm1::S4Click);
     MenuAnsicht->addAction(tr("Intervall vergrößern"), this, &TForm1::S5Click);
     buildTeachingMenu();
+    buildPlaneMenu();
     buildViewMenu();
 
     buildLanguageMenu();

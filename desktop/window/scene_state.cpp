@@ -36,6 +36,8 @@ Scene gatherScene(const TForm1& form) {
     scene.grid = GridOn;
     scene.fineGrid = MillimetreGridOn;
     scene.views = form.Views;
+    scene.plane = form.Plane;
+    scene.fineImage = form.FineImage;
     return scene;
 }
 
@@ -66,4 +68,6 @@ void applyScene(TForm1& form, const Scene& scene, ScreenSwitches switches) {
     GridOn = scene.grid;
     MillimetreGridOn = scene.fineGrid;
     form.Views = scene.views;
+    form.Plane = scene.plane;
+    form.FineImage = scene.fineImage;
 }

@@ -26,6 +26,7 @@
 #include "desktop/window/window_dialogs.h"
 #include "app/curve_library.h"
 #include "app/library_listing.h"
+#include "app/plane_view.h"
 #include "app/teaching_views.h"
 #include "desktop/files/view_settings.h"
 
@@ -199,6 +200,25 @@ public:
     ValueTablePane* TablePane = nullptr;
     QAction* ActionValueTable = nullptr;
     void showValueTable();
+    // The plane behind the curves and the fine image curve (plane_menu.cpp): their state, the
+    // entries of "Ansicht" → "Ebene" that show it, and a change that redraws.
+    PlaneView Plane;
+    bool FineImage = false;
+    QAction* ActionPlaneNone = nullptr;
+    QAction* ActionCheckerboard = nullptr;
+    QAction* ActionPolarGrid = nullptr;
+    QAction* ActionPlaneFile = nullptr;
+    QAction* ActionPlacePicture = nullptr;  // "Lage des Bildes …": centre and width of the file
+    QAction* ActionPlaneImage = nullptr;
+    QAction* ActionFineImage = nullptr;
+    void buildPlaneMenu();
+    void setPlane(const PlaneView& plane, bool fineImage);
+    // Asks for a picture file and puts it on the plane; a file that gives no picture is named
+    // in a message and changes nothing.
+    void loadPlanePicture();
+    void loadPlanePictureFrom(const QString& path);
+    // The entries' marks follow Plane and FineImage; draws nothing.
+    void showPlaneMenu();
     // Formula feedback (feedback_line.cpp): a line over the picture's bottom edge while a field
     // is not read as written; such fields are tinted.
     QLabel* FeedbackLine = nullptr;

@@ -3,6 +3,7 @@
 // assert geometry and colours exactly. Runs of lines are kept as their single segments.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct RecordedPolygon {
     CanvasBrush brush;
 };
 
+struct RecordedImage {
+    PixelPoint topLeft;
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+};
+
 struct RecordedText {
     PixelPoint topLeft;
     std::string text;
@@ -38,7 +45,7 @@ struct RecordedText {
     bool transparent;
 };
 
-enum class RecordKind { Line, Pixel, Ellipse, Polygon, Text };
+enum class RecordKind { Line, Pixel, Ellipse, Polygon, Text, Image };
 
 class RecordingCanvas final : public Canvas {
 public:
@@ -66,6 +73,10 @@ public:
     const std::vector<RecordedText>& texts() {
         flush();
         return texts_;
+    }
+    const std::vector<RecordedImage>& images() {
+        flush();
+        return images_;
     }
     // The kinds of the calls in the order they were made (a run counts once per segment).
     const std::vector<RecordKind>& order() {
@@ -111,6 +122,11 @@ protected:
         texts_.push_back({topLeft, std::string(text), font().color, transparentText()});
         order_.push_back(RecordKind::Text);
     }
+    void drawImageBlock(PixelPoint topLeft, const CanvasImage& image) override {
+        images_.push_back({topLeft, image.width, image.height,
+                           {image.pixels.begin(), image.pixels.end()}});
+        order_.push_back(RecordKind::Image);
+    }
     int measureText(std::string_view text) override {
         return charWidth * static_cast<int>(text.size());
     }
@@ -121,5 +137,6 @@ private:
     std::vector<RecordedEllipse> ellipses_;
     std::vector<RecordedPolygon> polygons_;
     std::vector<RecordedText> texts_;
+    std::vector<RecordedImage> images_;
     std::vector<RecordKind> order_;
 };

@@ -253,6 +253,46 @@ TEST_F(RasterCanvasTest, EachKindOfDrawingLiesWhereTheQtCanvasPutsIt) {
     }
 }
 
+// An image block lands pixel for pixel where the Qt canvas puts it, cut at every edge.
+TEST_F(RasterCanvasTest, ImageBlocksAreCopiedAsTheQtCanvasCopiesThem) {
+    constexpr int BlockWidth = 90, BlockHeight = 60;
+    std::vector<std::uint32_t> block(BlockWidth * BlockHeight);
+    for (int y = 0; y < BlockHeight; ++y)
+        for (int x = 0; x < BlockWidth; ++x)
+            block[std::size_t(y) * BlockWidth + x] =
+                0xFF000000u | std::uint32_t(3 * x) << 16 | std::uint32_t(4 * y) << 8 | 0x5A;
+    const CanvasImage image{BlockWidth, BlockHeight, block};
+    const struct {
+        const char* what;
+        int left, top;
+    } cases[] = {{"inside", 100, 200},      {"over the left and top edges", -30, -20},
+                 {"over the right edge", Width - 40, 300}, {"over the bottom edge", 10, Height - 7},
+                 {"wholly outside", Width + 5, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage qt(Width, Height, QImage::Format_RGB32);
+        qt.fill(Qt::white);
+        {
+            QPainterCanvas canvas(qt, false);
+            canvas.drawImage(c.left, c.top, image);
+        }
+        RasterCanvas raster(Width, Height, false, nullptr);
+        raster.drawImage(c.left, c.top, image);
+        int differing = 0, fromBlock = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const QRgb p = qt.pixel(x, y);
+                const Rgb ours = raster.pixelAt(x, y);
+                differing += ours != Rgb{std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+                fromBlock += (p & 0xFF) == 0x5A;
+            }
+        EXPECT_EQ(differing, 0);
+        const int shownWidth = std::max(0, std::min(c.left + BlockWidth, Width) - std::max(c.left, 0));
+        const int shownHeight = std::max(0, std::min(c.top + BlockHeight, Height) - std::max(c.top, 0));
+        EXPECT_EQ(fromBlock, shownWidth * shownHeight);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

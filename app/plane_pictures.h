@@ -1,0 +1,63 @@
+#pragma once
+// The pictures that can lie on the plane, as pixels the plane image samples: the checkerboard
+// and the polar grid, made here once, and a picture the teacher loaded, whose decoding is the
+// front end's (the desktop through Qt, the browser through the page): it hands over RGBA bytes.
+//
+// Every picture is in soft colours, so that the curves over it stay easy to see: a loaded
+// photo is drawn a third of the way towards white.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/plane_view.h"
+
+struct InversionCircle;
+class Canvas;
+
+// The checkerboard's tile (two by two unit squares) and where it lies; the square whose corner
+// nearest the origin is the origin and that lies up and right of it has the first colour.
+const PlaneSource& checkerboardSource();
+PlanePlacement checkerboardPlacement();
+// The two colours of the squares, 0xffRRGGBB: the square [i, i+1) × [j, j+1) has the first
+// when i + j is even.
+inline constexpr std::uint32_t CheckerboardEven = 0xFFC6DBEFu;
+inline constexpr std::uint32_t CheckerboardOdd = 0xFFFDEEC4u;
+
+const PlaneSource& polarGridSource();
+PlanePlacement polarGridPlacement();
+
+// The largest picture accepted: a side, and all pixels (what a phone's camera takes, with room).
+inline constexpr int MaxPictureSide = 8192;
+inline constexpr long long MaxPicturePixels = 40'000'000;
+
+// Why a picture of that size is not taken ("" when it is): too large, or no pixels at all.
+std::string pictureSizeProblem(long long width, long long height);
+
+struct LoadedPicture {
+    std::shared_ptr<const PlaneSource> source;  // null when refused
+    PlanePlacement placement;                   // eight units wide, centred on the origin
+    std::string problem;                        // German (or the current language), "" when taken
+};
+
+// A decoded picture, RGBA bytes row by row (non-premultiplied; transparency shows white).
+LoadedPicture pictureFromPixels(int width, int height, std::span<const std::uint8_t> rgba);
+
+// What a front end says when a file gives no picture: `fileName` is shown as given.
+std::string unreadablePictureMessage(const std::string& fileName);
+
+// Puts a loaded picture on the scene's plane: the picture shown, placed in the middle.
+void usePlanePicture(PlaneView& plane, const LoadedPicture& picture);
+
+// Where a loaded picture lies, as the teacher writes it: its centre and its width in units,
+// "x y Breite" ("0 0 8" at first), each read as the number fields read it.
+std::string placementText(const PlaneView& plane);
+// Moves and scales the loaded picture to the text's place; false, and nothing changed, unless
+// the text holds three values and the width is above 0.
+bool placePlanePicture(PlaneView& plane, std::string_view text);
+
+// The plane of the view drawn behind everything, filling the drawing of the current Viewport
+// (nothing when no picture is chosen, or a loaded one is missing).
+void drawPlane(Canvas& canvas, const PlaneView& plane, const InversionCircle& circle);

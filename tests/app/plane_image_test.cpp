@@ -1,0 +1,232 @@
+// The plane behind the curves and its image: each pixel carries the colour the picture has at
+// the point the inversion maps it to, with the geometry worked out here, apart from the
+// renderer; loaded pictures in soft colours on their rectangle, white beyond it; pictures that
+// cannot be taken are refused with a message and change nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "../ugraph/engine_test_support.h"
+#include "../ugraph/recording_canvas.h"
+#include "app/draw_scene.h"
+#include "app/plane_pictures.h"
+#include "app/scene.h"
+#include "app/texts.h"
+#include "ugraph/tf_graph.h"
+#include "ugraph/viewport.h"
+
+namespace {
+
+class PlaneImageTest : public EngineTest {
+protected:
+    // The one image block a scene's picture drew (the plane goes under everything else).
+    RecordedImage planeOf(const Scene& scene, int width = 784, int height = 682) {
+        RecordingCanvas canvas;
+        drawScene(scene, canvas, width, height, &graph_);
+        EXPECT_EQ(canvas.images().size(), 1u);
+        EXPECT_FALSE(canvas.order().empty());
+        if (canvas.images().empty()) return {};
+        EXPECT_EQ(canvas.order().front(), RecordKind::Image);
+        return canvas.images().front();
+    }
+
+private:
+    const TFGraph graph_;
+};
+
+std::uint32_t at(const RecordedImage& image, int column, int row) {
+    return image.pixels[static_cast<std::size_t>(row) * image.width + column];
+}
+
+int channelDistance(std::uint32_t a, std::uint32_t b) {
+    int largest = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        largest = std::max(largest, std::abs(static_cast<int>(a >> shift & 0xFF) -
+                                             static_cast<int>(b >> shift & 0xFF)));
+    }
+    return largest;
+}
+
+double distanceToWhole(double v) { return std::abs(v - std::round(v)); }
+
+struct CheckerboardCase {
+    const char* what;
+    double centreX, centreY, radius;
+    double zoom;
+    bool image;
+};
+
+// Every fifth pixel whose point (or image point) lies well inside a square: well inside means
+// further from the square's edges than three pixels of the drawing make there, so that
+// bilinear blending and rounding cannot reach the edge. Pixels so near M that the mapping
+// shrinks a whole square below a pixel are averaged, not single colours: they are left out.
+void expectSquareColours(const RecordedImage& image, const CheckerboardCase& c) {
+    const double cx = c.centreX, cy = c.centreY, r = c.radius;
+    int checked = 0;
+    for (int row = 2; row < image.height; row += 5) {
+        for (int column = 2; column < image.width; column += 5) {
+            double x = toWorldX(column), y = toWorldY(row);
+            double unitsPerPixel = 1 / Viewport.scaleX;
+            if (c.image) {
+                const double dx = x - cx, dy = y - cy, d2 = dx * dx + dy * dy;
+                if (d2 == 0) continue;
+                x = cx + r * r * dx / d2;
+                y = cy + r * r * dy / d2;
+                unitsPerPixel *= r * r / d2;
+            }
+            if (unitsPerPixel > 0.05) continue;
+            const double margin = 3 * unitsPerPixel + 0.02;
+            if (distanceToWhole(x) < margin || distanceToWhole(y) < margin) continue;
+            const bool even = static_cast<long long>(std::floor(x) + std::floor(y)) % 2 == 0;
+            const std::uint32_t expected = even ? CheckerboardEven : CheckerboardOdd;
+            ASSERT_LE(channelDistance(at(image, column, row), expected), 2)
+                << "pixel (" << column << ", " << row << "), point (" << x << ", " << y << ")";
+            ++checked;
+        }
+    }
+    // Most of the picture is checked, not a corner of it.
+    EXPECT_GT(checked, image.width * image.height / 25 / 3);
+}
+
+TEST_F(PlaneImageTest, EveryPixelHasTheColourOfTheSquareItsPointFallsIn) {
+    const CheckerboardCase cases[] = {
+        {"the plane itself", 0, 0, 2, 1, false},
+        {"the plane zoomed in", 0, 0, 2, 0.25, false},
+        {"the image, start circle", 0, 0, 2, 1, true},
+        {"the image, M moved off the origin", 1.3, -0.7, 2, 1, true},
+        {"the image, small circle", -2, 1, 0.5, 1, true},
+        {"the image, large circle, zoomed out", 0.25, 0.5, 5, 3, true},
+        // Back to the start circle after others: the kept mapping must follow the circle.
+        {"the image again at the start circle", 0, 0, 2, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.plane.picture = PlanePicture::Checkerboard;
+        scene.plane.image = c.image;
+        scene.centreX = std::to_string(c.centreX);
+        scene.centreY = std::to_string(c.centreY);
+        scene.radius = std::to_string(c.radius);
+        scene.zoom = c.zoom;
+        const RecordedImage image = planeOf(scene);
+        ASSERT_EQ(image.width, 784);
+        ASSERT_EQ(image.height, 682);
+        expectSquareColours(image, c);
+    }
+}
+
+// Near M a whole region of squares lands in one pixel: the pixel shows their mean, not the
+// colour of whichever square a single sample happened to hit.
+TEST_F(PlaneImageTest, NearTheCentreTheImageAveragesInsteadOfAliasing) {
+    Scene scene;
+    scene.plane.picture = PlanePicture::Checkerboard;
+    scene.plane.image = true;
+    const RecordedImage image = planeOf(scene);
+    const int mx = toPixelX(0), my = toPixelY(0);
+    std::uint32_t mean = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        mean |= (((CheckerboardEven >> shift & 0xFF) + (CheckerboardOdd >> shift & 0xFF)) / 2)
+                << shift;
+    }
+    for (int dx = -3; dx <= 3; ++dx) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            SCOPED_TRACE(testing::Message() << "offset " << dx << ", " << dy);
+            EXPECT_LE(channelDistance(at(image, mx + dx, my + dy), mean), 12);
+        }
+    }
+}
+
+// The fields of a panned view and a wide picture: the plane follows the viewport.
+TEST_F(PlaneImageTest, PannedAndWidePicturesFollowTheViewport) {
+    Scene scene;
+    scene.plane.picture = PlanePicture::Checkerboard;
+    scene.view.centreX = 2.5;
+    scene.view.centreY = -1.25;
+    const RecordedImage wide = planeOf(scene, 1920, 1080);
+    ASSERT_EQ(wide.width, 1920);
+    expectSquareColours(wide, {"panned", 0, 0, 2, 1, false});
+}
+
+// A picture of two by two pixels, red, green, blue and transparent, eight units wide: each
+// quadrant of its rectangle shows its pixel a third of the way towards white; transparency
+// and everything beyond the rectangle show the white plane.
+TEST_F(PlaneImageTest, LoadedPictureLiesOnItsRectangleInSoftColours) {
+    const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255,
+                                            0,   0, 255, 255, 0, 0, 0, 0};
+    const LoadedPicture picture = pictureFromPixels(2, 2, rgba);
+    ASSERT_EQ(picture.problem, "");
+    ASSERT_NE(picture.source, nullptr);
+    Scene scene;
+    usePlanePicture(scene.plane, picture);
+    EXPECT_EQ(scene.plane.picture, PlanePicture::File);
+    EXPECT_EQ(scene.plane.placement, (PlanePlacement{-4, 4, 8}));
+    const RecordedImage image = planeOf(scene);
+    const struct {
+        double x, y;
+        std::uint32_t colour;
+    } points[] = {
+        {-2, 2, 0xFFFF5555u},  {2, 2, 0xFF55FF55u},   {-2, -2, 0xFF5555FFu},
+        {2, -2, 0xFFFFFFFFu},  {-5, 0, 0xFFFFFFFFu},  {0, 4.6, 0xFFFFFFFFu},
+        {5.5, -3, 0xFFFFFFFFu},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "point " << p.x << ", " << p.y);
+        EXPECT_LE(channelDistance(at(image, toPixelX(p.x), toPixelY(p.y)), p.colour), 3);
+    }
+}
+
+TEST_F(PlaneImageTest, PicturesThatCannotBeTakenAreRefusedWithAMessage) {
+    useTextLanguage(Language::German);
+    const std::vector<std::uint8_t> fourPixels(16, 200);
+    const struct {
+        const char* what;
+        int width, height;
+        std::size_t bytes;
+        const char* message;
+    } cases[] = {
+        {"no pixels", 0, 0, 0, "Das Bild hat keine Pixel."},
+        {"a side too long", 9000, 1, 4, "Das Bild ist zu groß (9000 × 1 Pixel)"},
+        {"too many pixels", 8000, 8000, 4, "Das Bild ist zu groß (8000 × 8000 Pixel)"},
+        {"truncated", 2, 2, 12, "Die Bilddaten sind unvollständig."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadedPicture picture =
+            pictureFromPixels(c.width, c.height, std::span(fourPixels).first(c.bytes));
+        EXPECT_EQ(picture.source, nullptr);
+        EXPECT_TRUE(picture.problem.starts_with(c.message)) << picture.problem;
+        Scene scene;
+        scene.plane.picture = PlanePicture::PolarGrid;
+        const Scene before = scene;
+        usePlanePicture(scene.plane, picture);
+        EXPECT_EQ(scene, before);
+    }
+}
+
+// Without a picture nothing is drawn under the coordinate system: the start picture is the one
+// the program always drew.
+TEST_F(PlaneImageTest, NoPictureDrawsNoImage) {
+    const TFGraph graph;
+    RecordingCanvas canvas;
+    drawScene(Scene{}, canvas, 784, 682, &graph);
+    EXPECT_TRUE(canvas.images().empty());
+}
+
+// The polar grid: the origin's ring is paper, a point on the unit circle is the circles' ink,
+// and beyond the grid's reach the plane is white.
+TEST_F(PlaneImageTest, PolarGridHasItsCirclesAroundTheOrigin) {
+    Scene scene;
+    scene.plane.picture = PlanePicture::PolarGrid;
+    scene.zoom = 2;
+    const RecordedImage image = planeOf(scene);
+    const std::uint32_t onCircle = at(image, toPixelX(0), toPixelY(3));
+    const std::uint32_t between = at(image, toPixelX(0.3), toPixelY(3.55));
+    const std::uint32_t beyond = at(image, toPixelX(11), toPixelY(0.5));
+    EXPECT_EQ(beyond, 0xFFFFFFFFu);
+    EXPECT_GT(channelDistance(onCircle, between), 40);
+}
+
+}  // namespace

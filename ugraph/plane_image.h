@@ -1,0 +1,75 @@
+#pragma once
+// The plane behind the curves, pixel by pixel: a picture lying on the plane (a checkerboard, a
+// polar grid, a photo), drawn either as it lies or as its image under the inversion, where each
+// pixel p shows the colour the picture has at the point the inversion maps p to.
+//
+// Colours are sampled bilinearly. Near M the inversion shrinks the picture: a whole region of
+// it lands in one pixel, and single samples would alias into noise. Each pixel therefore reads
+// from the level of a chain of halved copies (a mip chain) whose pixels are as large as the
+// mapping's local scale r²/|p − M|² makes one pixel of the drawing.
+//
+// Where each pixel reads from depends only on the viewport, the circle, the placement and the
+// picture; it is computed once for them and kept, so a redraw that changes none of these (the
+// curve animating, a field typed) only samples and copies, in integer arithmetic. The whole
+// plane goes to the canvas as one image block.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ugraph/curve_points.h"
+
+class Canvas;
+
+// Pixels row by row, each 0xffRRGGBB.
+struct PlaneRaster {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Where a picture lies on the plane: its top-left corner and its width in world units; its
+// height follows from its proportions. A tiled picture repeats with this period in both
+// directions over the whole plane.
+struct PlanePlacement {
+    double left = 0;
+    double top = 0;
+    double width = 1;
+    friend bool operator==(const PlanePlacement&, const PlanePlacement&) = default;
+};
+
+// A picture ready to be sampled: the mip chain of its pixels. Beyond an untiled picture's
+// edges the plane is white.
+class PlaneSource {
+public:
+    // A tiled picture needs sides that are powers of two; others are accepted with any size of
+    // at least one pixel. An empty raster makes an empty source, which draws nothing.
+    PlaneSource(const PlaneRaster& base, bool tiled);
+
+    bool tiled() const { return tiled_; }
+    bool empty() const { return levels_.empty(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Level 0 is the picture (an untiled one in a white frame of one pixel),
+    // each further level half as large, down to one pixel.
+    const std::vector<PlaneRaster>& levels() const { return levels_; }
+    // Tells sources apart for the kept mapping: no two sources share a number.
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    bool tiled_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<PlaneRaster> levels_;
+    std::uint64_t serial_;
+};
+
+enum class PlaneMapping : std::uint8_t {
+    Plane,  // the picture where it lies
+    Image,  // the picture's image under the inversion at the circle
+};
+
+// Fills the whole drawing of the current Viewport with the picture, mapped as asked, as one
+// image block at (0, 0). Nothing is drawn for an empty source or an undrawable viewport.
+void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacement& placement,
+                    PlaneMapping mapping, const InversionCircle& circle);
