@@ -24,6 +24,7 @@ class DiscardingCanvas final : public Canvas {
     void drawPolygon(std::span<const PixelPoint>) override {}
     void drawText(PixelPoint, std::string_view) override {}
     int measureText(std::string_view text) override { return 7 * static_cast<int>(text.size()); }
+    void drawImageBlock(PixelPoint, const CanvasImage&) override {}
 };
 
 void BM_StartDrawing(benchmark::State& state) {
