@@ -2,22 +2,25 @@
 
 #include <cmath>
 
+#include "fktint/extended.h"
 #include "fktint/interpreter_state.h"
 #include "ugraph/curve_style.h"
 #include "ugraph/drawing_style.h"
 #include "ugraph/viewport.h"
 
+// In the interpreter's Extended (the x87 format everywhere), so that the browser's image points
+// are the desktop's to the last bit.
 WorldPoint invertAtCircle(double x, double y, const InversionCircle& circle,
                           WorldPoint centreImage) {
-    const long double dx = static_cast<long double>(x) - circle.centreX;
-    const long double dy = static_cast<long double>(y) - circle.centreY;
-    const long double distance = std::sqrt(dx * dx + dy * dy);
+    const Extended dx = Extended(x) - circle.centreX;
+    const Extended dy = Extended(y) - circle.centreY;
+    const Extended distance = extended::sqrt(dx * dx + dy * dy);
     if (distance == 0) {
         EvalStatus = StatusSyntaxError;
         return centreImage;
     }
-    const long double r = circle.radius;
-    const long double k = r * r / (distance * distance);
+    const Extended r = circle.radius;
+    const Extended k = r * r / (distance * distance);
     return {static_cast<double>(circle.centreX + k * dx),
             static_cast<double>(circle.centreY + k * dy)};
 }

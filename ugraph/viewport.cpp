@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "fktint/extended.h"
+
 ViewportState Viewport;
 
 void resetViewport() { Viewport = ViewportState{}; }
@@ -80,20 +82,24 @@ bool viewportIsDrawable() {
            scaleOk(v.scaleY) && withinIntRange(exactOriginX) && withinIntRange(exactOriginY);
 }
 
+// The mapping in Extended (the x87 format everywhere), so that the browser puts every point on
+// the desktop's pixel.
 double toPixelXReal(double x) {
-    return static_cast<double>(static_cast<long double>(x) * Viewport.scaleX + Viewport.originX);
+    return static_cast<double>(Extended(x) * Viewport.scaleX + Viewport.originX);
 }
 
 double toPixelYReal(double y) {
-    return static_cast<double>(Viewport.originY - static_cast<long double>(y) * Viewport.scaleY);
+    return static_cast<double>(Viewport.originY - Extended(y) * Viewport.scaleY);
 }
 
 std::int32_t toPixelX(double x) {
-    return truncateToInt(static_cast<long double>(x) * Viewport.scaleX + Viewport.originX);
+    return truncateToInt(
+        static_cast<double>(extended::trunc(Extended(x) * Viewport.scaleX + Viewport.originX)));
 }
 
 std::int32_t toPixelY(double y) {
-    return truncateToInt(Viewport.originY - static_cast<long double>(y) * Viewport.scaleY);
+    return truncateToInt(
+        static_cast<double>(extended::trunc(Viewport.originY - Extended(y) * Viewport.scaleY)));
 }
 
 double toWorldX(std::int32_t column) {
