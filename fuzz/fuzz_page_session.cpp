@@ -3,7 +3,8 @@
 // ticks, undo and redo, the curve list and its keys, scene and own-curve files).
 // Input: one line each for the fields x, y, p, from, to, cx, cy, r, k, delta, the list's search
 // and a scene file's text (UTF-8, "\n" inside it written as "\v"); every byte after that is one
-// action.
+// action, up to MaxActions (each redraws: a long input would time out without finding more).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        "ArrowDown", "PageDown", "PageUp", "Home", "End", "Enter",
                                        "Tab", "x"};
     static const char* const Views[] = {"pointPair", "freePoint", "gridImage", "slowMotion"};
-    for (std::size_t i = 0; i < rest.size(); ++i) {
+    constexpr std::size_t MaxActions = 96;
+    for (std::size_t i = 0; i < std::min(rest.size(), MaxActions); ++i) {
         const auto byte = static_cast<std::uint8_t>(rest[i]);
         const int x = (byte * 7) % 230 - 17, y = (byte * 13) % 200 - 15;
         const std::string key = Keys[byte % std::size(Keys)];
