@@ -1,6 +1,7 @@
 #include "ugraph/fine_image.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "fktint/interpreter_state.h"
 #include "ugraph/parameter_walk.h"
@@ -90,7 +91,8 @@ private:
         if (!a.drawable || !b.drawable) return false;
         const long long dx = static_cast<long long>(roundToInt(a.px)) - roundToInt(b.px);
         const long long dy = static_cast<long long>(roundToInt(a.py)) - roundToInt(b.py);
-        if (dx * dx + dy * dy <= 4) return false;
+        // Rounded pixels reach the ends of int: the square is taken only where it is small.
+        if (std::llabs(dx) <= 2 && std::llabs(dy) <= 2 && dx * dx + dy * dy <= 4) return false;
         return std::max(a.px, b.px) >= 0 && std::min(a.px, b.px) <= Viewport.pixelWidth &&
                std::max(a.py, b.py) >= 0 && std::min(a.py, b.py) <= Viewport.pixelHeight;
     }
