@@ -158,6 +158,10 @@ void addPointPairCommand(PointPairLayer layer, const PointPairRequest& request,
     PlotJob.addText("#A");
     PlotJob.addText(" ");
     PlotJob.addInt(static_cast<std::int32_t>(layer));
+    addPointPairItems(request, circle);
+}
+
+void addPointPairItems(const PointPairRequest& request, const InversionCircle& circle) {
     PlotJob.addInt(static_cast<std::int32_t>(request.kind));
     PlotJob.addReal(request.parameter);
     PlotJob.addReal(request.free.x);
@@ -167,24 +171,30 @@ void addPointPairCommand(PointPairLayer layer, const PointPairRequest& request,
     PlotJob.addReal(circle.radius);
 }
 
+std::optional<PointPairItems> readPointPairItems() {
+    const std::int32_t kind = PlotJob.readInt();
+    PointPairItems items;
+    items.request.parameter = PlotJob.readReal();
+    items.request.free.x = PlotJob.readReal();
+    items.request.free.y = PlotJob.readReal();
+    items.circle.centreX = PlotJob.readReal();
+    items.circle.centreY = PlotJob.readReal();
+    items.circle.radius = PlotJob.readReal();
+    // A job this engine did not write may carry anything.
+    if (kind < 0 || kind > 2 || !viewportIsDrawable() || !std::isfinite(items.circle.centreX) ||
+        !std::isfinite(items.circle.centreY) || !std::isfinite(items.circle.radius)) {
+        return std::nullopt;
+    }
+    items.request.kind = static_cast<PointPairKind>(kind);
+    return items;
+}
+
 void drawPointPair(CurveContext& context) {
     const std::int32_t layer = PlotJob.readInt();
-    const std::int32_t kind = PlotJob.readInt();
-    PointPairRequest request;
-    request.parameter = PlotJob.readReal();
-    request.free.x = PlotJob.readReal();
-    request.free.y = PlotJob.readReal();
-    InversionCircle circle;
-    circle.centreX = PlotJob.readReal();
-    circle.centreY = PlotJob.readReal();
-    circle.radius = PlotJob.readReal();
-    // A job this engine did not write may carry anything: what is not a known layer or kind,
-    // or a circle that is no circle, draws nothing.
-    if (kind < 0 || kind > 2 || !viewportIsDrawable() || !std::isfinite(circle.centreX) ||
-        !std::isfinite(circle.centreY) || !std::isfinite(circle.radius)) {
-        return;
-    }
-    request.kind = static_cast<PointPairKind>(kind);
+    const std::optional<PointPairItems> items = readPointPairItems();
+    if (!items) return;
+    const PointPairRequest& request = items->request;
+    const InversionCircle& circle = items->circle;
     const LocatedPoint a = locatePointA(request);
     Canvas& canvas = context.canvas;
     if (layer == static_cast<std::int32_t>(PointPairLayer::Ray)) {

@@ -5,6 +5,7 @@
 // before the curves for the ray (under them), once after them for marks, labels and readout.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ugraph/curve_points.h"
@@ -52,6 +53,17 @@ std::string pointPairReadout(const PointPairRequest& request, const LocatedPoint
                              const InversionCircle& circle);
 
 // Appends "#A", a blank, the layer, the kind, k, A's x and y for a free point, and the circle.
+// The items a request and its circle take in a plot job, after the command's own (the point
+// pair's layer): written by addPointPairItems, read back by readPointPairItems, which gives
+// none where they are not what this engine writes (an unknown kind, a circle that is no
+// circle) or the picture cannot be drawn. Reading always takes every item.
+struct PointPairItems {
+    PointPairRequest request;
+    InversionCircle circle;
+};
+void addPointPairItems(const PointPairRequest& request, const InversionCircle& circle);
+std::optional<PointPairItems> readPointPairItems();
+
 void addPointPairCommand(PointPairLayer layer, const PointPairRequest& request,
                          const InversionCircle& circle);
 

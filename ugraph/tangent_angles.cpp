@@ -140,31 +140,14 @@ std::string tangentReadout(const PointPairRequest& request, const TangentReading
 void addTangentCommand(const PointPairRequest& request, const InversionCircle& circle) {
     PlotJob.addText("#W");
     PlotJob.addText(" ");
-    PlotJob.addInt(static_cast<std::int32_t>(request.kind));
-    PlotJob.addReal(request.parameter);
-    PlotJob.addReal(request.free.x);
-    PlotJob.addReal(request.free.y);
-    PlotJob.addReal(circle.centreX);
-    PlotJob.addReal(circle.centreY);
-    PlotJob.addReal(circle.radius);
+    addPointPairItems(request, circle);
 }
 
 void drawTangents(CurveContext& context) {
-    const std::int32_t kind = PlotJob.readInt();
-    PointPairRequest request;
-    request.parameter = PlotJob.readReal();
-    request.free.x = PlotJob.readReal();
-    request.free.y = PlotJob.readReal();
-    InversionCircle circle;
-    circle.centreX = PlotJob.readReal();
-    circle.centreY = PlotJob.readReal();
-    circle.radius = PlotJob.readReal();
-    // As for the point pair: items this engine did not write draw nothing.
-    if (kind < 0 || kind > 2 || !viewportIsDrawable() || !std::isfinite(circle.centreX) ||
-        !std::isfinite(circle.centreY) || !std::isfinite(circle.radius)) {
-        return;
-    }
-    request.kind = static_cast<PointPairKind>(kind);
+    const std::optional<PointPairItems> items = readPointPairItems();
+    if (!items) return;
+    const PointPairRequest& request = items->request;
+    const InversionCircle& circle = items->circle;
     const TangentReading reading = readTangents(request, circle);
     Canvas& canvas = context.canvas;
     drawTangent(canvas, reading.a, reading.curve, TangentColor);
