@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "app/plane_pictures.h"
 #include "app/scene_file.h"
@@ -44,6 +45,23 @@ protected:
         const QString path = folder.filePath(name);
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
+    }
+
+    // The start of a PNG file whose header says width × height: signature, IHDR chunk and the
+    // start of the pixels.
+    static QByteArray pngHeader(quint32 width, quint32 height) {
+        QByteArray chunk("IHDR");
+        for (quint32 value : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8) chunk += char(value >> shift & 0xFF);
+        chunk += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB
+        const auto crc = static_cast<quint32>(
+            crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), chunk.size()));
+        QByteArray file("\x89PNG\r\n\x1a\n\x00\x00\x00\x0d", 12);
+        file += chunk;
+        for (int shift = 24; shift >= 0; shift -= 8) file += char(crc >> shift & 0xFF);
+        // The first data chunk's start: the header is read up to it.
+        file += QByteArray("\x00\x00\x10\x00IDAT", 8);
+        return file;
     }
 
     bool jobHas(const char* command) const {
@@ -99,13 +117,20 @@ TEST_F(PlaneWindowTest, FilesThatGiveNoPictureChangeNothing) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         png = file.readAll();
     }
+    const char* unreadable = "enthält kein lesbares Bild";
     const struct {
         const char* what;
         QString path;
+        const char* message;
     } cases[] = {
-        {"not a picture", fileWith("brief.png", "Liebe Klasse 9b, ...")},
-        {"truncated", fileWith("halb.png", png.left(png.size() / 2))},
-        {"missing", folder.filePath("fehlt.png")},
+        {"not a picture", fileWith("brief.png", "Liebe Klasse 9b, ..."), unreadable},
+        {"truncated", fileWith("halb.png", png.left(png.size() / 2)), unreadable},
+        {"missing", folder.filePath("fehlt.png"), unreadable},
+        // Refused from its header, before 1.6 GB of pixels are decoded.
+        {"huge", fileWith("riesig.png", pngHeader(20000, 20000)),
+         "riesig.png: Das Bild ist zu groß (20000 × 20000 Pixel)"},
+        {"a file too large to carry", fileWith("gross.png", QByteArray(41 << 20, '\0')),
+         "gross.png: Die Datei ist zu groß (41 MB)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +138,7 @@ TEST_F(PlaneWindowTest, FilesThatGiveNoPictureChangeNothing) {
         dialogs.files.push_back(c.path);
         form->ActionPlaneFile->trigger();
         ASSERT_EQ(dialogs.warnings.size(), 1);
-        EXPECT_TRUE(dialogs.warnings[0].contains("enthält kein lesbares Bild"))
+        EXPECT_TRUE(dialogs.warnings[0].contains(QString::fromUtf8(c.message)))
             << dialogs.warnings[0].toStdString();
         EXPECT_EQ(gatherScene(*form), before);
         EXPECT_TRUE(form->ActionPolarGrid->isChecked());
