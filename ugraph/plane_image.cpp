@@ -107,11 +107,14 @@ PlaneSource::PlaneSource(const PlaneRaster& base, bool tiled)
 
 namespace {
 
-// Where one pixel of the drawing reads: a level and a fixed-point position in it, in the
-// level's own pixels (of the framed raster for an untiled picture).
+// Where one pixel of the drawing reads: a level, the pixel of it at the top left of the four
+// the sample blends (its place in the level's sampling raster, below) and the fixed-point
+// fraction towards the next ones. The level's pixels are its own (those of the framed raster
+// for an untiled picture).
 struct MapEntry {
-    std::int32_t x;
-    std::int32_t y;
+    std::uint32_t offset;
+    std::uint8_t fractionX, fractionY;
+    std::uint8_t level;
 };
 
 struct MapKey {
@@ -130,7 +133,6 @@ struct MapKey {
 struct PlaneMap {
     MapKey key;
     std::vector<MapEntry> entries;
-    std::vector<std::uint8_t> levels;
     std::vector<std::uint32_t> pixels;
 };
 
@@ -180,10 +182,19 @@ bool allFinite(double a, double b, double c) {
 constexpr int Block = 64;
 
 struct LevelShape {
-    double shrink;            // 2^-level
+    double shrink;              // 2^-level
     std::int64_t maskX, maskY;  // a tile's wrap, in fixed point
-    double lastX, lastY;      // a framed level's last pixel inside the picture
+    double lastX, lastY;        // a framed level's last pixel inside the picture
+    int strideShift;            // a tile's sampling raster: rows 2^strideShift pixels apart
+    std::int64_t stride;        // the sampling raster's row length
 };
+
+// The entry of a fixed-point position (non-negative) in the level.
+inline MapEntry entryAt(std::int32_t x, std::int32_t y, int level, const LevelShape& shape) {
+    const std::int64_t offset = (y >> FractionBits) * shape.stride + (x >> FractionBits);
+    return {static_cast<std::uint32_t>(offset), static_cast<std::uint8_t>(x & 0xFF),
+            static_cast<std::uint8_t>(y & 0xFF), static_cast<std::uint8_t>(level)};
+}
 
 // The four pixels weighted (the weights add up to 256), two channels at a time: red and blue
 // in one word, green in another, neither overflowing 32 bits.
@@ -198,54 +209,74 @@ inline std::uint32_t weighted(std::uint32_t p00, std::uint32_t p10, std::uint32_
     return (redBlue >> 8 & 0xFF00FFu) | (green >> 8 & 0xFF00u);
 }
 
+// The rasters the sampling reads. A sample blends a pixel with its right and lower
+// neighbours: a framed level has them in its frame; a tile's level is copied with its first
+// column repeated after its last and its first row after its last, so that no sample wraps,
+// in rows of twice its width (a power of two, so that a row's place is a shift).
+struct SamplingChain {
+    std::uint64_t source = 0;
+    std::vector<std::vector<std::uint32_t>> tiles;
+};
+
+int strideShiftOf(const PlaneRaster& tile) {
+    int shift = 0;
+    while ((1 << shift) < 2 * tile.width) ++shift;
+    return shift;
+}
+
+std::vector<std::uint32_t> paddedTile(const PlaneRaster& tile) {
+    const std::size_t stride = std::size_t{1} << strideShiftOf(tile);
+    std::vector<std::uint32_t> padded(stride * (tile.height + 1), White);
+    for (int y = 0; y <= tile.height; ++y) {
+        const std::uint32_t* from =
+            tile.pixels.data() + static_cast<std::size_t>(y % tile.height) * tile.width;
+        std::uint32_t* to = padded.data() + y * stride;
+        std::copy_n(from, tile.width, to);
+        to[tile.width] = from[0];
+    }
+    return padded;
+}
+
 // One level as the sampling reads it.
 struct LevelView {
     const std::uint32_t* pixels;
-    std::int32_t width;
-    std::int32_t maskX, maskY;
+    std::ptrdiff_t stride;
 };
 
 std::vector<LevelView> levelViews(const PlaneSource& source) {
+    static SamplingChain chain;
     std::vector<LevelView> views;
-    for (const PlaneRaster& level : source.levels()) {
-        views.push_back({level.pixels.data(), level.width, level.width - 1, level.height - 1});
+    if (!source.tiled()) {
+        for (const PlaneRaster& level : source.levels()) {
+            views.push_back({level.pixels.data(), level.width});
+        }
+        return views;
+    }
+    if (chain.source != source.serial()) {
+        chain.tiles.clear();
+        for (const PlaneRaster& level : source.levels()) chain.tiles.push_back(paddedTile(level));
+        chain.source = source.serial();
+    }
+    for (std::size_t level = 0; level < chain.tiles.size(); ++level) {
+        views.push_back({chain.tiles[level].data(),
+                         std::ptrdiff_t{1} << strideShiftOf(source.levels()[level])});
     }
     return views;
 }
 
 // The colours of a run of mapped pixels.
-template <bool Tiled>
-void sampleRun(const LevelView* views, const std::uint8_t* levels, const MapEntry* entries,
+void sampleRun(const std::vector<LevelView>& views, const MapEntry* entries,
                std::uint32_t* pixels, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        const LevelView& view = views[levels[i]];
         const MapEntry e = entries[i];
-        const std::int32_t x0 = e.x >> FractionBits, y0 = e.y >> FractionBits;
-        const auto fx = static_cast<std::uint32_t>(e.x & 0xFF);
-        const auto fy = static_cast<std::uint32_t>(e.y & 0xFF);
-        std::int32_t x1 = x0 + 1, y1 = y0 + 1;
-        if constexpr (Tiled) {
-            x1 &= view.maskX;
-            y1 &= view.maskY;
-        }
-        const std::uint32_t* top = view.pixels + static_cast<std::ptrdiff_t>(y0) * view.width;
-        const std::uint32_t* bottom = view.pixels + static_cast<std::ptrdiff_t>(y1) * view.width;
-        const std::uint32_t p00 = top[x0], p10 = top[x1], p01 = bottom[x0], p11 = bottom[x1];
+        const LevelView view = views[e.level];
+        const std::uint32_t* top = view.pixels + e.offset;
+        const std::uint32_t p00 = top[0], p10 = top[1], p01 = top[view.stride],
+                            p11 = top[view.stride + 1];
         // Inside a square of one colour, as most of the built-in pictures are, nothing blends.
         pixels[i] = (p00 == p10 && p01 == p11 && p00 == p01)
                         ? p00
-                        : Opaque | weighted(p00, p10, p01, p11, fx, fy);
-    }
-}
-
-void sampleRun(bool tiled, const std::vector<LevelView>& views, const PlaneMap& map,
-               std::uint32_t* pixels, std::size_t first, std::size_t count) {
-    if (tiled) {
-        sampleRun<true>(views.data(), &map.levels[first], &map.entries[first], pixels + first,
-                        count);
-    } else {
-        sampleRun<false>(views.data(), &map.levels[first], &map.entries[first], pixels + first,
-                         count);
+                        : Opaque | weighted(p00, p10, p01, p11, e.fractionX, e.fractionY);
     }
 }
 
@@ -294,7 +325,12 @@ bool plainTileBlock(const double* sxs, const double* sys, const double* footprin
         xs[j] = plainFixed(sxs[j]) & maskX;
         ys[j] = plainFixed(sys[j]) & maskY;
     }
-    for (int j = 0; j < Block; ++j) entries[j] = {xs[j], ys[j]};
+    for (int j = 0; j < Block; ++j) {
+        entries[j] = {static_cast<std::uint32_t>((ys[j] >> FractionBits << shape.strideShift) +
+                                                 (xs[j] >> FractionBits)),
+                      static_cast<std::uint8_t>(xs[j] & 0xFF),
+                      static_cast<std::uint8_t>(ys[j] & 0xFF), 0};
+    }
     return true;
 }
 
@@ -304,21 +340,22 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     const MapKey& key = map.key;
     const std::size_t count = static_cast<std::size_t>(key.width) * key.height;
     map.entries.resize(count);
-    map.levels.resize(count);
     map.pixels.resize(count);
     const std::vector<LevelView> views = levelViews(source);
     const auto& levels = source.levels();
+    const bool tiled = source.tiled();
     const int lastLevel = static_cast<int>(levels.size()) - 1;
     std::vector<LevelShape> shapes;
     for (int level = 0; level <= lastLevel; ++level) {
         const PlaneRaster& raster = levels[static_cast<std::size_t>(level)];
+        const int shift = strideShiftOf(raster);
         shapes.push_back({std::ldexp(1.0, -level),
                           static_cast<std::int64_t>(raster.width) * (1 << FractionBits) - 1,
                           static_cast<std::int64_t>(raster.height) * (1 << FractionBits) - 1,
                           static_cast<double>(raster.width - 2 * Frame - 1),
-                          static_cast<double>(raster.height - 2 * Frame - 1)});
+                          static_cast<double>(raster.height - 2 * Frame - 1), shift,
+                          tiled ? std::int64_t{1} << shift : raster.width});
     }
-    const bool tiled = source.tiled();
     const bool image = mapping == PlaneMapping::Image;
     const double sourcePerUnit = source.width() / placement.width;
     const double sourcePerPixel = sourcePerUnit / key.scaleX;
@@ -355,7 +392,6 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
             const int end = std::min(Block, key.width - first);
             if (end == Block && tiled &&
                 plainTileBlock(sxs, sys, footprints, shapes[0], &map.entries[i])) {
-                std::fill_n(&map.levels[i], Block, std::uint8_t{0});
                 i += Block;
                 continue;
             }
@@ -364,8 +400,7 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                 if (!allFinite(sx, sy, footprint)) {
                     // M itself: the image of every far point, the picture seen from infinitely
                     // far (a tile's mean colour, the white plane around any other picture).
-                    map.levels[i] = static_cast<std::uint8_t>(tiled ? lastLevel : 0);
-                    map.entries[i] = {0, 0};
+                    map.entries[i] = {0, 0, 0, static_cast<std::uint8_t>(tiled ? lastLevel : 0)};
                     continue;
                 }
                 // The level whose pixels are nearest in size to the pixel's footprint.
@@ -374,20 +409,17 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                 // Bilinear samples sit at pixel centres.
                 const double ax = sx * shape.shrink - 0.5, ay = sy * shape.shrink - 0.5;
                 if (tiled) {
-                    map.levels[i] = static_cast<std::uint8_t>(level);
-                    map.entries[i] = {wrappedCoordinate(ax, shape.maskX),
-                                      wrappedCoordinate(ay, shape.maskY)};
+                    map.entries[i] = entryAt(wrappedCoordinate(ax, shape.maskX),
+                                             wrappedCoordinate(ay, shape.maskY), level, shape);
                 } else if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
-                    map.levels[i] = static_cast<std::uint8_t>(level);
-                    map.entries[i] = {framedCoordinate(ax, shape.lastX),
-                                      framedCoordinate(ay, shape.lastY)};
+                    map.entries[i] = entryAt(framedCoordinate(ax, shape.lastX),
+                                             framedCoordinate(ay, shape.lastY), level, shape);
                 } else {
-                    map.levels[i] = 0;
-                    map.entries[i] = {0, 0};  // the frame: white
+                    map.entries[i] = {0, 0, 0, 0};  // the frame: white
                 }
             }
         }
-        sampleRun(tiled, views, map, map.pixels.data(), rowStart, i - rowStart);
+        sampleRun(views, &map.entries[rowStart], &map.pixels[rowStart], i - rowStart);
     }
 }
 
@@ -416,8 +448,7 @@ void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacem
         map.key = key;
         buildMap(map, source, placement, mapping, circle);
     } else {
-        sampleRun(source.tiled(), levelViews(source), map, map.pixels.data(), 0,
-                  map.entries.size());
+        sampleRun(levelViews(source), map.entries.data(), map.pixels.data(), map.entries.size());
     }
     canvas.drawImage(0, 0, {key.width, key.height, map.pixels});
 }
