@@ -107,14 +107,12 @@ PlaneSource::PlaneSource(const PlaneRaster& base, bool tiled)
 
 namespace {
 
-// Where one pixel of the drawing reads: a level, the pixel of it at the top left of the four
-// the sample blends (its place in the level's sampling raster, below) and the fixed-point
-// fraction towards the next ones. The level's pixels are its own (those of the framed raster
-// for an untiled picture).
+// Where one pixel of the drawing reads: the place of the top-left one of the four pixels the
+// sample blends, in the sampling atlas of the picture's levels (below), and the fixed-point
+// fractions towards the next ones.
 struct MapEntry {
     std::uint32_t offset;
     std::uint8_t fractionX, fractionY;
-    std::uint8_t level;
 };
 
 struct MapKey {
@@ -185,15 +183,15 @@ struct LevelShape {
     double shrink;              // 2^-level
     std::int64_t maskX, maskY;  // a tile's wrap, in fixed point
     double lastX, lastY;        // a framed level's last pixel inside the picture
-    int strideShift;            // a tile's sampling raster: rows 2^strideShift pixels apart
-    std::int64_t stride;        // the sampling raster's row length
+    std::int64_t base;          // the level's first pixel in the atlas
 };
 
-// The entry of a fixed-point position (non-negative) in the level.
-inline MapEntry entryAt(std::int32_t x, std::int32_t y, int level, const LevelShape& shape) {
-    const std::int64_t offset = (y >> FractionBits) * shape.stride + (x >> FractionBits);
+// The entry of a fixed-point position (non-negative) in a level.
+inline MapEntry entryAt(std::int32_t x, std::int32_t y, const LevelShape& shape,
+                        std::int64_t stride) {
+    const std::int64_t offset = shape.base + (y >> FractionBits) * stride + (x >> FractionBits);
     return {static_cast<std::uint32_t>(offset), static_cast<std::uint8_t>(x & 0xFF),
-            static_cast<std::uint8_t>(y & 0xFF), static_cast<std::uint8_t>(level)};
+            static_cast<std::uint8_t>(y & 0xFF)};
 }
 
 // The four pixels weighted (the weights add up to 256), two channels at a time: red and blue
@@ -209,70 +207,67 @@ inline std::uint32_t weighted(std::uint32_t p00, std::uint32_t p10, std::uint32_
     return (redBlue >> 8 & 0xFF00FFu) | (green >> 8 & 0xFF00u);
 }
 
-// The rasters the sampling reads. A sample blends a pixel with its right and lower
-// neighbours: a framed level has them in its frame; a tile's level is copied with its first
-// column repeated after its last and its first row after its last, so that no sample wraps,
-// in rows of twice its width (a power of two, so that a row's place is a shift).
-struct SamplingChain {
+// The levels as the sampling reads them: side by side in one raster, so that a sample's four
+// pixels lie at its offset, one further, one row further and one after that, whatever the
+// level. Level 0 lies at the left, the smaller ones stacked in a column beside it. A sample
+// blends a pixel with its right and lower neighbours: a framed level has them in its frame;
+// a tile's level is copied with its first column repeated after its last and its first row
+// after its last, so that no sample wraps. A tile's atlas has rows of a power of two pixels,
+// so that a row's place is a shift.
+struct Atlas {
     std::uint64_t source = 0;
-    std::vector<std::vector<std::uint32_t>> tiles;
+    std::vector<std::uint32_t> pixels;
+    int strideShift = 0;
+    std::int64_t stride = 0;
+    std::vector<std::int64_t> bases;
 };
 
-int strideShiftOf(const PlaneRaster& tile) {
-    int shift = 0;
-    while ((1 << shift) < 2 * tile.width) ++shift;
-    return shift;
-}
-
-std::vector<std::uint32_t> paddedTile(const PlaneRaster& tile) {
-    const std::size_t stride = std::size_t{1} << strideShiftOf(tile);
-    std::vector<std::uint32_t> padded(stride * (tile.height + 1), White);
-    for (int y = 0; y <= tile.height; ++y) {
-        const std::uint32_t* from =
-            tile.pixels.data() + static_cast<std::size_t>(y % tile.height) * tile.width;
-        std::uint32_t* to = padded.data() + y * stride;
-        std::copy_n(from, tile.width, to);
-        to[tile.width] = from[0];
+const Atlas& atlasOf(const PlaneSource& source) {
+    static Atlas atlas;
+    if (atlas.source == source.serial()) return atlas;
+    const auto& levels = source.levels();
+    const int pad = source.tiled() ? 1 : 0;
+    const auto widthOf = [&](std::size_t level) { return levels[level].width + pad; };
+    const auto heightOf = [&](std::size_t level) { return levels[level].height + pad; };
+    std::int64_t width = widthOf(0) + (levels.size() > 1 ? widthOf(1) : 0), column = 0;
+    std::int64_t height = heightOf(0);
+    for (std::size_t level = 1; level < levels.size(); ++level) column += heightOf(level);
+    height = std::max(height, column);
+    atlas.strideShift = 0;
+    if (source.tiled()) {
+        while ((std::int64_t{1} << atlas.strideShift) < width) ++atlas.strideShift;
+        width = std::int64_t{1} << atlas.strideShift;
     }
-    return padded;
-}
-
-// One level as the sampling reads it.
-struct LevelView {
-    const std::uint32_t* pixels;
-    std::ptrdiff_t stride;
-};
-
-std::vector<LevelView> levelViews(const PlaneSource& source) {
-    static SamplingChain chain;
-    std::vector<LevelView> views;
-    if (!source.tiled()) {
-        for (const PlaneRaster& level : source.levels()) {
-            views.push_back({level.pixels.data(), level.width});
+    atlas.stride = width;
+    atlas.pixels.assign(static_cast<std::size_t>(width * height), White);
+    atlas.bases.clear();
+    std::int64_t top = 0;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const PlaneRaster& raster = levels[level];
+        const std::int64_t base = level == 0 ? 0 : top * width + widthOf(0);
+        if (level > 0) top += heightOf(level);
+        atlas.bases.push_back(base);
+        for (int y = 0; y < heightOf(level); ++y) {
+            const std::uint32_t* from =
+                raster.pixels.data() + static_cast<std::size_t>(y % raster.height) * raster.width;
+            std::uint32_t* to = atlas.pixels.data() + base + y * width;
+            std::copy_n(from, raster.width, to);
+            if (pad) to[raster.width] = from[0];
         }
-        return views;
     }
-    if (chain.source != source.serial()) {
-        chain.tiles.clear();
-        for (const PlaneRaster& level : source.levels()) chain.tiles.push_back(paddedTile(level));
-        chain.source = source.serial();
-    }
-    for (std::size_t level = 0; level < chain.tiles.size(); ++level) {
-        views.push_back({chain.tiles[level].data(),
-                         std::ptrdiff_t{1} << strideShiftOf(source.levels()[level])});
-    }
-    return views;
+    atlas.source = source.serial();
+    return atlas;
 }
 
 // The colours of a run of mapped pixels.
-void sampleRun(const std::vector<LevelView>& views, const MapEntry* entries,
-               std::uint32_t* pixels, std::size_t count) {
+void sampleRun(const Atlas& atlas, const MapEntry* entries, std::uint32_t* pixels,
+               std::size_t count) {
+    const std::uint32_t* at = atlas.pixels.data();
+    const std::ptrdiff_t stride = atlas.stride;
     for (std::size_t i = 0; i < count; ++i) {
         const MapEntry e = entries[i];
-        const LevelView view = views[e.level];
-        const std::uint32_t* top = view.pixels + e.offset;
-        const std::uint32_t p00 = top[0], p10 = top[1], p01 = top[view.stride],
-                            p11 = top[view.stride + 1];
+        const std::uint32_t* top = at + e.offset;
+        const std::uint32_t p00 = top[0], p10 = top[1], p01 = top[stride], p11 = top[stride + 1];
         // Inside a square of one colour, as most of the built-in pictures are, nothing blends.
         pixels[i] = (p00 == p10 && p01 == p11 && p00 == p01)
                         ? p00
@@ -313,7 +308,7 @@ inline std::int32_t plainFixed(double at) {
 }
 
 bool plainTileBlock(const double* sxs, const double* sys, const double* footprints,
-                    const LevelShape& shape, MapEntry* entries) {
+                    const LevelShape& shape, int strideShift, MapEntry* entries) {
     constexpr std::int64_t Widest = std::numeric_limits<std::int32_t>::max();
     if (shape.maskX > Widest || shape.maskY > Widest || !plainBlock(sxs, sys, footprints)) {
         return false;
@@ -326,10 +321,10 @@ bool plainTileBlock(const double* sxs, const double* sys, const double* footprin
         ys[j] = plainFixed(sys[j]) & maskY;
     }
     for (int j = 0; j < Block; ++j) {
-        entries[j] = {static_cast<std::uint32_t>((ys[j] >> FractionBits << shape.strideShift) +
+        entries[j] = {static_cast<std::uint32_t>((ys[j] >> FractionBits << strideShift) +
                                                  (xs[j] >> FractionBits)),
                       static_cast<std::uint8_t>(xs[j] & 0xFF),
-                      static_cast<std::uint8_t>(ys[j] & 0xFF), 0};
+                      static_cast<std::uint8_t>(ys[j] & 0xFF)};
     }
     return true;
 }
@@ -341,20 +336,19 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     const std::size_t count = static_cast<std::size_t>(key.width) * key.height;
     map.entries.resize(count);
     map.pixels.resize(count);
-    const std::vector<LevelView> views = levelViews(source);
+    const Atlas& atlas = atlasOf(source);
     const auto& levels = source.levels();
     const bool tiled = source.tiled();
     const int lastLevel = static_cast<int>(levels.size()) - 1;
     std::vector<LevelShape> shapes;
     for (int level = 0; level <= lastLevel; ++level) {
         const PlaneRaster& raster = levels[static_cast<std::size_t>(level)];
-        const int shift = strideShiftOf(raster);
         shapes.push_back({std::ldexp(1.0, -level),
                           static_cast<std::int64_t>(raster.width) * (1 << FractionBits) - 1,
                           static_cast<std::int64_t>(raster.height) * (1 << FractionBits) - 1,
                           static_cast<double>(raster.width - 2 * Frame - 1),
-                          static_cast<double>(raster.height - 2 * Frame - 1), shift,
-                          tiled ? std::int64_t{1} << shift : raster.width});
+                          static_cast<double>(raster.height - 2 * Frame - 1),
+                          atlas.bases[static_cast<std::size_t>(level)]});
     }
     const bool image = mapping == PlaneMapping::Image;
     const double sourcePerUnit = source.width() / placement.width;
@@ -362,6 +356,9 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     const double squaredRadius = circle.radius * circle.radius;
     const double unitsPerColumn = 1 / key.scaleX;
     const double sourceWidth = source.width(), sourceHeight = source.height();
+    // The blocks of level 0 place their pixels in 32-bit arithmetic.
+    const bool plainFits =
+        tiled && atlas.pixels.size() <= std::size_t{std::numeric_limits<std::int32_t>::max()};
     alignas(16) double sxs[Block], sys[Block], footprints[Block];
     std::size_t i = 0;
     for (int row = 0; row < key.height; ++row) {
@@ -390,8 +387,8 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                 }
             }
             const int end = std::min(Block, key.width - first);
-            if (end == Block && tiled &&
-                plainTileBlock(sxs, sys, footprints, shapes[0], &map.entries[i])) {
+            if (end == Block && plainFits &&
+                plainTileBlock(sxs, sys, footprints, shapes[0], atlas.strideShift, &map.entries[i])) {
                 i += Block;
                 continue;
             }
@@ -400,7 +397,8 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                 if (!allFinite(sx, sy, footprint)) {
                     // M itself: the image of every far point, the picture seen from infinitely
                     // far (a tile's mean colour, the white plane around any other picture).
-                    map.entries[i] = {0, 0, 0, static_cast<std::uint8_t>(tiled ? lastLevel : 0)};
+                    map.entries[i] = {
+                        static_cast<std::uint32_t>(shapes[tiled ? lastLevel : 0].base), 0, 0};
                     continue;
                 }
                 // The level whose pixels are nearest in size to the pixel's footprint.
@@ -410,16 +408,18 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                 const double ax = sx * shape.shrink - 0.5, ay = sy * shape.shrink - 0.5;
                 if (tiled) {
                     map.entries[i] = entryAt(wrappedCoordinate(ax, shape.maskX),
-                                             wrappedCoordinate(ay, shape.maskY), level, shape);
+                                             wrappedCoordinate(ay, shape.maskY), shape,
+                                             atlas.stride);
                 } else if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
                     map.entries[i] = entryAt(framedCoordinate(ax, shape.lastX),
-                                             framedCoordinate(ay, shape.lastY), level, shape);
+                                             framedCoordinate(ay, shape.lastY), shape,
+                                             atlas.stride);
                 } else {
-                    map.entries[i] = {0, 0, 0, 0};  // the frame: white
+                    map.entries[i] = {0, 0, 0};  // the frame: white
                 }
             }
         }
-        sampleRun(views, &map.entries[rowStart], &map.pixels[rowStart], i - rowStart);
+        sampleRun(atlas, &map.entries[rowStart], &map.pixels[rowStart], i - rowStart);
     }
 }
 
@@ -448,7 +448,7 @@ void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacem
         map.key = key;
         buildMap(map, source, placement, mapping, circle);
     } else {
-        sampleRun(levelViews(source), map.entries.data(), map.pixels.data(), map.entries.size());
+        sampleRun(atlasOf(source), map.entries.data(), map.pixels.data(), map.entries.size());
     }
     canvas.drawImage(0, 0, {key.width, key.height, map.pixels});
 }
