@@ -73,10 +73,9 @@ PlaneRaster framed(const PlaneRaster& inner) {
     outer.height = inner.height + 2 * Frame;
     outer.pixels.assign(static_cast<std::size_t>(outer.width) * outer.height, White);
     for (int y = 0; y < inner.height; ++y) {
-        std::copy_n(inner.pixels.begin() + static_cast<std::ptrdiff_t>(y) * inner.width,
-                    inner.width,
-                    outer.pixels.begin() +
-                        static_cast<std::ptrdiff_t>(y + Frame) * outer.width + Frame);
+        std::copy_n(
+            inner.pixels.begin() + static_cast<std::ptrdiff_t>(y) * inner.width, inner.width,
+            outer.pixels.begin() + static_cast<std::ptrdiff_t>(y + Frame) * outer.width + Frame);
     }
     return outer;
 }
@@ -112,7 +111,7 @@ namespace {
 // fractions towards the next ones.
 struct MapEntry {
     std::uint32_t offset;
-    std::uint8_t fractionX, fractionY;
+    std::uint32_t fractions;  // x in the low byte, y in the next
 };
 
 struct MapKey {
@@ -190,8 +189,8 @@ struct LevelShape {
 inline MapEntry entryAt(std::int32_t x, std::int32_t y, const LevelShape& shape,
                         std::int64_t stride) {
     const std::int64_t offset = shape.base + (y >> FractionBits) * stride + (x >> FractionBits);
-    return {static_cast<std::uint32_t>(offset), static_cast<std::uint8_t>(x & 0xFF),
-            static_cast<std::uint8_t>(y & 0xFF)};
+    return {static_cast<std::uint32_t>(offset),
+            static_cast<std::uint32_t>((x & 0xFF) | (y & 0xFF) << 8)};
 }
 
 // The four pixels weighted (the weights add up to 256), two channels at a time: red and blue
@@ -269,9 +268,10 @@ void sampleRun(const Atlas& atlas, const MapEntry* entries, std::uint32_t* pixel
         const std::uint32_t* top = at + e.offset;
         const std::uint32_t p00 = top[0], p10 = top[1], p01 = top[stride], p11 = top[stride + 1];
         // Inside a square of one colour, as most of the built-in pictures are, nothing blends.
-        pixels[i] = (p00 == p10 && p01 == p11 && p00 == p01)
-                        ? p00
-                        : Opaque | weighted(p00, p10, p01, p11, e.fractionX, e.fractionY);
+        pixels[i] =
+            ((p00 ^ p10) | (p00 ^ p01) | (p00 ^ p11)) == 0
+                ? p00
+                : Opaque | weighted(p00, p10, p01, p11, e.fractions & 0xFF, e.fractions >> 8);
     }
 }
 
@@ -323,8 +323,7 @@ bool plainTileBlock(const double* sxs, const double* sys, const double* footprin
     for (int j = 0; j < Block; ++j) {
         entries[j] = {static_cast<std::uint32_t>((ys[j] >> FractionBits << strideShift) +
                                                  (xs[j] >> FractionBits)),
-                      static_cast<std::uint8_t>(xs[j] & 0xFF),
-                      static_cast<std::uint8_t>(ys[j] & 0xFF)};
+                      static_cast<std::uint32_t>((xs[j] & 0xFF) | (ys[j] & 0xFF) << 8)};
     }
     return true;
 }
@@ -388,7 +387,8 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
             }
             const int end = std::min(Block, key.width - first);
             if (end == Block && plainFits &&
-                plainTileBlock(sxs, sys, footprints, shapes[0], atlas.strideShift, &map.entries[i])) {
+                plainTileBlock(sxs, sys, footprints, shapes[0], atlas.strideShift,
+                               &map.entries[i])) {
                 i += Block;
                 continue;
             }
@@ -398,7 +398,7 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                     // M itself: the image of every far point, the picture seen from infinitely
                     // far (a tile's mean colour, the white plane around any other picture).
                     map.entries[i] = {
-                        static_cast<std::uint32_t>(shapes[tiled ? lastLevel : 0].base), 0, 0};
+                        static_cast<std::uint32_t>(shapes[tiled ? lastLevel : 0].base), 0};
                     continue;
                 }
                 // The level whose pixels are nearest in size to the pixel's footprint.
@@ -407,15 +407,15 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                 // Bilinear samples sit at pixel centres.
                 const double ax = sx * shape.shrink - 0.5, ay = sy * shape.shrink - 0.5;
                 if (tiled) {
-                    map.entries[i] = entryAt(wrappedCoordinate(ax, shape.maskX),
-                                             wrappedCoordinate(ay, shape.maskY), shape,
-                                             atlas.stride);
+                    map.entries[i] =
+                        entryAt(wrappedCoordinate(ax, shape.maskX),
+                                wrappedCoordinate(ay, shape.maskY), shape, atlas.stride);
                 } else if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
-                    map.entries[i] = entryAt(framedCoordinate(ax, shape.lastX),
-                                             framedCoordinate(ay, shape.lastY), shape,
-                                             atlas.stride);
+                    map.entries[i] =
+                        entryAt(framedCoordinate(ax, shape.lastX),
+                                framedCoordinate(ay, shape.lastY), shape, atlas.stride);
                 } else {
-                    map.entries[i] = {0, 0, 0};  // the frame: white
+                    map.entries[i] = {0, 0};  // the frame: white
                 }
             }
         }
@@ -435,9 +435,18 @@ void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacem
     if (mapping == PlaneMapping::Image && !(circle.radius > 0 && std::isfinite(circle.radius))) {
         return;
     }
-    MapKey key{Viewport.pixelWidth, Viewport.pixelHeight, Viewport.scaleX,   Viewport.scaleY,
-               Viewport.originX,    Viewport.originY,    0,                  0,
-               0,                   mapping,             placement,          source.serial()};
+    MapKey key{Viewport.pixelWidth,
+               Viewport.pixelHeight,
+               Viewport.scaleX,
+               Viewport.scaleY,
+               Viewport.originX,
+               Viewport.originY,
+               0,
+               0,
+               0,
+               mapping,
+               placement,
+               source.serial()};
     if (mapping == PlaneMapping::Image) {
         key.centreX = circle.centreX;
         key.centreY = circle.centreY;
