@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -72,10 +73,9 @@ PlaneRaster framed(const PlaneRaster& inner) {
     outer.height = inner.height + 2 * Frame;
     outer.pixels.assign(static_cast<std::size_t>(outer.width) * outer.height, White);
     for (int y = 0; y < inner.height; ++y) {
-        std::copy_n(inner.pixels.begin() + static_cast<std::ptrdiff_t>(y) * inner.width,
-                    inner.width,
-                    outer.pixels.begin() +
-                        static_cast<std::ptrdiff_t>(y + Frame) * outer.width + Frame);
+        std::copy_n(
+            inner.pixels.begin() + static_cast<std::ptrdiff_t>(y) * inner.width, inner.width,
+            outer.pixels.begin() + static_cast<std::ptrdiff_t>(y + Frame) * outer.width + Frame);
     }
     return outer;
 }
@@ -106,11 +106,12 @@ PlaneSource::PlaneSource(const PlaneRaster& base, bool tiled)
 
 namespace {
 
-// Where one pixel of the drawing reads: a level and a fixed-point position in it, in the
-// level's own pixels (of the framed raster for an untiled picture).
+// Where one pixel of the drawing reads: the place of the top-left one of the four pixels the
+// sample blends, in the sampling atlas of the picture's levels (below), and the fixed-point
+// fractions towards the next ones.
 struct MapEntry {
-    std::int32_t x;
-    std::int32_t y;
+    std::uint32_t offset;
+    std::uint32_t fractions;  // x in the low byte, y in the next
 };
 
 struct MapKey {
@@ -129,7 +130,6 @@ struct MapKey {
 struct PlaneMap {
     MapKey key;
     std::vector<MapEntry> entries;
-    std::vector<std::uint8_t> levels;
     std::vector<std::uint32_t> pixels;
 };
 
@@ -141,85 +141,56 @@ PlaneMap& keptMap() {
 // One coordinate of a tile's level in fixed point, wrapped into the tile: the sides are powers
 // of two, so the wrap is a mask (of the two's complement, for points left of the tile too).
 // Points so far out that the fixed point would overflow lie near M, where the last level,
-// of one pixel, is read anyway.
-std::int32_t wrappedCoordinate(double at, int size) {
+// of one pixel, is read anyway. The rounding down is written without a branch: it goes
+// either way from pixel to pixel, and a branch on it missed about every other time.
+inline std::int32_t wrappedCoordinate(double at, std::int64_t mask) {
     constexpr double Far = 1e15;
-    const double fixed = std::clamp(at, -Far, Far) * FractionScale;
+    const double fixed = std::min(std::max(at, -Far), Far) * FractionScale;
     // Rounded down without the library's floor, a call on processors before SSE4.1.
-    auto whole = static_cast<std::int64_t>(fixed);
-    if (static_cast<double>(whole) > fixed) --whole;
-    return static_cast<std::int32_t>(whole &
-                                     (static_cast<std::int64_t>(size) * (1 << FractionBits) - 1));
+    const auto truncated = static_cast<std::int64_t>(fixed);
+    const std::int64_t whole = truncated - (static_cast<double>(truncated) > fixed ? 1 : 0);
+    return static_cast<std::int32_t>(whole & mask);
 }
 
 // One coordinate of a framed level in fixed point, kept between the centres of the picture's
 // first and last pixels, so that nothing inside the picture blends with the white beyond it.
-std::int32_t framedCoordinate(double at, int framedSize) {
-    const double last = framedSize - 2 * Frame - 1;
-    return static_cast<std::int32_t>((std::clamp(at, 0.0, last) + Frame) * FractionScale);
+inline std::int32_t framedCoordinate(double at, double last) {
+    return static_cast<std::int32_t>((std::min(std::max(at, 0.0), last) + Frame) * FractionScale);
 }
 
-// round(log2(footprint)) for a footprint above 1, read from the exponent of footprint * √2:
-// the library's ilogb costs a call for every pixel.
-int nearestLevel(double footprint) {
+// round(log2(footprint)) for a footprint above 1, read from the exponent of footprint * √2
+// (the library's ilogb costs a call for every pixel); 0 for a footprint up to 1, whose
+// product's exponent is at most 0.
+inline int nearestLevel(double footprint) {
     const auto bits = bitCast<std::uint64_t>(footprint * std::numbers::sqrt2);
-    return static_cast<int>(bits >> 52 & 0x7FF) - 1023;
+    const int exponent = static_cast<int>(bits >> 52 & 0x7FF) - 1023;
+    return footprint > 1 ? exponent : 0;
 }
 
-void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& placement,
-              PlaneMapping mapping, const InversionCircle& circle) {
-    const MapKey& key = map.key;
-    const std::size_t count = static_cast<std::size_t>(key.width) * key.height;
-    map.entries.resize(count);
-    map.levels.resize(count);
-    const auto& levels = source.levels();
-    const int lastLevel = static_cast<int>(levels.size()) - 1;
-    std::vector<double> shrink;
-    for (int level = 0; level <= lastLevel; ++level) shrink.push_back(std::ldexp(1.0, -level));
-    const bool tiled = source.tiled();
-    const double sourcePerUnit = source.width() / placement.width;
-    const double sourcePerPixel = sourcePerUnit / key.scaleX;
-    const double squaredRadius = circle.radius * circle.radius;
-    const double unitsPerColumn = 1 / key.scaleX;
-    std::size_t i = 0;
-    for (int row = 0; row < key.height; ++row) {
-        const double worldY = (key.originY - static_cast<double>(row)) / key.scaleY;
-        for (int column = 0; column < key.width; ++column, ++i) {
-            double x = (column - key.originX) * unitsPerColumn, y = worldY;
-            double footprint = sourcePerPixel;
-            if (mapping == PlaneMapping::Image) {
-                const double dx = x - circle.centreX, dy = y - circle.centreY;
-                const double k = squaredRadius / (dx * dx + dy * dy);
-                x = circle.centreX + k * dx;
-                y = circle.centreY + k * dy;
-                footprint *= k;
-            }
-            const double sx = (x - placement.left) * sourcePerUnit;
-            const double sy = (placement.top - y) * sourcePerUnit;
-            if (!(std::isfinite(sx) && std::isfinite(sy) && std::isfinite(footprint))) {
-                // M itself: the image of every far point, the picture seen from infinitely far
-                // (a tile's mean colour, the white plane around any other picture).
-                map.levels[i] = static_cast<std::uint8_t>(tiled ? lastLevel : 0);
-                map.entries[i] = {0, 0};
-                continue;
-            }
-            if (!tiled && !(sx >= 0 && sy >= 0 && sx < source.width() && sy < source.height())) {
-                map.levels[i] = 0;
-                map.entries[i] = {0, 0};  // the frame: white
-                continue;
-            }
-            // The level whose pixels are nearest in size to the pixel's footprint.
-            const int level = footprint > 1 ? std::min(lastLevel, nearestLevel(footprint)) : 0;
-            const PlaneRaster& raster = levels[static_cast<std::size_t>(level)];
-            map.levels[i] = static_cast<std::uint8_t>(level);
-            // Bilinear samples sit at pixel centres.
-            const double ax = sx * shrink[level] - 0.5, ay = sy * shrink[level] - 0.5;
-            map.entries[i] = tiled ? MapEntry{wrappedCoordinate(ax, raster.width),
-                                              wrappedCoordinate(ay, raster.height)}
-                                   : MapEntry{framedCoordinate(ax, raster.width),
-                                              framedCoordinate(ay, raster.height)};
-        }
-    }
+bool allFinite(double a, double b, double c) {
+    // The difference of a value with itself is 0 for finite ones and NaN for the others.
+    return (a - a) + (b - b) + (c - c) == 0;
+}
+
+// The columns of a row are worked in blocks: first where each pixel's point lands in the
+// picture and how large its footprint is there, in plain arithmetic over arrays that the
+// compiler turns into vector instructions (the division among them), then the level and
+// fixed point of each, which need integers.
+constexpr int Block = 64;
+
+struct LevelShape {
+    double shrink;              // 2^-level
+    std::int64_t maskX, maskY;  // a tile's wrap, in fixed point
+    double lastX, lastY;        // a framed level's last pixel inside the picture
+    std::int64_t base;          // the level's first pixel in the atlas
+};
+
+// The entry of a fixed-point position (non-negative) in a level.
+inline MapEntry entryAt(std::int32_t x, std::int32_t y, const LevelShape& shape,
+                        std::int64_t stride) {
+    const std::int64_t offset = shape.base + (y >> FractionBits) * stride + (x >> FractionBits);
+    return {static_cast<std::uint32_t>(offset),
+            static_cast<std::uint32_t>((x & 0xFF) | (y & 0xFF) << 8)};
 }
 
 // The four pixels weighted (the weights add up to 256), two channels at a time: red and blue
@@ -235,37 +206,220 @@ inline std::uint32_t weighted(std::uint32_t p00, std::uint32_t p10, std::uint32_
     return (redBlue >> 8 & 0xFF00FFu) | (green >> 8 & 0xFF00u);
 }
 
-template <bool Tiled>
-void samplePixels(PlaneMap& map, const PlaneSource& source) {
-    struct LevelView {
-        const std::uint32_t* pixels;
-        std::int32_t width;
-        std::int32_t maskX, maskY;
-    };
-    std::vector<LevelView> views;
-    for (const PlaneRaster& level : source.levels()) {
-        views.push_back({level.pixels.data(), level.width, level.width - 1, level.height - 1});
+// The levels as the sampling reads them: side by side in one raster, so that a sample's four
+// pixels lie at its offset, one further, one row further and one after that, whatever the
+// level. Level 0 lies at the left, the smaller ones stacked in a column beside it. A sample
+// blends a pixel with its right and lower neighbours: a framed level has them in its frame;
+// a tile's level is copied with its first column repeated after its last and its first row
+// after its last, so that no sample wraps. A tile's atlas has rows of a power of two pixels,
+// so that a row's place is a shift.
+struct Atlas {
+    std::uint64_t source = 0;
+    std::vector<std::uint32_t> pixels;
+    int strideShift = 0;
+    std::int64_t stride = 0;
+    std::vector<std::int64_t> bases;
+};
+
+const Atlas& atlasOf(const PlaneSource& source) {
+    static Atlas atlas;
+    if (atlas.source == source.serial()) return atlas;
+    const auto& levels = source.levels();
+    const int pad = source.tiled() ? 1 : 0;
+    const auto widthOf = [&](std::size_t level) { return levels[level].width + pad; };
+    const auto heightOf = [&](std::size_t level) { return levels[level].height + pad; };
+    std::int64_t width = widthOf(0) + (levels.size() > 1 ? widthOf(1) : 0), column = 0;
+    std::int64_t height = heightOf(0);
+    for (std::size_t level = 1; level < levels.size(); ++level) column += heightOf(level);
+    height = std::max(height, column);
+    atlas.strideShift = 0;
+    if (source.tiled()) {
+        while ((std::int64_t{1} << atlas.strideShift) < width) ++atlas.strideShift;
+        width = std::int64_t{1} << atlas.strideShift;
     }
-    const std::size_t count = map.entries.size();
-    map.pixels.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const LevelView& view = views[map.levels[i]];
-        const MapEntry e = map.entries[i];
-        const std::int32_t x0 = e.x >> FractionBits, y0 = e.y >> FractionBits;
-        const auto fx = static_cast<std::uint32_t>(e.x & 0xFF);
-        const auto fy = static_cast<std::uint32_t>(e.y & 0xFF);
-        std::int32_t x1 = x0 + 1, y1 = y0 + 1;
-        if constexpr (Tiled) {
-            x1 &= view.maskX;
-            y1 &= view.maskY;
+    atlas.stride = width;
+    atlas.pixels.assign(static_cast<std::size_t>(width * height), White);
+    atlas.bases.clear();
+    std::int64_t top = 0;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const PlaneRaster& raster = levels[level];
+        const std::int64_t base = level == 0 ? 0 : top * width + widthOf(0);
+        if (level > 0) top += heightOf(level);
+        atlas.bases.push_back(base);
+        for (int y = 0; y < heightOf(level); ++y) {
+            const std::uint32_t* from =
+                raster.pixels.data() + static_cast<std::size_t>(y % raster.height) * raster.width;
+            std::uint32_t* to = atlas.pixels.data() + base + y * width;
+            std::copy_n(from, raster.width, to);
+            if (pad) to[raster.width] = from[0];
         }
-        const std::uint32_t* top = view.pixels + static_cast<std::ptrdiff_t>(y0) * view.width;
-        const std::uint32_t* bottom = view.pixels + static_cast<std::ptrdiff_t>(y1) * view.width;
-        const std::uint32_t p00 = top[x0], p10 = top[x1], p01 = bottom[x0], p11 = bottom[x1];
+    }
+    atlas.source = source.serial();
+    return atlas;
+}
+
+// The colours of a run of mapped pixels.
+void sampleRun(const Atlas& atlas, const MapEntry* entries, std::uint32_t* pixels,
+               std::size_t count) {
+    const std::uint32_t* at = atlas.pixels.data();
+    const std::ptrdiff_t stride = atlas.stride;
+    for (std::size_t i = 0; i < count; ++i) {
+        const MapEntry e = entries[i];
+        const std::uint32_t* top = at + e.offset;
+        const std::uint32_t p00 = top[0], p10 = top[1], p01 = top[stride], p11 = top[stride + 1];
         // Inside a square of one colour, as most of the built-in pictures are, nothing blends.
-        map.pixels[i] = (p00 == p10 && p01 == p11 && p00 == p01)
-                            ? p00
-                            : Opaque | weighted(p00, p10, p01, p11, fx, fy);
+        pixels[i] =
+            ((p00 ^ p10) | (p00 ^ p01) | (p00 ^ p11)) == 0
+                ? p00
+                : Opaque | weighted(p00, p10, p01, p11, e.fractions & 0xFF, e.fractions >> 8);
+    }
+}
+
+// A whole block of level 0 whose fixed points fit in 32 bits: the picture at its own size or
+// larger, as over most of the drawing. The same entries as the pixel-by-pixel way below, in
+// integer and plain arithmetic that GCC and clang turn into vector instructions (comparisons
+// of doubles would keep GCC from it: they might trap). Returns false, writing nothing, where
+// one pixel of the block needs another level or lies far out.
+constexpr std::uint64_t Magnitude = 0x7FFF'FFFF'FFFF'FFFFu;
+// Within this distance of the level's origin, ±2^22 pixels, the fixed point fits in 32 bits.
+constexpr double Reach = 1 << 22;
+
+inline std::uint64_t bitsOf(double v) { return bitCast<std::uint64_t>(v); }
+
+// Whether every point of the block lies within the reach with a footprint of at most 1:
+// compared as the bits of their magnitudes, which order as the values do (a value not a
+// number lies beyond everything). A difference below 0 sets the top bit.
+bool plainBlock(const double* sxs, const double* sys, const double* footprints) {
+    const std::uint64_t reach = bitsOf(Reach), one = bitsOf(1.0);
+    std::uint64_t beyond = 0;
+    for (int j = 0; j < Block; ++j) {
+        beyond |= (reach - (bitsOf(sxs[j]) & Magnitude)) | (reach - (bitsOf(sys[j]) & Magnitude)) |
+                  (one - (bitsOf(footprints[j]) & Magnitude));
+    }
+    return beyond >> 63 == 0;
+}
+
+// A level-0 coordinate in fixed point, rounded down: the truncation, less one where it went
+// up (the difference's sign bit).
+inline std::int32_t plainFixed(double at) {
+    const double fixed = (at - 0.5) * FractionScale;
+    const auto truncated = static_cast<std::int32_t>(fixed);
+    return truncated - static_cast<std::int32_t>(bitsOf(fixed - truncated) >> 63);
+}
+
+bool plainTileBlock(const double* sxs, const double* sys, const double* footprints,
+                    const LevelShape& shape, int strideShift, MapEntry* entries) {
+    constexpr std::int64_t Widest = std::numeric_limits<std::int32_t>::max();
+    if (shape.maskX > Widest || shape.maskY > Widest || !plainBlock(sxs, sys, footprints)) {
+        return false;
+    }
+    alignas(16) std::int32_t xs[Block], ys[Block];
+    const auto maskX = static_cast<std::int32_t>(shape.maskX);
+    const auto maskY = static_cast<std::int32_t>(shape.maskY);
+    for (int j = 0; j < Block; ++j) {
+        xs[j] = plainFixed(sxs[j]) & maskX;
+        ys[j] = plainFixed(sys[j]) & maskY;
+    }
+    for (int j = 0; j < Block; ++j) {
+        entries[j] = {static_cast<std::uint32_t>((ys[j] >> FractionBits << strideShift) +
+                                                 (xs[j] >> FractionBits)),
+                      static_cast<std::uint32_t>((xs[j] & 0xFF) | (ys[j] & 0xFF) << 8)};
+    }
+    return true;
+}
+
+// Computes the mapping anew and samples each row while its entries are at hand.
+void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& placement,
+              PlaneMapping mapping, const InversionCircle& circle) {
+    const MapKey& key = map.key;
+    const std::size_t count = static_cast<std::size_t>(key.width) * key.height;
+    map.entries.resize(count);
+    map.pixels.resize(count);
+    const Atlas& atlas = atlasOf(source);
+    const auto& levels = source.levels();
+    const bool tiled = source.tiled();
+    const int lastLevel = static_cast<int>(levels.size()) - 1;
+    std::vector<LevelShape> shapes;
+    for (int level = 0; level <= lastLevel; ++level) {
+        const PlaneRaster& raster = levels[static_cast<std::size_t>(level)];
+        shapes.push_back({std::ldexp(1.0, -level),
+                          static_cast<std::int64_t>(raster.width) * (1 << FractionBits) - 1,
+                          static_cast<std::int64_t>(raster.height) * (1 << FractionBits) - 1,
+                          static_cast<double>(raster.width - 2 * Frame - 1),
+                          static_cast<double>(raster.height - 2 * Frame - 1),
+                          atlas.bases[static_cast<std::size_t>(level)]});
+    }
+    const bool image = mapping == PlaneMapping::Image;
+    const double sourcePerUnit = source.width() / placement.width;
+    const double sourcePerPixel = sourcePerUnit / key.scaleX;
+    const double squaredRadius = circle.radius * circle.radius;
+    const double unitsPerColumn = 1 / key.scaleX;
+    const double sourceWidth = source.width(), sourceHeight = source.height();
+    // The blocks of level 0 place their pixels in 32-bit arithmetic.
+    const bool plainFits =
+        tiled && atlas.pixels.size() <= std::size_t{std::numeric_limits<std::int32_t>::max()};
+    alignas(16) double sxs[Block], sys[Block], footprints[Block];
+    std::size_t i = 0;
+    for (int row = 0; row < key.height; ++row) {
+        const std::size_t rowStart = i;
+        const double worldY = (key.originY - static_cast<double>(row)) / key.scaleY;
+        const double dy = worldY - circle.centreY, dy2 = dy * dy;
+        for (int first = 0; first < key.width; first += Block) {
+            const double firstColumn = static_cast<double>(first) - key.originX;
+            // Past the row's end the block is worked too, unread: a fixed length vectorises.
+            if (image) {
+                for (int j = 0; j < Block; ++j) {
+                    const double x = (firstColumn + j) * unitsPerColumn;
+                    const double dx = x - circle.centreX;
+                    const double k = squaredRadius / (dx * dx + dy2);
+                    sxs[j] = (circle.centreX + k * dx - placement.left) * sourcePerUnit;
+                    sys[j] = (placement.top - (circle.centreY + k * dy)) * sourcePerUnit;
+                    footprints[j] = sourcePerPixel * k;
+                }
+            } else {
+                const double sy = (placement.top - worldY) * sourcePerUnit;
+                for (int j = 0; j < Block; ++j) {
+                    const double x = (firstColumn + j) * unitsPerColumn;
+                    sxs[j] = (x - placement.left) * sourcePerUnit;
+                    sys[j] = sy;
+                    footprints[j] = sourcePerPixel;
+                }
+            }
+            const int end = std::min(Block, key.width - first);
+            if (end == Block && plainFits &&
+                plainTileBlock(sxs, sys, footprints, shapes[0], atlas.strideShift,
+                               &map.entries[i])) {
+                i += Block;
+                continue;
+            }
+            for (int j = 0; j < end; ++j, ++i) {
+                const double sx = sxs[j], sy = sys[j], footprint = footprints[j];
+                if (!allFinite(sx, sy, footprint)) {
+                    // M itself: the image of every far point, the picture seen from infinitely
+                    // far (a tile's mean colour, the white plane around any other picture).
+                    map.entries[i] = {
+                        static_cast<std::uint32_t>(shapes[tiled ? lastLevel : 0].base), 0};
+                    continue;
+                }
+                // The level whose pixels are nearest in size to the pixel's footprint.
+                const int level = std::min(lastLevel, nearestLevel(footprint));
+                const LevelShape& shape = shapes[static_cast<std::size_t>(level)];
+                // Bilinear samples sit at pixel centres.
+                const double ax = sx * shape.shrink - 0.5, ay = sy * shape.shrink - 0.5;
+                if (tiled) {
+                    map.entries[i] =
+                        entryAt(wrappedCoordinate(ax, shape.maskX),
+                                wrappedCoordinate(ay, shape.maskY), shape, atlas.stride);
+                } else if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
+                    map.entries[i] =
+                        entryAt(framedCoordinate(ax, shape.lastX),
+                                framedCoordinate(ay, shape.lastY), shape, atlas.stride);
+                } else {
+                    map.entries[i] = {0, 0};  // the frame: white
+                }
+            }
+        }
+        sampleRun(atlas, &map.entries[rowStart], &map.pixels[rowStart], i - rowStart);
     }
 }
 
@@ -281,9 +435,18 @@ void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacem
     if (mapping == PlaneMapping::Image && !(circle.radius > 0 && std::isfinite(circle.radius))) {
         return;
     }
-    MapKey key{Viewport.pixelWidth, Viewport.pixelHeight, Viewport.scaleX,   Viewport.scaleY,
-               Viewport.originX,    Viewport.originY,    0,                  0,
-               0,                   mapping,             placement,          source.serial()};
+    MapKey key{Viewport.pixelWidth,
+               Viewport.pixelHeight,
+               Viewport.scaleX,
+               Viewport.scaleY,
+               Viewport.originX,
+               Viewport.originY,
+               0,
+               0,
+               0,
+               mapping,
+               placement,
+               source.serial()};
     if (mapping == PlaneMapping::Image) {
         key.centreX = circle.centreX;
         key.centreY = circle.centreY;
@@ -293,11 +456,8 @@ void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacem
     if (!(map.key == key) || map.entries.empty()) {
         map.key = key;
         buildMap(map, source, placement, mapping, circle);
-    }
-    if (source.tiled()) {
-        samplePixels<true>(map, source);
     } else {
-        samplePixels<false>(map, source);
+        sampleRun(atlasOf(source), map.entries.data(), map.pixels.data(), map.entries.size());
     }
     canvas.drawImage(0, 0, {key.width, key.height, map.pixels});
 }
