@@ -133,13 +133,42 @@ LoadedPicture pictureFromPixels(int width, int height, std::span<const std::uint
         result.problem = translate("PlanePicture", "Die Bilddaten sind unvollständig.");
         return result;
     }
-    PlaneRaster raster{width, height, std::vector<std::uint32_t>(count)};
+    // Larger pictures are reduced by halving until both sides fit: each pixel kept is the
+    // mean of the block of the picture it stands for (fewer at the right and lower edges).
+    int step = 1;
+    while ((width + step - 1) / step > MaxSampledSide || (height + step - 1) / step > MaxSampledSide)
+        step *= 2;
+    const int keptWidth = (width + step - 1) / step, keptHeight = (height + step - 1) / step;
+    PlaneRaster raster{keptWidth, keptHeight,
+                       std::vector<std::uint32_t>(static_cast<std::size_t>(keptWidth) * keptHeight)};
     constexpr std::uint32_t white = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < count; ++i) {
+    // Transparent parts show the white plane.
+    const auto onWhite = [&](std::size_t i) {
         const std::uint8_t* p = rgba.data() + 4 * i;
-        const std::uint32_t colour = rgb(p[0], p[1], p[2]);
-        // Transparent parts show the white plane; then the whole picture a third towards white.
-        raster.pixels[i] = mix(mix(white, colour, p[3] / 255.0), white, 1.0 / 3);
+        return mix(white, rgb(p[0], p[1], p[2]), p[3] / 255.0);
+    };
+    for (int row = 0; row < keptHeight; ++row) {
+        for (int column = 0; column < keptWidth; ++column) {
+            std::uint32_t colour = 0;
+            if (step == 1) {
+                colour = onWhite(static_cast<std::size_t>(row) * width + column);
+            } else {
+                std::uint64_t sums[3] = {0, 0, 0}, n = 0;
+                for (int y = row * step; y < std::min(height, (row + 1) * step); ++y) {
+                    for (int x = column * step; x < std::min(width, (column + 1) * step); ++x) {
+                        const std::uint32_t c = onWhite(static_cast<std::size_t>(y) * width + x);
+                        for (int k = 0; k < 3; ++k) sums[k] += c >> (8 * k) & 0xFFu;
+                        ++n;
+                    }
+                }
+                colour = 0xFF000000u;
+                for (int k = 0; k < 3; ++k)
+                    colour |= static_cast<std::uint32_t>((sums[k] + n / 2) / n) << (8 * k);
+            }
+            // The whole picture a third of the way towards white.
+            raster.pixels[static_cast<std::size_t>(row) * keptWidth + column] =
+                mix(colour, white, 1.0 / 3);
+        }
     }
     result.source = std::make_shared<const PlaneSource>(raster, false);
     const double picturesWidth = 8;

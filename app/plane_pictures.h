@@ -34,6 +34,12 @@ PlanePlacement polarGridPlacement();
 inline constexpr int MaxPictureSide = 8192;
 inline constexpr long long MaxPicturePixels = 40'000'000;
 
+// The plane samples a loaded picture from at most this many pixels a side: a larger one is
+// reduced by halving (a photo of 12 million pixels, 4000 × 3000, keeps every pixel). The plane
+// shows a picture eight units wide, on screens of a few thousand pixels, and the browser on a
+// tablet has no room for the levels of a photo of 40 million.
+inline constexpr int MaxSampledSide = 4096;
+
 // Why a picture of that size is not taken ("" when it is): too large, or no pixels at all.
 std::string pictureSizeProblem(long long width, long long height);
 
@@ -52,7 +58,8 @@ struct LoadedPicture {
     std::shared_ptr<const std::string> encoded;
 };
 
-// A decoded picture, RGBA bytes row by row (non-premultiplied; transparency shows white).
+// A decoded picture, RGBA bytes row by row (non-premultiplied; transparency shows white),
+// reduced to MaxSampledSide; it is placed by its own proportions.
 LoadedPicture pictureFromPixels(int width, int height, std::span<const std::uint8_t> rgba);
 
 // What a front end says when a file gives no picture: `fileName` is shown as given.

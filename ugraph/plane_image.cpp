@@ -93,21 +93,63 @@ PlaneSource::PlaneSource(const PlaneRaster& base, bool tiled)
     if (tiled && !(isPowerOfTwo(base.width) && isPowerOfTwo(base.height))) return;
     width_ = base.width;
     height_ = base.height;
+    std::vector<PlaneRaster> levels;
     PlaneRaster level = base;
     for (std::uint32_t& p : level.pixels) p |= Opaque;
     for (;;) {
         const bool last = level.width == 1 && level.height == 1;
         PlaneRaster next = last ? PlaneRaster{} : halved(level);
-        levels_.push_back(tiled ? std::move(level) : framed(level));
+        levels.push_back(tiled ? std::move(level) : framed(level));
         if (last) break;
         level = std::move(next);
     }
+
+    const int pad = tiled ? 1 : 0;
+    const auto widthOf = [&](std::size_t at) { return levels[at].width + pad; };
+    const auto heightOf = [&](std::size_t at) { return levels[at].height + pad; };
+    std::int64_t width = widthOf(0) + (levels.size() > 1 ? widthOf(1) : 0), column = 0;
+    for (std::size_t at = 1; at < levels.size(); ++at) column += heightOf(at);
+    const std::int64_t height = std::max<std::int64_t>(heightOf(0), column);
+    if (tiled) {
+        while ((std::int64_t{1} << atlas_.strideShift) < width) ++atlas_.strideShift;
+        width = std::int64_t{1} << atlas_.strideShift;
+    }
+    atlas_.stride = width;
+    atlas_.pixels.assign(static_cast<std::size_t>(width * height), White);
+    const std::int64_t besideFirst = widthOf(0);
+    std::int64_t top = 0;
+    for (std::size_t at = 0; at < levels.size(); ++at) {
+        PlaneRaster& raster = levels[at];
+        const std::int64_t place = at == 0 ? 0 : top * width + besideFirst;
+        if (at > 0) top += heightOf(at);
+        levels_.push_back({place, raster.width, raster.height});
+        for (int y = 0; y < heightOf(at); ++y) {
+            const std::uint32_t* from =
+                raster.pixels.data() + static_cast<std::size_t>(y % raster.height) * raster.width;
+            std::uint32_t* to = atlas_.pixels.data() + place + y * width;
+            std::copy_n(from, raster.width, to);
+            if (pad) to[raster.width] = from[0];
+        }
+        // Each level is held once, in the atlas.
+        raster = PlaneRaster{};
+    }
+}
+
+PlaneRaster PlaneSource::level(std::size_t index) const {
+    const LevelPlace& place = levels_.at(index);
+    PlaneRaster raster{place.width, place.height, {}};
+    raster.pixels.reserve(static_cast<std::size_t>(place.width) * place.height);
+    for (int y = 0; y < place.height; ++y) {
+        const std::uint32_t* row = atlas_.pixels.data() + place.base + y * atlas_.stride;
+        raster.pixels.insert(raster.pixels.end(), row, row + place.width);
+    }
+    return raster;
 }
 
 namespace {
 
 // Where one pixel of the drawing reads: the place of the top-left one of the four pixels the
-// sample blends, in the sampling atlas of the picture's levels (below), and the fixed-point
+// sample blends, in the atlas of the picture's levels (PlaneSource::Atlas), and the fixed-point
 // fractions towards the next ones.
 struct MapEntry {
     std::uint32_t offset;
@@ -206,60 +248,8 @@ inline std::uint32_t weighted(std::uint32_t p00, std::uint32_t p10, std::uint32_
     return (redBlue >> 8 & 0xFF00FFu) | (green >> 8 & 0xFF00u);
 }
 
-// The levels as the sampling reads them: side by side in one raster, so that a sample's four
-// pixels lie at its offset, one further, one row further and one after that, whatever the
-// level. Level 0 lies at the left, the smaller ones stacked in a column beside it. A sample
-// blends a pixel with its right and lower neighbours: a framed level has them in its frame;
-// a tile's level is copied with its first column repeated after its last and its first row
-// after its last, so that no sample wraps. A tile's atlas has rows of a power of two pixels,
-// so that a row's place is a shift.
-struct Atlas {
-    std::uint64_t source = 0;
-    std::vector<std::uint32_t> pixels;
-    int strideShift = 0;
-    std::int64_t stride = 0;
-    std::vector<std::int64_t> bases;
-};
-
-const Atlas& atlasOf(const PlaneSource& source) {
-    static Atlas atlas;
-    if (atlas.source == source.serial()) return atlas;
-    const auto& levels = source.levels();
-    const int pad = source.tiled() ? 1 : 0;
-    const auto widthOf = [&](std::size_t level) { return levels[level].width + pad; };
-    const auto heightOf = [&](std::size_t level) { return levels[level].height + pad; };
-    std::int64_t width = widthOf(0) + (levels.size() > 1 ? widthOf(1) : 0), column = 0;
-    std::int64_t height = heightOf(0);
-    for (std::size_t level = 1; level < levels.size(); ++level) column += heightOf(level);
-    height = std::max(height, column);
-    atlas.strideShift = 0;
-    if (source.tiled()) {
-        while ((std::int64_t{1} << atlas.strideShift) < width) ++atlas.strideShift;
-        width = std::int64_t{1} << atlas.strideShift;
-    }
-    atlas.stride = width;
-    atlas.pixels.assign(static_cast<std::size_t>(width * height), White);
-    atlas.bases.clear();
-    std::int64_t top = 0;
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const PlaneRaster& raster = levels[level];
-        const std::int64_t base = level == 0 ? 0 : top * width + widthOf(0);
-        if (level > 0) top += heightOf(level);
-        atlas.bases.push_back(base);
-        for (int y = 0; y < heightOf(level); ++y) {
-            const std::uint32_t* from =
-                raster.pixels.data() + static_cast<std::size_t>(y % raster.height) * raster.width;
-            std::uint32_t* to = atlas.pixels.data() + base + y * width;
-            std::copy_n(from, raster.width, to);
-            if (pad) to[raster.width] = from[0];
-        }
-    }
-    atlas.source = source.serial();
-    return atlas;
-}
-
 // The colours of a run of mapped pixels.
-void sampleRun(const Atlas& atlas, const MapEntry* entries, std::uint32_t* pixels,
+void sampleRun(const PlaneSource::Atlas& atlas, const MapEntry* entries, std::uint32_t* pixels,
                std::size_t count) {
     const std::uint32_t* at = atlas.pixels.data();
     const std::ptrdiff_t stride = atlas.stride;
@@ -335,19 +325,18 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     const std::size_t count = static_cast<std::size_t>(key.width) * key.height;
     map.entries.resize(count);
     map.pixels.resize(count);
-    const Atlas& atlas = atlasOf(source);
-    const auto& levels = source.levels();
+    const PlaneSource::Atlas& atlas = source.atlas();
+    const auto& levels = source.levelPlaces();
     const bool tiled = source.tiled();
     const int lastLevel = static_cast<int>(levels.size()) - 1;
     std::vector<LevelShape> shapes;
     for (int level = 0; level <= lastLevel; ++level) {
-        const PlaneRaster& raster = levels[static_cast<std::size_t>(level)];
+        const PlaneSource::LevelPlace& place = levels[static_cast<std::size_t>(level)];
         shapes.push_back({std::ldexp(1.0, -level),
-                          static_cast<std::int64_t>(raster.width) * (1 << FractionBits) - 1,
-                          static_cast<std::int64_t>(raster.height) * (1 << FractionBits) - 1,
-                          static_cast<double>(raster.width - 2 * Frame - 1),
-                          static_cast<double>(raster.height - 2 * Frame - 1),
-                          atlas.bases[static_cast<std::size_t>(level)]});
+                          static_cast<std::int64_t>(place.width) * (1 << FractionBits) - 1,
+                          static_cast<std::int64_t>(place.height) * (1 << FractionBits) - 1,
+                          static_cast<double>(place.width - 2 * Frame - 1),
+                          static_cast<double>(place.height - 2 * Frame - 1), place.base});
     }
     const bool image = mapping == PlaneMapping::Image;
     const double sourcePerUnit = source.width() / placement.width;
@@ -457,7 +446,7 @@ void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacem
         map.key = key;
         buildMap(map, source, placement, mapping, circle);
     } else {
-        sampleRun(atlasOf(source), map.entries.data(), map.pixels.data(), map.entries.size());
+        sampleRun(source.atlas(), map.entries.data(), map.pixels.data(), map.entries.size());
     }
     canvas.drawImage(0, 0, {key.width, key.height, map.pixels});
 }

@@ -38,8 +38,9 @@ struct PlanePlacement {
     friend bool operator==(const PlanePlacement&, const PlanePlacement&) = default;
 };
 
-// A picture ready to be sampled: the mip chain of its pixels. Beyond an untiled picture's
-// edges the plane is white.
+// A picture ready to be sampled: the mip chain of its pixels, laid side by side in one raster
+// (the atlas) as the sampling reads them, so that the picture is held once. Beyond an untiled
+// picture's edges the plane is white.
 class PlaneSource {
 public:
     // A tiled picture needs sides that are powers of two; others are accepted with any size of
@@ -52,15 +53,38 @@ public:
     int height() const { return height_; }
     // Level 0 is the picture (an untiled one in a white frame of one pixel),
     // each further level half as large, down to one pixel.
-    const std::vector<PlaneRaster>& levels() const { return levels_; }
+    std::size_t levelCount() const { return levels_.size(); }
+    // A copy of one level's pixels, as they lie in the atlas.
+    PlaneRaster level(std::size_t index) const;
     // Tells sources apart for the kept mapping: no two sources share a number.
     std::uint64_t serial() const { return serial_; }
+
+    // Where a level lies in the atlas: its first pixel, and its size (frame included).
+    struct LevelPlace {
+        std::int64_t base;
+        int width;
+        int height;
+    };
+    // The levels side by side, so that a sample's four pixels lie at its offset, one further,
+    // one row further and one after that, whatever the level: level 0 at the left, the smaller
+    // ones stacked in a column beside it. A sample blends a pixel with its right and lower
+    // neighbours: a framed level has them in its frame; a tile's level is copied with its
+    // first column repeated after its last and its first row after its last, so that no
+    // sample wraps. A tile's atlas has rows of a power of two pixels (a row's place is a shift).
+    struct Atlas {
+        std::vector<std::uint32_t> pixels;
+        int strideShift = 0;
+        std::int64_t stride = 0;
+    };
+    const Atlas& atlas() const { return atlas_; }
+    const std::vector<LevelPlace>& levelPlaces() const { return levels_; }
 
 private:
     bool tiled_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<PlaneRaster> levels_;
+    Atlas atlas_;
+    std::vector<LevelPlace> levels_;
     std::uint64_t serial_;
 };
 

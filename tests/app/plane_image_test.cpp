@@ -206,6 +206,30 @@ TEST_F(PlaneImageTest, PicturesThatCannotBeTakenAreRefusedWithAMessage) {
     }
 }
 
+// A picture wider than the plane samples is halved, each pixel kept the mean of those it
+// stands for (an odd last row alone); it still lies eight units wide in its own proportions.
+TEST_F(PlaneImageTest, PicturesLargerThanThePlaneSamplesAreHalved) {
+    const int width = 8000, height = 3;
+    std::vector<std::uint8_t> rgba(std::size_t(4) * width * height, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; x += 2)  // black columns between white ones
+            for (int k = 0; k < 3; ++k) rgba[(std::size_t(y) * width + x) * 4 + k] = 0;
+    const LoadedPicture picture = pictureFromPixels(width, height, rgba);
+    ASSERT_NE(picture.source, nullptr);
+    EXPECT_EQ(picture.source->width(), 4000);
+    EXPECT_EQ(picture.source->height(), 2);
+    EXPECT_DOUBLE_EQ(picture.placement.width, 8);
+    EXPECT_DOUBLE_EQ(picture.placement.top, 4.0 * height / width);
+    // Level 0 inside its white frame: every kept pixel the grey 128, a third towards white.
+    const PlaneRaster kept = picture.source->level(0);
+    for (int y = 1; y <= 2; ++y) {
+        for (int x : {1, 2, 2000, 4000}) {
+            EXPECT_EQ(kept.pixels[std::size_t(y) * kept.width + x], 0xFFAAAAAAu)
+                << "pixel " << x << ", " << y;
+        }
+    }
+}
+
 // Without a picture nothing is drawn under the coordinate system: the start picture is the one
 // the program always drew.
 TEST_F(PlaneImageTest, NoPictureDrawsNoImage) {

@@ -58,7 +58,7 @@ struct SamplingCase {
 
 TEST(PlaneImageSampling, EveryPixelBlendsItsFourNeighboursAcrossTheTilesSeams) {
     const PlaneSource source(randomTile(8), true);
-    ASSERT_EQ(source.levels().size(), 4u);
+    ASSERT_EQ(source.levelCount(), 4u);
     // 24 pixels per world unit; a tile of 8 pixels: footprint = 8 / width / 24.
     const SamplingCase cases[] = {
         {"a tile pixel over several of the drawing's (level 0)", 1.0, 0},
@@ -76,7 +76,7 @@ TEST(PlaneImageSampling, EveryPixelBlendsItsFourNeighboursAcrossTheTilesSeams) {
         const RecordedImage& image = canvas.images().front();
         ASSERT_EQ(image.width, Width);
         ASSERT_EQ(image.height, Height);
-        const PlaneRaster& level = source.levels()[static_cast<std::size_t>(c.level)];
+        const PlaneRaster level = source.level(static_cast<std::size_t>(c.level));
         const double perUnit = source.width() / c.placementWidth / (1 << c.level);
         int seams = 0;
         for (int row = 0; row < Height; ++row) {

@@ -18,7 +18,8 @@ PlaneRaster filled(int width, int height, std::uint32_t colour) {
 
 std::vector<std::pair<int, int>> sizesOf(const PlaneSource& source) {
     std::vector<std::pair<int, int>> sizes;
-    for (const PlaneRaster& level : source.levels()) sizes.emplace_back(level.width, level.height);
+    for (std::size_t i = 0; i < source.levelCount(); ++i)
+        sizes.emplace_back(source.level(i).width, source.level(i).height);
     return sizes;
 }
 
@@ -52,14 +53,14 @@ TEST(PlaneSource, EachLevelIsTheMeanOfTheOneBefore) {
     for (int y = 0; y < 4; ++y)
         for (int x = 2; x < 4; ++x) base.pixels[std::size_t(y) * 4 + x] = 0xFFC86432u;
     const PlaneSource tile(base, true);
-    ASSERT_EQ(tile.levels().size(), 3u);
-    EXPECT_EQ(tile.levels()[1].pixels, (std::vector<std::uint32_t>{0xFF000000u, 0xFFC86432u,
+    ASSERT_EQ(tile.levelCount(), 3u);
+    EXPECT_EQ(tile.level(1).pixels, (std::vector<std::uint32_t>{0xFF000000u, 0xFFC86432u,
                                                                     0xFF000000u, 0xFFC86432u}));
-    EXPECT_EQ(tile.levels()[2].pixels, (std::vector<std::uint32_t>{0xFF643219u}));
+    EXPECT_EQ(tile.level(2).pixels, (std::vector<std::uint32_t>{0xFF643219u}));
 
     // Untiled, an odd column is averaged with the white beyond the edge.
     const PlaneSource picture(filled(3, 2, 0xFF000000u), false);
-    const PlaneRaster& half = picture.levels()[1];
+    const PlaneRaster half = picture.level(1);
     ASSERT_EQ(half.width, 4);  // two pixels and the frame
     EXPECT_EQ(half.pixels[std::size_t(1) * 4 + 1], 0xFF000000u);
     EXPECT_EQ(half.pixels[std::size_t(1) * 4 + 2], 0xFF808080u);
