@@ -28,5 +28,12 @@ struct PlaneView {
     std::shared_ptr<const PlaneSource> file;
     PlanePlacement placement{-4, 3, 8};
 
+    // The image of no picture would show nothing: switching the image on without a picture
+    // lays the checkerboard, which shows the mapping best.
+    void setImage(bool on) {
+        image = on;
+        if (on && picture == PlanePicture::None) picture = PlanePicture::Checkerboard;
+    }
+
     friend bool operator==(const PlaneView&, const PlaneView&) = default;
 };
