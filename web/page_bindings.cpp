@@ -1,13 +1,18 @@
 // The page's way into the core: one PageSession, its calls bound for JavaScript (embind).
 // The page calls these and copies the picture's pixels out of the module's memory.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/animation_control.h"
+#include "app/value_table.h"
 
 #include "web/browser_text_painter.h"
 #include "web/page_session.h"
@@ -20,6 +25,11 @@ BrowserTextPainter& textPainter() {
 }
 
 std::unique_ptr<PageSession> session;
+
+std::vector<std::uint8_t>& pictureBuffer() {
+    static std::vector<std::uint8_t> buffer;
+    return buffer;
+}
 
 PageSession& page() {
     if (!session) session = std::make_unique<PageSession>(&textPainter());
@@ -60,6 +70,41 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("setView", +[](std::string name, bool on) { page().setView(name, on); });
     function("setPointStep", +[](int step) { page().setPointStep(step); });
     function("setTransitionStep", +[](int step) { page().setTransitionStep(step); });
+    function("setFineImage", +[](bool on) { page().setFineImage(on); });
+    function("setPlanePicture", +[](std::string name) { page().setPlanePicture(name); });
+    function("setPlaneImage", +[](bool on) { page().setPlaneImage(on); });
+    function("planePictureSizeProblem", +[](int width, int height) {
+        return PageSession::planePictureSizeProblem(width, height);
+    });
+    // A decoded picture's pixels: the page copies them in one go (HEAPU8.set) into a buffer of
+    // the module's memory, whose place this gives, then hands them over; a photo's tens of
+    // megabytes are never copied byte by byte.
+    function("planePictureBuffer", +[](int bytes) {
+        pictureBuffer().assign(static_cast<std::size_t>(std::max(bytes, 0)), 0);
+        return reinterpret_cast<std::uintptr_t>(pictureBuffer().data());
+    });
+    function("loadPlanePicture", +[](int width, int height) {
+        std::string message = page().loadPlanePicture(width, height, pictureBuffer());
+        std::vector<std::uint8_t>().swap(pictureBuffer());
+        return message;
+    });
+    function("unreadablePicture", +[](std::string name) { return PageSession::unreadablePicture(name); });
+    function("placePlanePicture", +[](std::string text) { return page().placePlanePicture(text); });
+    function("followValueTable", +[](int steps) { return page().followValueTable(steps); });
+    function("valueTableRows", +[](int first, int count) { return page().valueTableRows(first, count); });
+    function("valueTableText", +[] { return page().valueTableText(); });
+    // The CSV's bytes as they are: a string would come to the page through the browser's UTF-8
+    // decoder, which drops the byte order mark spreadsheets need. The view is copied by the page
+    // before the module runs again.
+    function("valueTableCsv", +[] {
+        static std::string bytes;
+        bytes = page().valueTableCsv();
+        return emscripten::val(emscripten::typed_memory_view(
+            bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+    });
+    function("smallestTableSteps", +[] { return SmallestTableSteps; });
+    function("largestTableSteps", +[] { return LargestTableSteps; });
+    function("defaultTableSteps", +[] { return DefaultTableSteps; });
     function("undo", +[] { page().undo(); });
     function("redo", +[] { page().redo(); });
     function("setLanguage", +[](std::string code) { page().setLanguage(code); });
