@@ -386,8 +386,10 @@ int PageSession::followValueTable(int steps) {
 
 std::string PageSession::valueTableRows(int first, int count) const {
     const int rowCount = static_cast<int>(table_.rows.size());
-    first = std::clamp(first, 0, rowCount);
-    const int end = first + std::clamp(count, 0, rowCount - first);
+    count = std::clamp(count, 0, rowCount);
+    // A window beyond the end (the table got shorter under a scrolled list) shows its last rows.
+    first = std::clamp(first, 0, rowCount - count);
+    const int end = first + count;
     Json rows = Json::array();
     for (int i = first; i < end; ++i) {
         const ValueRow& row = table_.rows[static_cast<std::size_t>(i)];
@@ -397,6 +399,7 @@ std::string PageSession::valueTableRows(int first, int count) const {
                 {"steps", tableSteps_},
                 {"header", valueTableHeader(table_.polar)},
                 {"rowCount", rowCount},
+                {"first", first},
                 {"rows", rows}}
         .dump();
 }

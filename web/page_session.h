@@ -106,8 +106,9 @@ public:
     // table did, so that the page rebuilds its rows only then.
     int followValueTable(int steps);
     // Rows [first, first + count) of that table as JSON: {polar, steps, header: [8 cells],
-    // rowCount, rows: [{defined: whether A′ exists, cells: [8 cells]}]}; the cells' words are
-    // in the current language.
+    // rowCount, first, rows: [{defined: whether A′ exists, cells: [8 cells]}]}, moved back to
+    // end at the last row where they would go beyond it; the cells' words are in the current
+    // language.
     std::string valueTableRows(int first, int count) const;
     // The whole table: tab-separated for the clipboard, and the CSV file's bytes.
     std::string valueTableText() const;

@@ -468,8 +468,12 @@ TEST_F(PageSessionTest, TheValueTableHasNPlusOneRowsAndFollowsOnlyTheCurve) {
     EXPECT_EQ(Json::parse(page.valueTableRows(0, 0))["rowCount"], SmallestTableSteps + 1);
     page.followValueTable(LargestTableSteps + 1);
     EXPECT_EQ(Json::parse(page.valueTableRows(0, 0))["rowCount"], LargestTableSteps + 1);
+    // A window past the end shows the last rows.
     const Json last = Json::parse(page.valueTableRows(LargestTableSteps, 10));
-    EXPECT_EQ(last["rows"].size(), 1u) << "rows past the end are not made up";
+    EXPECT_EQ(last["rows"].size(), 10u);
+    EXPECT_EQ(last["first"], LargestTableSteps + 1 - 10);
+    page.followValueTable(2);
+    EXPECT_EQ(Json::parse(page.valueTableRows(500, 10))["rows"].size(), 3u);
 }
 
 TEST_F(PageSessionTest, TableRowsWithoutAPointAreMarkedAndTheCsvIsForSpreadsheets) {
