@@ -308,15 +308,17 @@ test('a scene file that is no UTF-8, opened through the file picker, is refused 
   }
 }));
 
-test('axe-core finds no accessibility violation, at start, with the teaching panel and with feedback', () => onPage(async page => {
+// What axe-core finds wrong with the page as it stands, one line each.
+async function axeViolations(page) {
   const axeSource = readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
-  const check = async when => {
-    // Evaluated through the debugger, so the page's content security policy need not allow it.
-    await page.evaluate(axeSource);
-    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-      .map(v => `${v.id}: ${v.help} (${v.nodes.map(n => n.target.join(' ')).slice(0, 3).join('; ')})`));
-    assert.deepEqual(violations, [], when);
-  };
+  // Evaluated through the debugger, so the page's content security policy need not allow it.
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => (await window.axe.run(document)).violations
+    .map(v => `${v.id}: ${v.help} (${v.nodes.map(n => n.target.join(' ')).slice(0, 3).join('; ')})`));
+}
+
+test('axe-core finds no accessibility violation, at start, with the teaching panel and with feedback', () => onPage(async page => {
+  const check = async when => assert.deepEqual(await axeViolations(page), [], when);
   await check('at start');
   await setSwitch(page, 'point-pair', true);
   await typeInto(page, 'field-x', 'FOO(K)');
@@ -421,6 +423,7 @@ test('a picture file goes onto the plane, where its place says; a file that is n
     assert.equal(await text(page, 'message'), '');
     assert.equal(await page.$eval('#plane-picture-row', e => e.hidden), false, 'its place is offered');
     assert.equal(await page.$eval('#plane-place', e => e.value), '0 0 8');
+    assert.deepEqual(await axeViolations(page), [], 'axe-core, with the loaded picture\'s place shown');
     // Eight units wide, centred: red at x = -2, blue at x = 2 (a third towards white).
     const m = await page.evaluate(() => window.orbilux.centrePixel());
     const unit = 784 / 12;
