@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "app/base64.h"
 #include "app/json_syntax.h"
 #include "app/texts.h"
 #include "app/utf8_text.h"
@@ -57,13 +59,14 @@ const json& emptyArray() {
 
 }  // namespace
 
-JsonRead parseVersionedJson(std::string_view bytes, std::string_view formatName, int maxVersion) {
+JsonRead parseVersionedJson(std::string_view bytes, std::string_view formatName, int maxVersion,
+                            std::size_t maxBytes) {
     JsonRead read;
     if (onlyBlanks(bytes)) {
         read.error = translate("Orbilux", "sie ist leer");
         return read;
     }
-    if (bytes.size() > MaxJsonFileBytes) {
+    if (bytes.size() > maxBytes) {
         read.error = fillIn(translate("Orbilux", "sie ist mit %1 Bytes zu groß"),
                             {std::to_string(bytes.size())});
         return read;
@@ -189,6 +192,25 @@ int JsonFields::choice(const json& parent, std::string_view key,
     fail(fillIn(translate("Orbilux", "der Eintrag „%1“ ist keines von „%2“"),
                 {keyPath(where, key), list}));
     return 0;
+}
+
+std::string JsonFields::base64Bytes(const json& parent, std::string_view key,
+                                    std::size_t maxBytes, std::string_view where) {
+    const json* found = value(parent, key, where);
+    if (found == nullptr) return {};
+    const std::string name = keyPath(where, key);
+    std::optional<std::string> bytes;
+    if (found->is_string()) bytes = base64Decode(found->get_ref<const std::string&>());
+    if (!bytes) {
+        fail(fillIn(translate("Orbilux", "der Eintrag „%1“ ist kein Base64-Text"), {name}));
+        return {};
+    }
+    if (bytes->size() > maxBytes) {
+        fail(fillIn(translate("Orbilux", "der Eintrag „%1“ ist mit %2 Bytes zu groß"),
+                    {name, std::to_string(bytes->size())}));
+        return {};
+    }
+    return std::move(*bytes);
 }
 
 const json& JsonFields::array(const json& parent, std::string_view key, std::string_view where) {

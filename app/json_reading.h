@@ -16,15 +16,17 @@ struct JsonRead {
     std::string error;      // empty when the object is usable
 };
 
-// Larger files are no scene and no curve collection of ours; refused before parsing.
+// Larger files are no curve collection of ours; refused before parsing.
 inline constexpr std::size_t MaxJsonFileBytes = 8 * 1024 * 1024;
 
 // A field of the window holds at most this many UTF-16 code units (the edit field's own limit).
 inline constexpr std::size_t MaxFieldText = 32767;
 
 // The top-level object once format and version are checked. Versions above maxVersion are
-// refused with a message that says so; unknown keys stay for the caller to ignore.
-JsonRead parseVersionedJson(std::string_view bytes, std::string_view formatName, int maxVersion);
+// refused with a message that says so; unknown keys stay for the caller to ignore. Files of
+// more than maxBytes are refused before parsing.
+JsonRead parseVersionedJson(std::string_view bytes, std::string_view formatName, int maxVersion,
+                            std::size_t maxBytes = MaxJsonFileBytes);
 
 // "Die Datei „NAME“ kann nicht gelesen werden: fault." for a message box; fileName is the
 // file's name without its folder.
@@ -49,6 +51,10 @@ public:
     // One of the given words; its index, 0 when it is none.
     int choice(const nlohmann::json& parent, std::string_view key,
                const std::vector<std::string>& words, std::string_view where = {});
+    // The bytes a Base64 text (app/base64.h) holds, at most maxBytes of them; empty when it
+    // holds none or is refused.
+    std::string base64Bytes(const nlohmann::json& parent, std::string_view key,
+                            std::size_t maxBytes, std::string_view where = {});
     // The array, or an empty one.
     const nlohmann::json& array(const nlohmann::json& parent, std::string_view key,
                                 std::string_view where = {});

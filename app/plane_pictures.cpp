@@ -116,6 +116,14 @@ std::string pictureSizeProblem(long long width, long long height) {
     return {};
 }
 
+std::string pictureFileSizeProblem(std::size_t bytes) {
+    if (bytes <= MaxPictureFileBytes) return {};
+    return fillIn(translate("PlanePicture",
+                            "Die Datei ist zu groß (%1 MB); höchstens %2 MB sind möglich."),
+                  {std::to_string((bytes + (1 << 20) - 1) >> 20),
+                   std::to_string(MaxPictureFileBytes >> 20)});
+}
+
 LoadedPicture pictureFromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
     LoadedPicture result;
     result.problem = pictureSizeProblem(width, height);
@@ -151,6 +159,16 @@ void usePlanePicture(PlaneView& plane, const LoadedPicture& picture) {
     plane.picture = PlanePicture::File;
     plane.file = picture.source;
     plane.placement = picture.placement;
+    plane.encoded = picture.encoded;
+}
+
+bool awaitsPicture(const PlaneView& plane) {
+    return plane.picture == PlanePicture::File && !plane.file && plane.encoded;
+}
+
+void restorePlanePicture(PlaneView& plane, const LoadedPicture& picture) {
+    if (!picture.source) return;
+    plane.file = picture.source;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // Every picture is in soft colours, so that the curves over it stay easy to see: a loaded
 // photo is drawn a third of the way towards white.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -36,10 +37,19 @@ inline constexpr long long MaxPicturePixels = 40'000'000;
 // Why a picture of that size is not taken ("" when it is): too large, or no pixels at all.
 std::string pictureSizeProblem(long long width, long long height);
 
+// The largest picture file taken (a photo of 40 million pixels is far smaller): a scene file
+// carries the file's bytes, and has to stay a file a computer opens at once.
+inline constexpr std::size_t MaxPictureFileBytes = 40 * 1024 * 1024;
+
+// Why a picture file of that many bytes is not taken ("" when it is).
+std::string pictureFileSizeProblem(std::size_t bytes);
+
 struct LoadedPicture {
     std::shared_ptr<const PlaneSource> source;  // null when refused
     PlanePlacement placement;                   // eight units wide, centred on the origin
     std::string problem;                        // German (or the current language), "" when taken
+    // The file's own bytes, set by the front end that read them (see PlaneView::encoded).
+    std::shared_ptr<const std::string> encoded;
 };
 
 // A decoded picture, RGBA bytes row by row (non-premultiplied; transparency shows white).
@@ -50,6 +60,12 @@ std::string unreadablePictureMessage(const std::string& fileName);
 
 // Puts a loaded picture on the scene's plane: the picture shown, placed in the middle.
 void usePlanePicture(PlaneView& plane, const LoadedPicture& picture);
+
+// Whether the plane shows a picture read from a scene file whose bytes (plane.encoded) the
+// front end has still to decode; until then no picture is drawn.
+bool awaitsPicture(const PlaneView& plane);
+// The decoded picture of a scene file, where the file placed it.
+void restorePlanePicture(PlaneView& plane, const LoadedPicture& picture);
 
 // Where a loaded picture lies, as the teacher writes it: its centre and its width in units,
 // "x y Breite" ("0 0 8" at first), each read as the number fields read it.

@@ -16,8 +16,9 @@ enum class PlanePicture : unsigned char {
     File,          // a picture the teacher loaded, on a rectangle of the plane
 };
 
-// The pictures' names in scene files and on the command line ("none", "checkerboard",
-// "polar"), in the order of PlanePicture; a loaded picture is not named (its file is not kept).
+// The pictures' names on the command line and in scene files ("none", "checkerboard",
+// "polar"), in the order of PlanePicture; a scene file names a loaded picture "file" and
+// carries its bytes, the command line names the picture's file instead.
 const std::vector<std::string>& planePictureWords();
 
 struct PlaneView {
@@ -26,6 +27,10 @@ struct PlaneView {
     bool image = false;
     // The loaded picture's pixels (shared: a scene is copied on every redraw) and where it lies.
     std::shared_ptr<const PlaneSource> file;
+    // The loaded picture's file as it was read (PNG, JPEG …), so that a scene file carries the
+    // picture to another computer. A scene just read from a file has these bytes but no pixels
+    // until the front end has decoded them (awaitsPicture).
+    std::shared_ptr<const std::string> encoded;
     PlanePlacement placement{-4, 3, 8};
 
     // The image of no picture would show nothing: switching the image on without a picture
@@ -35,5 +40,11 @@ struct PlaneView {
         if (on && picture == PlanePicture::None) picture = PlanePicture::Checkerboard;
     }
 
-    friend bool operator==(const PlaneView&, const PlaneView&) = default;
+    // Two views of the same picture file are equal whether or not they share its bytes.
+    friend bool operator==(const PlaneView& a, const PlaneView& b) {
+        const bool sameBytes = a.encoded == b.encoded ||
+                               (a.encoded && b.encoded && *a.encoded == *b.encoded);
+        return a.picture == b.picture && a.image == b.image && a.file == b.file &&
+               a.placement == b.placement && sameBytes;
+    }
 };

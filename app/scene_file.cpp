@@ -1,10 +1,13 @@
 #include "app/scene_file.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/animation_mode_names.h"
+#include "app/base64.h"
 #include "app/json_reading.h"
 #include "app/json_writing.h"
+#include "app/plane_pictures.h"
 
 namespace {
 
@@ -22,6 +25,16 @@ constexpr double ZoomLow = 1e-300;
 constexpr double ZoomHigh = 1e300;
 // The free point A and the view's centre may lie anywhere the picture can still map.
 constexpr double CoordinateLimit = 1e300;
+
+// The plane's pictures as a scene file names them: a loaded one is "file".
+const std::vector<std::string>& scenePictureWords() {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> all = planePictureWords();
+        all.emplace_back("file");
+        return all;
+    }();
+    return words;
+}
 
 }  // namespace
 
@@ -64,18 +77,28 @@ std::string sceneToJson(const Scene& scene) {
     // Only a scene that shows the plane or the fine image says so: every other file stays as
     // it was before these came.
     const PlaneView& plane = scene.plane;
+    const bool carried = plane.picture == PlanePicture::File && plane.encoded;
     const bool named = plane.picture != PlanePicture::File;
-    if ((named && plane.picture != PlanePicture::None) || plane.image) {
+    if (carried || (named && plane.picture != PlanePicture::None) || plane.image) {
         object["plane"] = {
-            {"picture", planePictureWords().at(named ? static_cast<std::size_t>(plane.picture) : 0)},
+            {"picture", scenePictureWords().at(carried || named
+                                                   ? static_cast<std::size_t>(plane.picture)
+                                                   : 0)},
             {"image", plane.image}};
+    }
+    if (carried) {
+        object["plane"]["place"] = {{"left", plane.placement.left},
+                                    {"top", plane.placement.top},
+                                    {"width", plane.placement.width}};
+        object["plane"]["file"] = base64Encode(*plane.encoded);
     }
     if (scene.fineImage) object["fineImage"] = true;
     return qtJsonText(object);
 }
 
 SceneRead sceneFromJson(std::string_view bytes) {
-    const JsonRead read = parseVersionedJson(bytes, FormatName, SceneFormatVersion);
+    const JsonRead read =
+        parseVersionedJson(bytes, FormatName, SceneFormatVersion, MaxSceneFileBytes);
     if (!read.error.empty()) return {Scene{}, read.error};
     JsonFields in;
     const nlohmann::json& top = read.object;
@@ -128,9 +151,21 @@ SceneRead sceneFromJson(std::string_view bytes) {
     // The plane and the fine image came later still.
     if (top.contains("plane")) {
         const nlohmann::json& object = in.object(top, "plane");
-        scene.plane.picture =
-            static_cast<PlanePicture>(in.choice(object, "picture", planePictureWords(), "plane"));
-        scene.plane.image = in.boolean(object, "image", "plane");
+        PlaneView& plane = scene.plane;
+        plane.picture =
+            static_cast<PlanePicture>(in.choice(object, "picture", scenePictureWords(), "plane"));
+        plane.image = in.boolean(object, "image", "plane");
+        // A loaded picture travels with its place; the front end decodes its bytes.
+        if (plane.picture == PlanePicture::File) {
+            const nlohmann::json& place = in.object(object, "place", "plane");
+            plane.placement.left =
+                in.number(place, "left", -CoordinateLimit, CoordinateLimit, "plane.place");
+            plane.placement.top =
+                in.number(place, "top", -CoordinateLimit, CoordinateLimit, "plane.place");
+            plane.placement.width = in.number(place, "width", ZoomLow, CoordinateLimit, "plane.place");
+            plane.encoded = std::make_shared<const std::string>(
+                in.base64Bytes(object, "file", MaxPictureFileBytes, "plane"));
+        }
     }
     if (top.contains("fineImage")) scene.fineImage = in.boolean(top, "fineImage");
 

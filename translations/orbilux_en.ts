@@ -1286,6 +1286,18 @@ Example:
   orbilux --export cardioid.svg --polar-formula &quot;1+COS(W)&quot; --radius 1
 </translation>
     </message>
+    <message>
+        <source>der Eintrag „%1“ ist kein Base64-Text</source>
+        <translation>the entry “%1” is not Base64 text</translation>
+    </message>
+    <message>
+        <source>der Eintrag „%1“ ist mit %2 Bytes zu groß</source>
+        <translation>the entry “%1” is too large at %2 bytes</translation>
+    </message>
+    <message>
+        <source>das Bild der Ebene in ihr ist kein lesbares Bild</source>
+        <translation>the picture of the plane in it is not a readable picture</translation>
+    </message>
 </context>
 <context>
     <name>PlanePicture</name>
@@ -1304,6 +1316,10 @@ Example:
     <message>
         <source>Die Datei „%1“ enthält kein lesbares Bild (PNG oder JPEG). Die Ebene bleibt, wie sie war.</source>
         <translation>The file “%1” holds no readable picture (PNG or JPEG). The plane stays as it was.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß (%1 MB); höchstens %2 MB sind möglich.</source>
+        <translation>The file is too large (%1 MB); at most %2 MB are possible.</translation>
     </message>
 </context>
 <context>

@@ -349,9 +349,12 @@ QString QPainterCanvas::visiblePart(const QString& text, int left) const {
 
 void QPainterCanvas::drawImageBlock(PixelPoint topLeft, const CanvasImage& image) {
     // A 32-bit image of the same format wraps the pixels without copying them.
-    const QImage block(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                       image.height, image.width * 4, QImage::Format_RGB32);
-    if (!canWriteImage() || image_->format() != QImage::Format_RGB32) {
+    QImage block(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                 image.width * 4, QImage::Format_RGB32);
+    // The photocopy style prints the plane behind the curves in greys of its brightness, as a
+    // copier would, so that its squares and rings still show.
+    if (blackAndWhite_) block = block.convertToFormat(QImage::Format_Grayscale8);
+    if (!canWriteImage() || image_->format() != QImage::Format_RGB32 || blackAndWhite_) {
         // Undo the smooth canvas's half-pixel shift: the block lies on whole pixels.
         const double shift = smooth_ ? 0.5 : 0.0;
         painter_.drawImage(QPointF(topLeft.x - shift, topLeft.y - shift), block);

@@ -11,7 +11,7 @@
 #include "app/scene.h"
 #include "app/texts.h"
 #include "app/value_table.h"
-#include "desktop/canvas/plane_picture_file.h"
+#include "desktop/files/plane_picture_file.h"
 #include "desktop/export/animation_export.h"
 #include "desktop/export/picture_export.h"
 #include "desktop/export/print_page.h"

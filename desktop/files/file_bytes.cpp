@@ -5,9 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/json_reading.h"
-
-FileBytes readFileBytes(const QString& path) {
+FileBytes readFileBytes(const QString& path, std::size_t maxBytes) {
     QFile file(path);
     FileBytes read;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -15,7 +13,7 @@ FileBytes readFileBytes(const QString& path) {
                          .arg(file.errorString());
         return read;
     }
-    if (static_cast<std::size_t>(file.size()) > MaxJsonFileBytes) {
+    if (static_cast<std::size_t>(file.size()) > maxBytes) {
         read.error =
             QCoreApplication::translate("Orbilux", "sie ist mit %1 Bytes zu groß").arg(file.size());
         return read;

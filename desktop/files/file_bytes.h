@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
-// The whole file, or its fault in German (cannot be opened, too large for a file of ours).
+#include "app/json_reading.h"
+
+// The whole file, or its fault in German (cannot be opened, larger than maxBytes).
 struct FileBytes {
     std::string bytes;
     QString error;
 };
-FileBytes readFileBytes(const QString& path);
+FileBytes readFileBytes(const QString& path, std::size_t maxBytes = MaxJsonFileBytes);
 
 // Writes through a temporary file that replaces the old one only when complete; the fault as
 // text, empty on success.

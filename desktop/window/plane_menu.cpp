@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "app/plane_pictures.h"
-#include "desktop/canvas/plane_picture_file.h"
+#include "desktop/files/plane_picture_file.h"
 #include "desktop/window/tform1.h"
 
 void TForm1::buildPlaneMenu() {

@@ -2,7 +2,10 @@
 // loaded picture: what each line makes of the start scene, what is refused, what a file keeps.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/command_options.h"
 #include "app/plane_pictures.h"
@@ -101,6 +104,107 @@ TEST_F(PlaneOptionsTest, SceneFilesKeepThePlaneOnlyWhenItIsShown) {
     std::string wrong = bytes;
     wrong.replace(wrong.find("\"polar\""), 7, "\"marble\"");
     EXPECT_NE(sceneFromJson(wrong).error, "");
+}
+
+// A loaded picture travels in the scene file: its file's bytes and where it lies. Reading
+// gives the bytes for the front end to decode; no pixels until then.
+TEST_F(PlaneOptionsTest, SceneFilesCarryALoadedPictureAndItsPlace) {
+    const std::vector<std::uint8_t> rgba(4 * 4 * 2, 200);
+    LoadedPicture picture = pictureFromPixels(4, 2, rgba);
+    const std::string fileBytes("\x89PNG\r\n\x1a\n\0\xff just bytes", 20);
+    picture.encoded = std::make_shared<const std::string>(fileBytes);
+    Scene shown;
+    usePlanePicture(shown.plane, picture);
+    ASSERT_TRUE(placePlanePicture(shown.plane, "1,5 -2 3"));
+    shown.plane.image = true;
+
+    const SceneRead read = sceneFromJson(sceneToJson(shown));
+    ASSERT_EQ(read.error, "");
+    const PlaneView& plane = read.scene.plane;
+    EXPECT_EQ(plane.picture, PlanePicture::File);
+    EXPECT_TRUE(plane.image);
+    EXPECT_EQ(plane.placement, shown.plane.placement);
+    ASSERT_NE(plane.encoded, nullptr);
+    EXPECT_EQ(*plane.encoded, fileBytes);
+    EXPECT_EQ(plane.file, nullptr);
+    EXPECT_TRUE(awaitsPicture(plane));
+
+    // The decoded picture goes where the file placed it, not in the middle.
+    PlaneView restored = plane;
+    restorePlanePicture(restored, pictureFromPixels(4, 2, rgba));
+    EXPECT_FALSE(awaitsPicture(restored));
+    EXPECT_NE(restored.file, nullptr);
+    EXPECT_EQ(restored.placement, shown.plane.placement);
+    EXPECT_EQ(sceneToJson(Scene{read.scene}), sceneToJson(shown)) << "written again alike";
+
+    // A picture without its file's bytes cannot travel: the file keeps only the image switch.
+    Scene withoutBytes = shown;
+    withoutBytes.plane.encoded = nullptr;
+    const Scene reread = sceneFromJson(sceneToJson(withoutBytes)).scene;
+    EXPECT_EQ(reread.plane.picture, PlanePicture::None);
+    EXPECT_TRUE(reread.plane.image);
+}
+
+TEST_F(PlaneOptionsTest, SceneFilesWithABadPictureAreRefused) {
+    Scene shown;
+    LoadedPicture picture = pictureFromPixels(1, 1, std::vector<std::uint8_t>(4, 0));
+    picture.encoded = std::make_shared<const std::string>("bytes");
+    usePlanePicture(shown.plane, picture);
+    const std::string good = sceneToJson(shown);
+    const auto changed = [&](const char* key, const nlohmann::json& value,
+                             const char* inner = nullptr) {
+        // null takes the key out.
+        nlohmann::json object = nlohmann::json::parse(good);
+        nlohmann::json& parent = inner ? object["plane"][key] : object["plane"];
+        const char* name = inner ? inner : key;
+        if (value.is_null()) {
+            parent.erase(name);
+        } else {
+            parent[name] = value;
+        }
+        return object.dump();
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {"no Base64", changed("file", "Ymx0ZXM*"), "der Eintrag „plane.file“ ist kein Base64-Text"},
+        {"bytes as a number", changed("file", 5), "der Eintrag „plane.file“ ist kein Base64-Text"},
+        {"no bytes", changed("file", nullptr), "der Eintrag „plane.file“ fehlt"},
+        {"no place", changed("place", nullptr), "der Eintrag „plane.place“ fehlt"},
+        {"width 0", changed("place", 0, "width"),
+         "der Eintrag „plane.place.width“ ist keine Zahl von 1e-300 bis 1e+300"},
+        {"left as text", changed("place", "0", "left"),
+         "der Eintrag „plane.place.left“ ist keine Zahl von -1e+300 bis 1e+300"},
+        {"unknown picture", changed("picture", "photo"),
+         "der Eintrag „plane.picture“ ist keines von „none“, „checkerboard“, „polar“, „file“"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SceneRead read = sceneFromJson(c.bytes);
+        EXPECT_EQ(read.error, c.fault);
+        EXPECT_EQ(read.scene, Scene{});
+    }
+}
+
+// A picture file larger than a scene file may carry is refused before it is decoded, and so
+// is a scene file larger than any picture makes it.
+TEST_F(PlaneOptionsTest, PictureFilesAndScenesHaveTheirLargestSize) {
+    EXPECT_EQ(pictureFileSizeProblem(MaxPictureFileBytes), "");
+    EXPECT_EQ(pictureFileSizeProblem(MaxPictureFileBytes + 1),
+              "Die Datei ist zu groß (41 MB); höchstens 40 MB sind möglich.");
+    Scene shown;
+    LoadedPicture picture = pictureFromPixels(1, 1, std::vector<std::uint8_t>(4, 0));
+    picture.encoded = std::make_shared<const std::string>(MaxPictureFileBytes, 'x');
+    usePlanePicture(shown.plane, picture);
+    const std::string largest = sceneToJson(shown);
+    EXPECT_LE(largest.size(), MaxSceneFileBytes);
+    EXPECT_EQ(sceneFromJson(largest).error, "");
+    std::string tooLarge = largest;
+    tooLarge.insert(tooLarge.size() - 1, MaxSceneFileBytes - largest.size() + 1, ' ');
+    EXPECT_EQ(sceneFromJson(tooLarge).error,
+              "sie ist mit " + std::to_string(tooLarge.size()) + " Bytes zu groß");
 }
 
 TEST_F(PlaneOptionsTest, LoadedPictureIsPlacedByItsCentreAndWidth) {

@@ -229,3 +229,32 @@ TEST(QPainterCanvas, DrawsOnAnSvgGenerator) {
 }
 
 }  // namespace
+
+// An image block (the plane behind the curves) keeps its colours, and the photocopy style
+// prints it in greys that keep its light and dark apart: a copier would turn soft blue and
+// soft yellow into one grey, and colour printed as colour was what it drew before.
+TEST(QPainterCanvas, ImageBlocksKeepTheirColoursOrTurnGreyInThePhotocopyStyle) {
+    const std::uint32_t pixels[] = {0xFFC6DBEFu, 0xFFFDEEC4u, 0xFF000000u, 0xFFFFFFFFu};
+    for (const bool blackAndWhite : {false, true}) {
+        SCOPED_TRACE(blackAndWhite ? "black and white" : "colour");
+        QImage image = blank(10, 10);
+        {
+            QPainterCanvas canvas(image);
+            if (blackAndWhite) canvas.useBlackAndWhite();
+            canvas.drawImage(3, 4, {4, 1, pixels});
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QRgb drawn = image.pixel(3 + i, 4);
+            if (!blackAndWhite) {
+                EXPECT_EQ(drawn, pixels[i]) << i;
+                continue;
+            }
+            EXPECT_TRUE(qRed(drawn) == qGreen(drawn) && qGreen(drawn) == qBlue(drawn)) << i;
+            // Qt weighs the channels a little differently from qGray.
+            EXPECT_NEAR(qGray(drawn), qGray(pixels[i]), 4) << i;
+        }
+        if (blackAndWhite) {
+            EXPECT_LT(qGray(image.pixel(3, 4)) + 10, qGray(image.pixel(4, 4)));
+        }
+    }
+}
