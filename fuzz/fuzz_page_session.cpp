@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,9 +53,10 @@ void planeOrTable(PageSession& page, int which, std::uint8_t byte, const std::st
         case 5: {
             const int width = byte % 8;
             const int height = width == 0 ? 0 : static_cast<int>(text.size() / 4) / width;
-            page.loadPlanePicture(
-                width, height,
-                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+            const std::span pixels(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+            page.loadPlanePicture(width, height, pixels, std::make_shared<const std::string>(text));
+            // A scene whose picture waits is restored from the same bytes.
+            page.restorePlanePicture(width, height, pixels);
             break;
         }
         case 6:

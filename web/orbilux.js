@@ -128,34 +128,53 @@
     act(() => core.setPlanePicture(choice));
   }
 
-  // The file decoded by the browser (a phone's photo turned upright), its pixels handed to the
-  // core in one copy. The size is asked first, so that a huge picture is never copied out.
-  async function loadPlaneFile(file) {
+  // A picture file's bytes decoded by the browser (a phone's photo turned upright), its pixels
+  // copied into the core's buffer at once: {width, height}, or {fault} for a picture too large
+  // (asked before the pixels are copied out), or {} when the bytes are no picture at all.
+  async function decodeIntoCore(blob) {
     let bitmap;
     try {
-      bitmap = await createImageBitmap(file);
+      bitmap = await createImageBitmap(blob);
     } catch (e) {
-      message(core.unreadablePicture(file.name));
-      return;
+      return {};
     }
     try {
       const { width, height } = bitmap;
-      let fault = core.planePictureSizeProblem(width, height);
-      if (fault === "") {
-        const canvas = typeof OffscreenCanvas === "function"
-          ? new OffscreenCanvas(width, height)
-          : Object.assign(document.createElement("canvas"), { width, height });
-        const drawing = canvas.getContext("2d", { willReadFrequently: true });
-        drawing.drawImage(bitmap, 0, 0);
-        const rgba = drawing.getImageData(0, 0, width, height).data;
-        const at = core.planePictureBuffer(rgba.length);
-        core.HEAPU8.set(rgba, at);
-        act(() => { fault = core.loadPlanePicture(width, height); });
-      }
-      message(fault);
+      const fault = core.planePictureSizeProblem(width, height);
+      if (fault !== "") return { fault };
+      const canvas = typeof OffscreenCanvas === "function"
+        ? new OffscreenCanvas(width, height)
+        : Object.assign(document.createElement("canvas"), { width, height });
+      const drawing = canvas.getContext("2d", { willReadFrequently: true });
+      drawing.drawImage(bitmap, 0, 0);
+      const rgba = drawing.getImageData(0, 0, width, height).data;
+      core.HEAPU8.set(rgba, core.planePictureBuffer(rgba.length));
+      return { width, height };
     } finally {
       bitmap.close();
     }
+  }
+
+  // A picture file for the plane; its own bytes go with it, so that a saved scene carries it.
+  async function loadPlaneFile(file) {
+    let fault = core.planePictureFileProblem(file.size);
+    if (fault !== "") {
+      message(`${file.name}: ${fault}`);
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const picture = await decodeIntoCore(file);
+    if (picture.fault) {
+      message(`${file.name}: ${picture.fault}`);
+      return;
+    }
+    if (!picture.width) {
+      message(core.unreadablePicture(file.name));
+      return;
+    }
+    core.HEAPU8.set(bytes, core.planePictureFileBuffer(bytes.length));
+    act(() => { fault = core.loadPlanePicture(picture.width, picture.height); });
+    message(fault);
   }
 
   function placePlanePicture() {
@@ -333,19 +352,25 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
-  function openSceneText(text) {
-    const fault = core.openScene(text);
-    if (fault === "") {
-      stopTimer();
-      paint();
-      showState();
+  // A scene whose plane carries a picture waits in the core until the browser has decoded it.
+  async function openSceneText(text) {
+    let fault = core.openScene(text);
+    if (fault !== "") return fault;
+    const encoded = core.pendingPlanePicture();
+    if (encoded.length > 0) {
+      const picture = await decodeIntoCore(new Blob([encoded.slice()]));
+      fault = core.restorePlanePicture(picture.width || 0, picture.height || 0);
+      if (fault !== "") return fault;
     }
+    stopTimer();
+    paint();
+    showState();
     return fault;
   }
 
   // The file's bytes as they are: the core refuses what is no UTF-8, as the desktop does.
   async function openSceneFile(file) {
-    const fault = openSceneText(new Uint8Array(await file.arrayBuffer()));
+    const fault = await openSceneText(new Uint8Array(await file.arrayBuffer()));
     message(fault === "" ? "" : trWith("Orbilux", "Die Datei „%1“ kann nicht gelesen werden: %2.", file.name, fault));
   }
 

@@ -31,6 +31,11 @@ std::vector<std::uint8_t>& pictureBuffer() {
     return buffer;
 }
 
+std::string& pictureFile() {
+    static std::string bytes;
+    return bytes;
+}
+
 PageSession& page() {
     if (!session) session = std::make_unique<PageSession>(&textPainter());
     return *session;
@@ -73,18 +78,40 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("setFineImage", +[](bool on) { page().setFineImage(on); });
     function("setPlanePicture", +[](std::string name) { page().setPlanePicture(name); });
     function("setPlaneImage", +[](bool on) { page().setPlaneImage(on); });
+    function("planePictureFileProblem", +[](double bytes) {
+        return PageSession::planePictureFileProblem(bytes);
+    });
     function("planePictureSizeProblem", +[](int width, int height) {
         return PageSession::planePictureSizeProblem(width, height);
     });
-    // A decoded picture's pixels: the page copies them in one go (HEAPU8.set) into a buffer of
-    // the module's memory, whose place this gives, then hands them over; a photo's tens of
-    // megabytes are never copied byte by byte.
+    // A picture file's bytes and its decoded pixels: the page copies each in one go
+    // (HEAPU8.set) into a buffer of the module's memory, whose place these give, then hands
+    // them over; a photo's tens of megabytes are never copied byte by byte.
+    function("planePictureFileBuffer", +[](int bytes) {
+        std::string& file = pictureFile();
+        file.assign(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+        return reinterpret_cast<std::uintptr_t>(file.data());
+    });
     function("planePictureBuffer", +[](int bytes) {
         pictureBuffer().assign(static_cast<std::size_t>(std::max(bytes, 0)), 0);
         return reinterpret_cast<std::uintptr_t>(pictureBuffer().data());
     });
     function("loadPlanePicture", +[](int width, int height) {
-        std::string message = page().loadPlanePicture(width, height, pictureBuffer());
+        std::string message = page().loadPlanePicture(
+            width, height, pictureBuffer(),
+            std::make_shared<const std::string>(std::move(pictureFile())));
+        std::vector<std::uint8_t>().swap(pictureBuffer());
+        std::string().swap(pictureFile());
+        return message;
+    });
+    // The bytes of a scene's picture still to be decoded, as a view the page copies at once.
+    function("pendingPlanePicture", +[] {
+        const std::string& bytes = page().pendingPlanePicture();
+        return emscripten::val(emscripten::typed_memory_view(
+            bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+    });
+    function("restorePlanePicture", +[](int width, int height) {
+        std::string message = page().restorePlanePicture(width, height, pictureBuffer());
         std::vector<std::uint8_t>().swap(pictureBuffer());
         return message;
     });

@@ -350,14 +350,28 @@ void PageSession::setPlaneImage(bool on) {
     show(scene_);
 }
 
+std::string PageSession::planePictureFileProblem(double bytes) {
+    // A browser's file size is a double; beyond 2 GB (a 32-bit size_t's reach, with room for
+    // the message's rounding) every file is as much too large.
+    constexpr double Largest = double(std::size_t{1} << 31);
+    return pictureFileSizeProblem(bytes >= 0 && bytes < Largest ? std::size_t(bytes)
+                                                                 : std::size_t{1} << 31);
+}
+
 std::string PageSession::planePictureSizeProblem(int width, int height) {
     return pictureSizeProblem(width, height);
 }
 
 std::string PageSession::loadPlanePicture(int width, int height,
-                                          std::span<const std::uint8_t> rgba) {
-    const LoadedPicture picture = pictureFromPixels(width, height, rgba);
+                                          std::span<const std::uint8_t> rgba,
+                                          std::shared_ptr<const std::string> encoded) {
+    if (encoded) {
+        if (std::string problem = pictureFileSizeProblem(encoded->size()); !problem.empty())
+            return problem;
+    }
+    LoadedPicture picture = pictureFromPixels(width, height, rgba);
     if (!picture.source) return picture.problem;
+    picture.encoded = std::move(encoded);
     usePlanePicture(scene_.plane, picture);
     show(scene_);
     return {};
@@ -556,17 +570,43 @@ void PageSession::enterList() { listCurrent_ = placeOnEnteringList(listShown_, l
 std::string PageSession::sceneJson() const { return sceneToJson(scene_); }
 
 std::string PageSession::openScene(const std::string& bytes) {
-    const SceneRead read = sceneFromJson(bytes);
+    SceneRead read = sceneFromJson(bytes);
     if (!read.error.empty()) return read.error;
-    Scene scene = read.scene;
+    pending_.reset();
+    if (awaitsPicture(read.scene.plane)) {
+        pending_ = std::move(read.scene);
+        return {};
+    }
+    openRead(std::move(read.scene));
+    return {};
+}
+
+const std::string& PageSession::pendingPlanePicture() const {
+    static const std::string none;
+    return pending_ && pending_->plane.encoded ? *pending_->plane.encoded : none;
+}
+
+std::string PageSession::restorePlanePicture(int width, int height,
+                                             std::span<const std::uint8_t> rgba) {
+    if (!pending_) return {};
+    Scene scene = std::move(*pending_);
+    pending_.reset();
+    const LoadedPicture picture = pictureFromPixels(width, height, rgba);
+    // The desktop refuses such a scene file with the same words.
+    if (!picture.source) return translate("Orbilux", "das Bild der Ebene in ihr ist kein lesbares Bild");
+    ::restorePlanePicture(scene.plane, picture);
+    openRead(std::move(scene));
+    return {};
+}
+
+void PageSession::openRead(Scene scene) {
     scene.view.presentation = scene_.view.presentation;
     scene.view.antialias = scene_.view.antialias;
     animating_ = false;
     chosenName_.clear();
-    scene_ = scene;
+    scene_ = std::move(scene);
     redraw();
     history_.restart(scene_);
-    return {};
 }
 
 std::string PageSession::ownCurvesJson() const { return ownCurvesToJson(ownCurves_); }

@@ -439,6 +439,23 @@ test('a picture file goes onto the plane, where its place says; a file that is n
     const white = await pixelAt(page, Math.round(m.x - 2.5 * unit), Math.round(m.y - unit / 2));
     assert.deepEqual(white, [255, 255, 255], 'the picture left its first place');
     const placed = await pictureDataUrl(page);
+    // A saved scene carries the picture: the desktop draws it, and the page opens it again.
+    const saved = await sceneJson(page);
+    assert.equal(JSON.parse(saved).plane.picture, 'file');
+    await assertSamePicture(page, exportSceneText(saved), 'the saved scene on the desktop');
+    await page.select('#plane-choice', 'polar');
+    await settle(page);
+    assert.equal(await openSceneText(page, saved), '');
+    assert.equal(await pictureDataUrl(page), placed, 'the scene opened again');
+    assert.equal(await sceneJson(page), saved);
+    // Bytes that are no picture: the scene is refused as the desktop refuses it.
+    const broken = JSON.parse(saved);
+    broken.plane.file = Buffer.from('kein Bild').toString('base64');
+    const brokenText = JSON.stringify(broken, null, 4);
+    const fault = sceneFileFault(brokenText);
+    assert.notEqual(fault, '');
+    assert.ok((await openSceneText(page, brokenText)).includes(fault));
+    assert.equal(await sceneJson(page), saved, 'the page stays as it was');
     await typeInto(page, 'plane-place', '4 0');
     await pressReturnIn(page, 'plane-place');
     assert.match(await text(page, 'message'), /Erwartet drei Zahlen/);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -374,13 +375,18 @@ TEST_F(PageSessionTest, ThePlaneShowsTheCheckerboardOrItsImage) {
 
 // A picture of two pixels side by side: red, then blue, opaque.
 std::vector<std::uint8_t> redBlue() { return {0xff, 0, 0, 0xff, 0, 0, 0xff, 0xff}; }
+// The bytes of the file it came from, as the page hands them over (which file format they are
+// is the browser's business: the session only keeps them).
+std::shared_ptr<const std::string> fileOfRedBlue() {
+    return std::make_shared<const std::string>("PNG of red and blue");
+}
 
 TEST_F(PageSessionTest, ALoadedPictureLiesOnThePlaneWhereItsPlaceSays) {
     page.setGrid(false);
     EXPECT_FALSE(state()["plane"]["loaded"]);
     page.setPlanePicture("file");
     EXPECT_EQ(state()["plane"]["picture"], "none") << "no picture loaded yet";
-    ASSERT_EQ(page.loadPlanePicture(2, 1, redBlue()), "");
+    ASSERT_EQ(page.loadPlanePicture(2, 1, redBlue(), fileOfRedBlue()), "");
     Json s = state();
     EXPECT_EQ(s["plane"]["picture"], "file");
     EXPECT_TRUE(s["plane"]["loaded"]);
@@ -427,7 +433,7 @@ TEST_F(PageSessionTest, ABadPictureChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " × " << c.height);
-        const std::string message = page.loadPlanePicture(c.width, c.height, c.rgba);
+        const std::string message = page.loadPlanePicture(c.width, c.height, c.rgba, fileOfRedBlue());
         EXPECT_FALSE(message.empty());
         if (!c.message.empty()) {
             EXPECT_EQ(message, c.message);
@@ -499,6 +505,53 @@ TEST_F(PageSessionTest, TableRowsWithoutAPointAreMarkedAndTheCsvIsForSpreadsheet
     page.setLanguage("en");
     EXPECT_NE(page.followValueTable(2), revision);
     EXPECT_EQ(Json::parse(page.valueTableRows(1, 1))["rows"][0]["cells"][1], valueRowCells(ValueRow{})[1]);
+}
+
+TEST_F(PageSessionTest, ASavedSceneCarriesItsPictureAndOpensOnceItIsDecoded) {
+    page.setGrid(false);
+    ASSERT_EQ(page.loadPlanePicture(2, 1, redBlue(), fileOfRedBlue()), "");
+    ASSERT_TRUE(page.placePlanePicture("-3 1 2"));
+    const std::string saved = page.sceneJson();
+    EXPECT_EQ(Json::parse(saved)["plane"]["picture"], "file");
+    const std::vector<std::uint32_t> shown(page.pixels(), page.pixels() + std::size_t(page.width()) * page.height());
+
+    PageSession other{nullptr};
+    other.setField("r", "3");
+    other.draw();
+    const std::string before = other.sceneJson();
+    ASSERT_EQ(other.openScene(saved), "");
+    // Until the page has decoded the picture, the scene waits and the page stays as it was.
+    EXPECT_EQ(other.pendingPlanePicture(), *fileOfRedBlue());
+    EXPECT_EQ(other.sceneJson(), before);
+    ASSERT_EQ(other.restorePlanePicture(2, 1, redBlue()), "");
+    EXPECT_EQ(other.pendingPlanePicture(), "");
+    EXPECT_EQ(other.sceneJson(), saved);
+    EXPECT_EQ(Json::parse(other.state())["plane"]["place"], "-3 1 2");
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), other.pixels())) << "the same picture";
+
+    // Bytes the browser cannot decode: the scene is refused, as the desktop refuses the file.
+    ASSERT_EQ(other.openScene(before), "");
+    ASSERT_EQ(other.openScene(saved), "");
+    const std::string fault = other.restorePlanePicture(0, 0, {});
+    EXPECT_EQ(fault, translate("Orbilux", "das Bild der Ebene in ihr ist kein lesbares Bild"));
+    EXPECT_EQ(other.sceneJson(), before);
+    EXPECT_EQ(other.pendingPlanePicture(), "");
+    // A scene without a picture waits for nothing.
+    ASSERT_EQ(other.openScene(before), "");
+    EXPECT_EQ(other.pendingPlanePicture(), "");
+    EXPECT_EQ(other.restorePlanePicture(2, 1, redBlue()), "");
+    EXPECT_EQ(other.sceneJson(), before);
+}
+
+TEST_F(PageSessionTest, APictureFileTooLargeToCarryIsRefused) {
+    EXPECT_EQ(PageSession::planePictureFileProblem(double(MaxPictureFileBytes)), "");
+    EXPECT_EQ(PageSession::planePictureFileProblem(double(MaxPictureFileBytes) + 1),
+              pictureFileSizeProblem(MaxPictureFileBytes + 1));
+    EXPECT_FALSE(PageSession::planePictureFileProblem(1e15).empty());
+    const std::string scene = page.sceneJson();
+    const auto huge = std::make_shared<const std::string>(MaxPictureFileBytes + 1, 'x');
+    EXPECT_EQ(page.loadPlanePicture(2, 1, redBlue(), huge), pictureFileSizeProblem(huge->size()));
+    EXPECT_EQ(page.sceneJson(), scene);
 }
 
 }  // namespace
