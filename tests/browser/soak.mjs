@@ -84,6 +84,8 @@ const actions = {
   async language(page) { await page.select('#language', pick(['de', 'en'])); await settle(page); },
   async plane(page) { await page.select('#plane-choice', pick(['none', 'checkerboard', 'polar'])); await settle(page); },
   async table(page) {
+    // Presentation shows the picture alone.
+    if (await page.evaluate(() => document.fullscreenElement !== null)) return;
     if (!(await isOn(page, 'value-table'))) await click(page, 'value-table');
     await typeInto(page, 'value-table-steps', pick(['10', '100', '1000']));
     await page.$eval('#value-table-scroll', (e, at) => { e.scrollTop = at * e.scrollHeight; }, random());
