@@ -33,6 +33,13 @@ struct PlaneView {
     std::shared_ptr<const std::string> encoded;
     PlanePlacement placement{-4, 3, 8};
 
+    // The image of no picture would show nothing: switching the image on without a picture
+    // lays the checkerboard, which shows the mapping best.
+    void setImage(bool on) {
+        image = on;
+        if (on && picture == PlanePicture::None) picture = PlanePicture::Checkerboard;
+    }
+
     // Two views of the same picture file are equal whether or not they share its bytes.
     friend bool operator==(const PlaneView& a, const PlaneView& b) {
         const bool sameBytes = a.encoded == b.encoded ||

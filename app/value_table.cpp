@@ -111,6 +111,12 @@ ValueTable valueTable(const Scene& scene, int steps) {
     return table;
 }
 
+bool sameValueTable(const Scene& a, const Scene& b) {
+    return a.polar == b.polar && a.xFormula == b.xFormula && a.yFormula == b.yFormula &&
+           a.p == b.p && a.from == b.from && a.to == b.to && a.centreX == b.centreX &&
+           a.centreY == b.centreY && a.radius == b.radius;
+}
+
 std::vector<std::string> valueTableHeader(bool polar) {
     return {polar ? "W" : "K", "x", "y", "x′", "y′", "|MA|", "|MA′|", "|MA| · |MA′|"};
 }

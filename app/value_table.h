@@ -48,6 +48,11 @@ struct ValueTable {
 // slots are left as they were.
 ValueTable valueTable(const Scene& scene, int steps);
 
+// Whether the two scenes give the same table: only the curve, its range and the circle count,
+// so that a front end following every drawing (a dragged A, panning, the plane, the grids)
+// computes nothing anew.
+bool sameValueTable(const Scene& a, const Scene& b);
+
 // The header's eight cells: K (or W), x, y, x′, y′, |MA|, |MA′|, |MA| · |MA′|.
 std::vector<std::string> valueTableHeader(bool polar);
 // A row's eight cells: numbers with the decimal comma, or the row's word.

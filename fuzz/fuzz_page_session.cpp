@@ -1,12 +1,16 @@
 // Random use of the browser page's session: every field the page lets a user type into, then a
 // run of actions (pointer, wheel, pinch, keys, switches, teaching views and sliders, animation
-// ticks, undo and redo, the curve list and its keys, scene and own-curve files).
+// ticks, undo and redo, the curve list and its keys, scene and own-curve files, the fine image
+// curve, the plane with a picture made of the scene text's bytes and its place, the table of
+// values).
 // Input: one line each for the fields x, y, p, from, to, cx, cy, r, k, delta, the list's search
 // and a scene file's text (UTF-8, "\n" inside it written as "\v"); every byte after that is one
 // action, up to MaxActions (each redraws: a long input would time out without finding more).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +39,33 @@ public:
 private:
     TextBitmap bitmap_;
 };
+
+// The whole-plane views: `which` picks the action, `byte` its value; the scene file's text
+// serves as a picture's bytes and as its place.
+void planeOrTable(PageSession& page, int which, std::uint8_t byte, const std::string& text) {
+    static const char* const Pictures[] = {"none", "checkerboard", "polar", "file", "Schachbrett"};
+    switch (which % 8) {
+        case 0: page.draw(); break;
+        case 1: page.setFineImage(byte & 64); break;
+        case 2: page.setPlanePicture(Pictures[byte % std::size(Pictures)]); break;
+        case 3: page.setPlaneImage(byte & 64); break;
+        case 4: page.placePlanePicture(text); break;
+        case 5: {
+            const int width = byte % 8;
+            const int height = width == 0 ? 0 : static_cast<int>(text.size() / 4) / width;
+            const std::span pixels(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+            page.loadPlanePicture(width, height, pixels, std::make_shared<const std::string>(text));
+            // A scene whose picture waits is restored from the same bytes.
+            page.restorePlanePicture(width, height, pixels);
+            break;
+        }
+        case 6:
+            page.followValueTable(byte * 4 - 100);
+            page.valueTableRows(byte - 50, byte);
+            break;
+        case 7: page.valueTableText(); page.valueTableCsv(); break;
+    }
+}
 
 }  // namespace
 
@@ -66,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const char* const Keys[] = {" ", "+", "-", "0", "ArrowLeft", "ArrowRight", "ArrowUp",
                                        "ArrowDown", "PageDown", "PageUp", "Home", "End", "Enter",
                                        "Tab", "x"};
-    static const char* const Views[] = {"pointPair", "freePoint", "gridImage", "slowMotion"};
+    static const char* const Views[] = {"pointPair", "freePoint", "gridImage", "slowMotion", "angles"};
     constexpr std::size_t MaxActions = 96;
     for (std::size_t i = 0; i < std::min(rest.size(), MaxActions); ++i) {
         const auto byte = static_cast<std::uint8_t>(rest[i]);
@@ -81,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5: page.key(key, byte & 32); break;
             case 6: page.toggleAnimation(); break;
             case 7: page.tick(); break;
-            case 8: page.setView(Views[byte / 24 % 4], byte & 64); break;
+            case 8: page.setView(Views[byte / 24 % std::size(Views)], byte & 64); break;
             case 9: page.setPointStep(byte * 5 - 300); break;
             case 10: page.setTransitionStep(byte * 3 - 100); break;
             case 11: page.undo(); break;
@@ -96,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 20: page.openScene(sceneText); break;
             case 21: page.importOwnCurves(sceneText); page.saveOwnCurve(sceneText); break;
             case 22: page.setLanguage(byte & 32 ? "en" : "de"); break;
-            default: page.draw(); break;
+            case 23: planeOrTable(page, byte / 24, byte, sceneText); break;
         }
     }
     // What the page reads back after every action must still be there.

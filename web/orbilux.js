@@ -7,7 +7,9 @@
     x: "field-x", y: "field-y", p: "field-p", from: "field-from", to: "field-to",
     cx: "field-cx", cy: "field-cy", r: "field-r", k: "field-k", delta: "animation-delta",
   };
-  const ViewIds = { pointPair: "point-pair", freePoint: "free-point", gridImage: "grid-image", slowMotion: "slow-motion" };
+  const ViewIds = {
+    pointPair: "point-pair", freePoint: "free-point", angles: "angles", gridImage: "grid-image", slowMotion: "slow-motion",
+  };
   const StoredCurves = "orbilux.ownCurves";
   const StoredLanguage = "orbilux.language";
   // The formula fields the reference inserts into, as the desktop's: the last one used.
@@ -77,6 +79,7 @@
     press("fine-grid", state.fineGrid);
     press("presentation", state.presentation);
     press("smooth", state.smooth);
+    showPlane();
     for (const [name, id] of Object.entries(ViewIds)) $(id).checked = state.views[name];
     const views = state.views;
     $("teaching-panel").hidden = !(views.pointPair || views.gridImage || views.slowMotion);
@@ -100,6 +103,170 @@
     }
     if ($("picture-description").textContent !== state.description) $("picture-description").textContent = state.description;
     if (!state.animating) showList();
+    followValueTable();
+  }
+
+  // ---- the plane: its picture, its image, a loaded picture and its place
+  function showPlane() {
+    const plane = state.plane;
+    $("fine-image").checked = state.fineImage;
+    $("plane-choice").value = plane.picture;
+    press("plane-image", plane.image);
+    $("plane-picture-row").hidden = plane.picture !== "file";
+    const place = $("plane-place");
+    if (document.activeElement !== place && place.value !== plane.place) place.value = plane.place;
+  }
+
+  function choosePlane(choice) {
+    // "Bild aus Datei …" offers the picker while no picture is loaded; one loaded is shown again
+    // (the button under the picture loads another).
+    if (choice === "file" && !state.plane.loaded) {
+      showState();
+      $("plane-file").click();
+      return;
+    }
+    act(() => core.setPlanePicture(choice));
+  }
+
+  // A picture file's bytes decoded by the browser (a phone's photo turned upright), its pixels
+  // copied into the core's buffer at once: {width, height}, or {fault} for a picture too large
+  // (asked before the pixels are copied out), or {} when the bytes are no picture at all.
+  async function decodeIntoCore(blob) {
+    let bitmap;
+    try {
+      bitmap = await createImageBitmap(blob);
+    } catch (e) {
+      return {};
+    }
+    try {
+      const { width, height } = bitmap;
+      const fault = core.planePictureSizeProblem(width, height);
+      if (fault !== "") return { fault };
+      const canvas = typeof OffscreenCanvas === "function"
+        ? new OffscreenCanvas(width, height)
+        : Object.assign(document.createElement("canvas"), { width, height });
+      const drawing = canvas.getContext("2d", { willReadFrequently: true });
+      drawing.drawImage(bitmap, 0, 0);
+      const rgba = drawing.getImageData(0, 0, width, height).data;
+      core.HEAPU8.set(rgba, core.planePictureBuffer(rgba.length));
+      return { width, height };
+    } finally {
+      bitmap.close();
+    }
+  }
+
+  // A picture file for the plane; its own bytes go with it, so that a saved scene carries it.
+  async function loadPlaneFile(file) {
+    let fault = core.planePictureFileProblem(file.size);
+    if (fault !== "") {
+      message(`${file.name}: ${fault}`);
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const picture = await decodeIntoCore(file);
+    if (picture.fault) {
+      message(`${file.name}: ${picture.fault}`);
+      return;
+    }
+    if (!picture.width) {
+      message(core.unreadablePicture(file.name));
+      return;
+    }
+    core.HEAPU8.set(bytes, core.planePictureFileBuffer(bytes.length));
+    act(() => { fault = core.loadPlanePicture(picture.width, picture.height); });
+    message(fault);
+  }
+
+  function placePlanePicture() {
+    const place = $("plane-place");
+    let placed = false;
+    act(() => { placed = core.placePlanePicture(place.value); });
+    message(placed ? "" : tr("TForm1|Erwartet drei Zahlen: Mitte x, Mitte y und eine Breite größer als 0, etwa „0 0 8“."));
+    if (placed) place.value = state.plane.place;
+  }
+
+  // ---- the table of values: the core's rows, only those in sight in the page (a table may
+  // hold a hundred thousand), rebuilt when the core says the table changed, at most once a frame
+  const TableRowHeight = 20;  // #value-table-body tr in the style
+  const TableOverscan = 10;
+  const table = { revision: 0, wanted: -1, steps: 0, shownSteps: 0, frame: null };
+
+  function tableOpen() { return !$("value-table-pane").hidden; }
+
+  function followValueTable() {
+    if (!tableOpen() || table.frame !== null) return;
+    table.frame = requestAnimationFrame(() => {
+      table.frame = null;
+      showValueTable(false);
+    });
+  }
+
+  function showValueTable(force) {
+    if (!tableOpen()) return;
+    const revision = core.followValueTable(table.steps);
+    if (revision === table.revision && !force) return;
+    table.revision = revision;
+    showTableRows(true);
+  }
+
+  function cellsHtml(cells, tag) {
+    const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;");
+    return cells.map((cell) => `<${tag}>${escape(cell)}</${tag}>`).join("");
+  }
+
+  function showTableRows(changed) {
+    const scroll = $("value-table-scroll");
+    const header = $("value-table-header");
+    const below = Math.max(0, scroll.scrollTop - header.offsetHeight);
+    const inSight = Math.ceil(scroll.clientHeight / TableRowHeight) + 2 * TableOverscan;
+    const wanted = Math.max(0, Math.floor(below / TableRowHeight) - TableOverscan);
+    if (!changed && wanted === table.wanted) return;
+    table.wanted = wanted;
+    const data = JSON.parse(core.valueTableRows(wanted, inSight));
+    const first = data.first;
+    const headerHtml = cellsHtml(data.header, "th");
+    if (header.dataset.shown !== headerHtml) {
+      header.dataset.shown = headerHtml;
+      header.innerHTML = headerHtml.replace(/<th>/g, '<th scope="col">');
+    }
+    $("value-table-rows").setAttribute("aria-rowcount", String(data.rowCount + 1));
+    const rows = data.rows.map((row, i) =>
+      `<tr aria-rowindex="${first + i + 2}"${row.defined ? "" : ' class="missing"'}>${cellsHtml(row.cells, "td")}</tr>`);
+    const body = $("value-table-body");
+    body.innerHTML = `<tr class="spacer" aria-hidden="true"></tr>${rows.join("")}<tr class="spacer" aria-hidden="true"></tr>`;
+    body.firstChild.style.height = `${first * TableRowHeight}px`;
+    body.lastChild.style.height = `${(data.rowCount - first - data.rows.length) * TableRowHeight}px`;
+    table.shownSteps = data.steps;
+    const steps = $("value-table-steps");
+    if (document.activeElement !== steps) steps.value = String(data.steps);
+  }
+
+  function setTableSteps() {
+    const steps = Number($("value-table-steps").value);
+    if (!Number.isInteger(steps)) return;
+    table.steps = steps;
+    showValueTable(false);
+  }
+
+  function toggleValueTable() {
+    const pane = $("value-table-pane");
+    pane.hidden = !pane.hidden;
+    press("value-table", !pane.hidden);
+    if (!pane.hidden) showValueTable(true);
+  }
+
+  async function copyValueTable() {
+    const text = core.valueTableText();
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (e) {
+      // Without the clipboard's API (an older browser): the selection's way.
+      const area = Object.assign(document.createElement("textarea"), { value: text });
+      document.body.append(area);
+      area.select();
+      document.execCommand("copy");
+      area.remove();
+    }
   }
 
   // Every action: the core changes the scene and redraws; the page shows the result.
@@ -185,19 +352,25 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
-  function openSceneText(text) {
-    const fault = core.openScene(text);
-    if (fault === "") {
-      stopTimer();
-      paint();
-      showState();
+  // A scene whose plane carries a picture waits in the core until the browser has decoded it.
+  async function openSceneText(text) {
+    let fault = core.openScene(text);
+    if (fault !== "") return fault;
+    const encoded = core.pendingPlanePicture();
+    if (encoded.length > 0) {
+      const picture = await decodeIntoCore(new Blob([encoded.slice()]));
+      fault = core.restorePlanePicture(picture.width || 0, picture.height || 0);
+      if (fault !== "") return fault;
     }
+    stopTimer();
+    paint();
+    showState();
     return fault;
   }
 
   // The file's bytes as they are: the core refuses what is no UTF-8, as the desktop does.
   async function openSceneFile(file) {
-    const fault = openSceneText(new Uint8Array(await file.arrayBuffer()));
+    const fault = await openSceneText(new Uint8Array(await file.arrayBuffer()));
     message(fault === "" ? "" : trWith("Orbilux", "Die Datei „%1“ kann nicht gelesen werden: %2.", file.name, fault));
   }
 
@@ -370,6 +543,28 @@
     }
     $("point-slider").addEventListener("input", (e) => act(() => core.setPointStep(Number(e.target.value))));
     $("transition-slider").addEventListener("input", (e) => act(() => core.setTransitionStep(Number(e.target.value))));
+    $("fine-image").addEventListener("change", (e) => act(() => core.setFineImage(e.target.checked)));
+    $("plane-choice").addEventListener("change", (e) => choosePlane(e.target.value));
+    $("plane-image").addEventListener("click", () => act(() => core.setPlaneImage(!state.plane.image)));
+    $("plane-file").addEventListener("change", async (e) => {
+      const file = e.target.files[0];
+      e.target.value = "";
+      if (file) await loadPlaneFile(file);
+    });
+    $("plane-place").addEventListener("change", placePlanePicture);
+    $("plane-place").addEventListener("keydown", (event) => {
+      if (event.key !== "Enter") return;
+      event.preventDefault();
+      placePlanePicture();
+    });
+    $("value-table").addEventListener("click", toggleValueTable);
+    $("value-table-steps").addEventListener("input", setTableSteps);
+    // Done typing: the field shows the N the table has (the core keeps it within its bounds).
+    $("value-table-steps").addEventListener("change", (e) => { e.target.value = String(table.shownSteps); });
+    $("value-table-scroll").addEventListener("scroll", () => showTableRows(false), { passive: true });
+    $("value-table-copy").addEventListener("click", copyValueTable);
+    $("value-table-csv").addEventListener("click", () =>
+      download(tr("ValueTablePane|wertetabelle.csv"), new Blob([core.valueTableCsv().slice()], { type: "text/csv" })));
     $("language").addEventListener("change", (e) => {
       try { localStorage.setItem(StoredLanguage, e.target.value); } catch (err) { /* not kept */ }
       useLanguage(e.target.value);
@@ -385,7 +580,10 @@
     document.addEventListener("drop", async (e) => {
       e.preventDefault();
       const file = e.dataTransfer && e.dataTransfer.files[0];
-      if (file) await openSceneFile(file);
+      if (!file) return;
+      // A picture dropped on the page goes onto the plane; anything else is taken for a scene.
+      if (file.type.startsWith("image/")) await loadPlaneFile(file);
+      else await openSceneFile(file);
     });
     $("own-curve-save").addEventListener("click", () => {
       const name = prompt(tr("Orbilux|Name der Kurve:"), core.suggestedOwnCurveName());
@@ -499,6 +697,7 @@
     translatePage();
     $("library-list").dataset.shown = "";
     if ($("reference-dialog").open) showReference();
+    if (tableOpen()) showValueTable(true);
     paint();
     showState();
   }
@@ -540,6 +739,10 @@
     picture = $("picture");
     context = picture.getContext("2d");
     core.start();
+    const steps = $("value-table-steps");
+    steps.min = String(core.smallestTableSteps());
+    steps.max = String(core.largestTableSteps());
+    table.steps = core.defaultTableSteps();
     let stored = null;
     try { stored = localStorage.getItem(StoredCurves); } catch (e) { /* no storage */ }
     if (stored) core.loadOwnCurves(stored);

@@ -1,13 +1,18 @@
 // The page's way into the core: one PageSession, its calls bound for JavaScript (embind).
 // The page calls these and copies the picture's pixels out of the module's memory.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/animation_control.h"
+#include "app/value_table.h"
 
 #include "web/browser_text_painter.h"
 #include "web/page_session.h"
@@ -20,6 +25,16 @@ BrowserTextPainter& textPainter() {
 }
 
 std::unique_ptr<PageSession> session;
+
+std::vector<std::uint8_t>& pictureBuffer() {
+    static std::vector<std::uint8_t> buffer;
+    return buffer;
+}
+
+std::string& pictureFile() {
+    static std::string bytes;
+    return bytes;
+}
 
 PageSession& page() {
     if (!session) session = std::make_unique<PageSession>(&textPainter());
@@ -60,6 +75,63 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("setView", +[](std::string name, bool on) { page().setView(name, on); });
     function("setPointStep", +[](int step) { page().setPointStep(step); });
     function("setTransitionStep", +[](int step) { page().setTransitionStep(step); });
+    function("setFineImage", +[](bool on) { page().setFineImage(on); });
+    function("setPlanePicture", +[](std::string name) { page().setPlanePicture(name); });
+    function("setPlaneImage", +[](bool on) { page().setPlaneImage(on); });
+    function("planePictureFileProblem", +[](double bytes) {
+        return PageSession::planePictureFileProblem(bytes);
+    });
+    function("planePictureSizeProblem", +[](int width, int height) {
+        return PageSession::planePictureSizeProblem(width, height);
+    });
+    // A picture file's bytes and its decoded pixels: the page copies each in one go
+    // (HEAPU8.set) into a buffer of the module's memory, whose place these give, then hands
+    // them over; a photo's tens of megabytes are never copied byte by byte.
+    function("planePictureFileBuffer", +[](int bytes) {
+        std::string& file = pictureFile();
+        file.assign(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+        return reinterpret_cast<std::uintptr_t>(file.data());
+    });
+    function("planePictureBuffer", +[](int bytes) {
+        pictureBuffer().assign(static_cast<std::size_t>(std::max(bytes, 0)), 0);
+        return reinterpret_cast<std::uintptr_t>(pictureBuffer().data());
+    });
+    function("loadPlanePicture", +[](int width, int height) {
+        std::string message = page().loadPlanePicture(
+            width, height, pictureBuffer(),
+            std::make_shared<const std::string>(std::move(pictureFile())));
+        std::vector<std::uint8_t>().swap(pictureBuffer());
+        std::string().swap(pictureFile());
+        return message;
+    });
+    // The bytes of a scene's picture still to be decoded, as a view the page copies at once.
+    function("pendingPlanePicture", +[] {
+        const std::string& bytes = page().pendingPlanePicture();
+        return emscripten::val(emscripten::typed_memory_view(
+            bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+    });
+    function("restorePlanePicture", +[](int width, int height) {
+        std::string message = page().restorePlanePicture(width, height, pictureBuffer());
+        std::vector<std::uint8_t>().swap(pictureBuffer());
+        return message;
+    });
+    function("unreadablePicture", +[](std::string name) { return PageSession::unreadablePicture(name); });
+    function("placePlanePicture", +[](std::string text) { return page().placePlanePicture(text); });
+    function("followValueTable", +[](int steps) { return page().followValueTable(steps); });
+    function("valueTableRows", +[](int first, int count) { return page().valueTableRows(first, count); });
+    function("valueTableText", +[] { return page().valueTableText(); });
+    // The CSV's bytes as they are: a string would come to the page through the browser's UTF-8
+    // decoder, which drops the byte order mark spreadsheets need. The view is copied by the page
+    // before the module runs again.
+    function("valueTableCsv", +[] {
+        static std::string bytes;
+        bytes = page().valueTableCsv();
+        return emscripten::val(emscripten::typed_memory_view(
+            bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+    });
+    function("smallestTableSteps", +[] { return SmallestTableSteps; });
+    function("largestTableSteps", +[] { return LargestTableSteps; });
+    function("defaultTableSteps", +[] { return DefaultTableSteps; });
     function("undo", +[] { page().undo(); });
     function("redo", +[] { page().redo(); });
     function("setLanguage", +[](std::string code) { page().setLanguage(code); });

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 
 #include "app/utf8_text.h"
 #include "app/animation_choice.h"
@@ -20,6 +22,7 @@
 #include "app/own_curve_edits.h"
 #include "app/picture_keys.h"
 #include "app/picture_navigation.h"
+#include "app/plane_pictures.h"
 #include "app/quiet_checking.h"
 #include "app/scene_file.h"
 #include "app/teaching_job.h"
@@ -100,6 +103,20 @@ const char* fieldName(SceneField field) {
         case SceneField::Radius: return "r";
     }
     return "";
+}
+
+// The plane's pictures as the page names them: the scene file's words, and "file".
+std::optional<PlanePicture> planePictureOf(const std::string& name) {
+    const std::vector<std::string>& words = planePictureWords();
+    if (name == "file") return PlanePicture::File;
+    const auto at = std::find(words.begin(), words.end(), name);
+    if (at == words.end()) return std::nullopt;
+    return static_cast<PlanePicture>(at - words.begin());
+}
+
+std::string planePictureName(PlanePicture picture) {
+    if (picture == PlanePicture::File) return "file";
+    return planePictureWords().at(static_cast<std::size_t>(picture));
 }
 
 Json pixelOf(double worldX, double worldY) {
@@ -299,6 +316,7 @@ void PageSession::setView(const std::string& name, bool on) {
     TeachingViews& views = scene_.views;
     if (name == "pointPair") views.pointPair = on;
     else if (name == "freePoint") views.freePoint = on;
+    else if (name == "angles") views.setAngles(on);
     else if (name == "gridImage") views.gridImage = on;
     else if (name == "slowMotion") views.slowMotion = on;
     else return;
@@ -314,6 +332,95 @@ void PageSession::setTransitionStep(int step) {
     scene_.views.transition = transitionAtStep(step);
     show(scene_);
 }
+
+void PageSession::setFineImage(bool on) {
+    scene_.fineImage = on;
+    show(scene_);
+}
+
+void PageSession::setPlanePicture(const std::string& name) {
+    const std::optional<PlanePicture> picture = planePictureOf(name);
+    if (!picture || (*picture == PlanePicture::File && !scene_.plane.file)) return;
+    scene_.plane.picture = *picture;
+    show(scene_);
+}
+
+void PageSession::setPlaneImage(bool on) {
+    scene_.plane.setImage(on);
+    show(scene_);
+}
+
+std::string PageSession::planePictureFileProblem(double bytes) {
+    // A browser's file size is a double; beyond 2 GB (a 32-bit size_t's reach, with room for
+    // the message's rounding) every file is as much too large.
+    constexpr double Largest = double(std::size_t{1} << 31);
+    return pictureFileSizeProblem(bytes >= 0 && bytes < Largest ? std::size_t(bytes)
+                                                                 : std::size_t{1} << 31);
+}
+
+std::string PageSession::planePictureSizeProblem(int width, int height) {
+    return pictureSizeProblem(width, height);
+}
+
+std::string PageSession::loadPlanePicture(int width, int height,
+                                          std::span<const std::uint8_t> rgba,
+                                          std::shared_ptr<const std::string> encoded) {
+    if (encoded) {
+        if (std::string problem = pictureFileSizeProblem(encoded->size()); !problem.empty())
+            return problem;
+    }
+    LoadedPicture picture = pictureFromPixels(width, height, rgba);
+    if (!picture.source) return picture.problem;
+    picture.encoded = std::move(encoded);
+    usePlanePicture(scene_.plane, picture);
+    show(scene_);
+    return {};
+}
+
+std::string PageSession::unreadablePicture(const std::string& name) {
+    return unreadablePictureMessage(wellFormedUtf8(name));
+}
+
+bool PageSession::placePlanePicture(const std::string& text) {
+    // The place is the loaded picture's: without one there is nothing to put there.
+    if (!scene_.plane.file || !::placePlanePicture(scene_.plane, wellFormedUtf8(text))) return false;
+    show(scene_);
+    return true;
+}
+
+int PageSession::followValueTable(int steps) {
+    steps = std::clamp(steps, SmallestTableSteps, LargestTableSteps);
+    if (tableRevision_ > 0 && steps == tableSteps_ && sameValueTable(scene_, tableScene_))
+        return tableRevision_;
+    table_ = valueTable(scene_, steps);
+    tableScene_ = scene_;
+    tableSteps_ = steps;
+    return ++tableRevision_;
+}
+
+std::string PageSession::valueTableRows(int first, int count) const {
+    const int rowCount = static_cast<int>(table_.rows.size());
+    count = std::clamp(count, 0, rowCount);
+    // A window beyond the end (the table got shorter under a scrolled list) shows its last rows.
+    first = std::clamp(first, 0, rowCount - count);
+    const int end = first + count;
+    Json rows = Json::array();
+    for (int i = first; i < end; ++i) {
+        const ValueRow& row = table_.rows[static_cast<std::size_t>(i)];
+        rows.push_back({{"defined", row.kind == ValueRowKind::Point}, {"cells", valueRowCells(row)}});
+    }
+    return Json{{"polar", table_.polar},
+                {"steps", tableSteps_},
+                {"header", valueTableHeader(table_.polar)},
+                {"rowCount", rowCount},
+                {"first", first},
+                {"rows", rows}}
+        .dump();
+}
+
+std::string PageSession::valueTableText() const { return ::valueTableText(table_); }
+
+std::string PageSession::valueTableCsv() const { return ::valueTableCsv(table_); }
 
 void PageSession::undo() {
     stopAnimation();
@@ -339,6 +446,8 @@ void PageSession::redo() {
 
 void PageSession::setLanguage(const std::string& code) {
     useTextLanguage(code == "en" ? Language::English : Language::German);
+    // The table's words are in the language too.
+    ++tableRevision_;
     // The headings are in the language.
     setOwnCurves(std::move(ownCurves_));
     redraw();
@@ -461,17 +570,43 @@ void PageSession::enterList() { listCurrent_ = placeOnEnteringList(listShown_, l
 std::string PageSession::sceneJson() const { return sceneToJson(scene_); }
 
 std::string PageSession::openScene(const std::string& bytes) {
-    const SceneRead read = sceneFromJson(bytes);
+    SceneRead read = sceneFromJson(bytes);
     if (!read.error.empty()) return read.error;
-    Scene scene = read.scene;
+    pending_.reset();
+    if (awaitsPicture(read.scene.plane)) {
+        pending_ = std::move(read.scene);
+        return {};
+    }
+    openRead(std::move(read.scene));
+    return {};
+}
+
+const std::string& PageSession::pendingPlanePicture() const {
+    static const std::string none;
+    return pending_ && pending_->plane.encoded ? *pending_->plane.encoded : none;
+}
+
+std::string PageSession::restorePlanePicture(int width, int height,
+                                             std::span<const std::uint8_t> rgba) {
+    if (!pending_) return {};
+    Scene scene = std::move(*pending_);
+    pending_.reset();
+    const LoadedPicture picture = pictureFromPixels(width, height, rgba);
+    // The desktop refuses such a scene file with the same words.
+    if (!picture.source) return translate("Orbilux", "das Bild der Ebene in ihr ist kein lesbares Bild");
+    ::restorePlanePicture(scene.plane, picture);
+    openRead(std::move(scene));
+    return {};
+}
+
+void PageSession::openRead(Scene scene) {
     scene.view.presentation = scene_.view.presentation;
     scene.view.antialias = scene_.view.antialias;
     animating_ = false;
     chosenName_.clear();
-    scene_ = scene;
+    scene_ = std::move(scene);
     redraw();
     history_.restart(scene_);
-    return {};
 }
 
 std::string PageSession::ownCurvesJson() const { return ownCurvesToJson(ownCurves_); }
@@ -544,8 +679,15 @@ std::string PageSession::state() const {
                 {"views",
                  {{"pointPair", scene_.views.pointPair},
                   {"freePoint", scene_.views.freePoint},
+                  {"angles", scene_.views.angles},
                   {"gridImage", scene_.views.gridImage},
                   {"slowMotion", scene_.views.slowMotion}}},
+                {"fineImage", scene_.fineImage},
+                {"plane",
+                 {{"picture", planePictureName(scene_.plane.picture)},
+                  {"image", scene_.plane.image},
+                  {"loaded", scene_.plane.file != nullptr},
+                  {"place", placementText(scene_.plane)}}},
                 {"pointStep", pointStep(readNumberText(scene_.views.parameter), start, end)},
                 {"transitionStep", transitionStep(scene_.views.transition)},
                 {"feedback", line.text},

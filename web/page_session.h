@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/own_curves.h"
 #include "app/scene.h"
 #include "app/scene_history.h"
+#include "app/value_table.h"
 #include "ugraph/tf_graph.h"
 #include "web/raster_canvas.h"
 
@@ -74,10 +76,47 @@ public:
     void setFineGrid(bool on);
     void setPresentation(bool on);
     void setSmooth(bool on);
-    // Teaching views: pointPair, freePoint, gridImage, slowMotion.
+    // Teaching views: pointPair, freePoint, angles (which shows the point pair too), gridImage,
+    // slowMotion.
     void setView(const std::string& name, bool on);
     void setPointStep(int step);
     void setTransitionStep(int step);
+
+    // "Feine Bildkurve".
+    void setFineImage(bool on);
+    // "Ebene": "none", "checkerboard", "polar", or "file" for the picture loaded last (nothing
+    // happens while none is loaded).
+    void setPlanePicture(const std::string& name);
+    // "Bild der Ebene".
+    void setPlaneImage(bool on);
+    // Why a picture file of that many bytes, or a picture of that size, is not taken ("" when
+    // it is): the page asks before it reads the file, and before it copies the decoded pixels
+    // out of the browser.
+    static std::string planePictureFileProblem(double bytes);
+    static std::string planePictureSizeProblem(int width, int height);
+    // A picture file the page decoded: its size, its RGBA bytes row by row, and the file's own
+    // bytes, which a saved scene carries. The message when refused; the scene then stays as it
+    // was.
+    std::string loadPlanePicture(int width, int height, std::span<const std::uint8_t> rgba,
+                                 std::shared_ptr<const std::string> encoded);
+    // What the page says about a file the browser could not decode.
+    static std::string unreadablePicture(const std::string& name);
+    // Where the loaded picture lies, "x y Breite"; false, and nothing changed, when the text
+    // says no place.
+    bool placePlanePicture(const std::string& text);
+
+    // "Wertetabelle": the table of N steps of the scene as it stands, computed anew only when
+    // the curve, its range, the circle or N changed. Returns a number that changes whenever the
+    // table did, so that the page rebuilds its rows only then.
+    int followValueTable(int steps);
+    // Rows [first, first + count) of that table as JSON: {polar, steps, header: [8 cells],
+    // rowCount, first, rows: [{defined: whether A′ exists, cells: [8 cells]}]}, moved back to
+    // end at the last row where they would go beyond it; the cells' words are in the current
+    // language.
+    std::string valueTableRows(int first, int count) const;
+    // The whole table: tab-separated for the clipboard, and the CSV file's bytes.
+    std::string valueTableText() const;
+    std::string valueTableCsv() const;
 
     void undo();
     void redo();
@@ -104,7 +143,14 @@ public:
 
     std::string sceneJson() const;
     // Opens a scene file's text; the message when refused (the page then stays as it was).
+    // A scene whose plane carries a picture file is opened in two steps: it is kept aside
+    // while the page decodes the file's bytes (pendingPlanePicture, empty when no scene
+    // waits); restorePlanePicture then shows it with the decoded pixels, or refuses it with the
+    // fault when they give no picture (width and height 0: the browser could not decode them),
+    // the page staying as it was.
     std::string openScene(const std::string& bytes);
+    const std::string& pendingPlanePicture() const;
+    std::string restorePlanePicture(int width, int height, std::span<const std::uint8_t> rgba);
 
     std::string ownCurvesJson() const;
     // Own curves kept by the page (localStorage); the message when refused.
@@ -130,6 +176,7 @@ private:
     void show(const Scene& scene);
     void settle();
     void stopAnimation();
+    void openRead(Scene scene);
     void setOwnCurves(std::vector<OwnCurve> curves);
     bool chooseFormulas(const CurveFormulas& formulas, const std::string& name);
     // The list's curve entry `steps` shown curves from the keyboard's place (Home, End: the
@@ -154,4 +201,11 @@ private:
     int dragX_ = 0, dragY_ = 0;
     double pinchNotches_ = 0;
     bool animating_ = false;
+    // A scene read from a file, waiting for its plane's picture to be decoded.
+    std::optional<Scene> pending_;
+    // The value table shown last, the scene and N it was made of, and its revision.
+    ValueTable table_;
+    Scene tableScene_;
+    int tableSteps_ = 0;
+    int tableRevision_ = 0;
 };

@@ -27,6 +27,11 @@ int pixelSizeOf(int pointSize) {
     return pixels > 0 ? pixels : 1;
 }
 
+// Where an aliased wide line through pixel (x, y) is centred, as Qt centres it: an odd width on
+// the pixel's middle, so that it covers as many pixels on each side; an even one on the pixel's
+// top-left corner, so that it covers the pixel and those before it.
+double wideLineCentre(int width) { return width % 2 == 0 ? 0 : 0.5; }
+
 // Half the ellipse's width at the vertical offset d from its centre.
 double halfWidth(double a, double b, double d) {
     if (b <= 0) return 0.0;
@@ -237,12 +242,13 @@ void RasterCanvas::wideSegment(Point from, Point to, double penWidth, std::uint3
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double length = std::hypot(dx, dy);
     if (length == 0) return;
-    // The band around the line through the pixels' centres.
+    // The band around the line through the pixels' centres (or corners, for an even width).
+    const double c = wideLineCentre(static_cast<int>(penWidth));
     const double nx = -dy / length * penWidth / 2, ny = dx / length * penWidth / 2;
-    const Point band[4] = {{from.x + 0.5 + nx, from.y + 0.5 + ny},
-                           {to.x + 0.5 + nx, to.y + 0.5 + ny},
-                           {to.x + 0.5 - nx, to.y + 0.5 - ny},
-                           {from.x + 0.5 - nx, from.y + 0.5 - ny}};
+    const Point band[4] = {{from.x + c + nx, from.y + c + ny},
+                           {to.x + c + nx, to.y + c + ny},
+                           {to.x + c - nx, to.y + c - ny},
+                           {from.x + c - nx, from.y + c - ny}};
     fillPolygon(band, value);
 }
 
@@ -329,7 +335,7 @@ void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
             wideSegment(from, to, penWidth, value);
             // Rounded joints: no notch where the run turns.
             if (i + 2 < points.size() && to.x == b.x && to.y == b.y)
-                fillDisc({b.x + 0.5, b.y + 0.5}, penWidth, value);
+                fillDisc({b.x + wideLineCentre(penWidth), b.y + wideLineCentre(penWidth)}, penWidth, value);
             continue;
         }
         // Dashes along the visible part, in the phase of the whole run.
@@ -427,8 +433,10 @@ void RasterCanvas::drawEllipse(int left, int top, int right, int bottom) {
         thinEllipse(left, top, right - left - 1, bottom - top - 1);
         return;
     }
-    // Pixel centres: the outline runs through the centres of the box's outer pixels.
-    const double cx = (double(left) + right - 1) / 2, cy = (double(top) + bottom - 1) / 2;
+    // Pixel centres: the outline runs through the centres of the box's outer pixels (for an
+    // even pen width through their top-left corners, as a wide line's).
+    const double shift = wideLineCentre(pen().width) - 0.5;
+    const double cx = (double(left) + right - 1) / 2 + shift, cy = (double(top) + bottom - 1) / 2 + shift;
     const double a = (double(right) - left - 1) / 2, b = (double(bottom) - top - 1) / 2;
     const double band = (std::max(pen().width, 1) - 1) / 2.0;
     const double ao = a + band, bo = b + band;

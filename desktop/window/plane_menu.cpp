@@ -47,9 +47,7 @@ void TForm1::buildPlaneMenu() {
     ActionPlaneImage->setCheckable(true);
     connect(ActionPlaneImage, &QAction::triggered, this, [this](bool on) {
         PlaneView plane = Plane;
-        plane.image = on;
-        // The image of no picture would show nothing: the checkerboard shows the mapping best.
-        if (on && plane.picture == PlanePicture::None) plane.picture = PlanePicture::Checkerboard;
+        plane.setImage(on);
         setPlane(plane, FineImage);
     });
     ActionFineImage = MenuAnsicht->addAction(tr("Feine Bildkurve"));

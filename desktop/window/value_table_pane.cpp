@@ -18,14 +18,6 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// Only the parts of a scene the table reads: the view, the grids and the teaching views do not
-// change its rows, so dragging A or panning recomputes nothing.
-bool sameCurve(const Scene& a, const Scene& b) {
-    return a.polar == b.polar && a.xFormula == b.xFormula && a.yFormula == b.yFormula &&
-           a.p == b.p && a.from == b.from && a.to == b.to && a.centreX == b.centreX &&
-           a.centreY == b.centreY && a.radius == b.radius;
-}
-
 // Sets a cell's text, making its item once; numbers stand to the right as in a spreadsheet.
 void setCell(QTableWidget& table, int row, int column, const QString& value) {
     QTableWidgetItem* item = table.item(row, column);
@@ -73,7 +65,7 @@ ValueTablePane::ValueTablePane(QWidget* parent, WindowDialogs& dialogs)
 }
 
 void ValueTablePane::showScene(const Scene& scene) {
-    if (computed_ && shownSteps_ == StepsEdit->value() && sameCurve(scene, scene_)) return;
+    if (computed_ && shownSteps_ == StepsEdit->value() && sameValueTable(scene, scene_)) return;
     scene_ = scene;
     recompute();
 }

@@ -239,6 +239,31 @@ TEST_F(PlaneImageTest, NoPictureDrawsNoImage) {
     EXPECT_TRUE(canvas.images().empty());
 }
 
+// "Bild der Ebene" on a plane without a picture would show nothing: it lays the checkerboard;
+// a chosen picture stays, and switching the image off keeps the picture.
+TEST(PlaneViewTest, TheImageOfNoPictureIsTheCheckerboards) {
+    const struct {
+        PlanePicture before;
+        bool on;
+        PlanePicture after;
+    } cases[] = {
+        {PlanePicture::None, true, PlanePicture::Checkerboard},
+        {PlanePicture::None, false, PlanePicture::None},
+        {PlanePicture::PolarGrid, true, PlanePicture::PolarGrid},
+        {PlanePicture::File, true, PlanePicture::File},
+        {PlanePicture::Checkerboard, false, PlanePicture::Checkerboard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.before) << (c.on ? " on" : " off"));
+        PlaneView plane;
+        plane.picture = c.before;
+        plane.image = !c.on;
+        plane.setImage(c.on);
+        EXPECT_EQ(plane.image, c.on);
+        EXPECT_EQ(plane.picture, c.after);
+    }
+}
+
 // The polar grid: the origin's ring is paper, a point on the unit circle is the circles' ink,
 // and beyond the grid's reach the plane is white.
 TEST_F(PlaneImageTest, PolarGridHasItsCirclesAroundTheOrigin) {

@@ -167,6 +167,41 @@ TEST_F(ValueTableTest, ClipboardTextAndCsvBytes) {
     EXPECT_TRUE(valueTableText(valueTable(scene, 1)).starts_with("W\tx\ty\t"));
 }
 
+// A front end that follows every drawing asks sameValueTable before it computes anew: it must
+// say "same" exactly where the rows are the same.
+TEST_F(ValueTableTest, OnlyTheCurveItsRangeAndTheCircleMakeNewRows) {
+    struct Case {
+        const char* what;
+        void (*change)(Scene&);
+        bool same;
+    };
+    const Case cases[] = {
+        {"point pair and its A", [](Scene& s) { s.views.pointPair = true; s.views.parameter = "2"; }, true},
+        {"angles, grid image", [](Scene& s) { s.views.setAngles(true); s.views.gridImage = true; }, true},
+        {"grids", [](Scene& s) { s.grid = false; s.fineGrid = true; }, true},
+        {"zoom and panning", [](Scene& s) { s.zoom = 2; s.view.centreX = 3; }, true},
+        {"plane and fine image", [](Scene& s) { s.plane.setImage(true); s.fineImage = true; }, true},
+        {"X", [](Scene& s) { s.xFormula = "COS(K)"; }, false},
+        {"Y", [](Scene& s) { s.yFormula = "K"; }, false},
+        {"P", [](Scene& s) { s.p = "2"; }, false},
+        {"von", [](Scene& s) { s.from = "0"; }, false},
+        {"bis", [](Scene& s) { s.to = "1"; }, false},
+        {"M x", [](Scene& s) { s.centreX = "1"; }, false},
+        {"M y", [](Scene& s) { s.centreY = "1"; }, false},
+        {"radius", [](Scene& s) { s.radius = "3"; }, false},
+        {"polar form", [](Scene& s) { s.polar = true; }, false},
+    };
+    const Scene start;
+    const std::string startRows = valueTableText(valueTable(start, 20));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene changed = start;
+        c.change(changed);
+        EXPECT_EQ(sameValueTable(start, changed), c.same);
+        EXPECT_EQ(valueTableText(valueTable(changed, 20)) == startRows, c.same);
+    }
+}
+
 TEST_F(ValueTableTest, StepsAreKeptInRangeAndTheInterpreterIsLeftAsItWas) {
     Scene scene;
     scene.xFormula = "MCARLO(1)";

@@ -1,6 +1,7 @@
 // The page's speed in headless chromium, through its own hooks: the default redraw, the redraw
-// with every teaching view on, 500 animation ticks back to back, and the time from opening the
-// file to the first picture. Prints the figures beside what is wanted; fails on nothing but a
+// with every teaching view on, 500 animation ticks back to back, the redraw and the animation
+// with the checkerboard's image on the plane, and the time from opening the file to the first
+// picture. Prints the figures beside what is wanted; fails on nothing but a
 // broken run, as speed on a shared machine is no test verdict.
 // Usage: node tests/browser/bench.mjs   (ORBILUX_WEB_BENCH_REDRAWS: redraws per figure, 200 unless set)
 import { launchBrowser, openPage, settle, waitForStartPicture } from './lib/browser.mjs';
@@ -61,9 +62,27 @@ try {
   console.log(`redraw with point pair, grid image and slow motion on: median ${ms(median(teaching))}, 95th percentile ${ms(percentile(teaching, 0.95))}   (wanted: median <= 12 ms)`);
   for (const id of ['point-pair', 'grid-image', 'slow-motion']) await setSwitch(page, id, false);
 
-  const ticks = await page.evaluate(() => window.orbilux.animationFrameTimes(500));
-  const slow = ticks.filter(t => t > 20).length;
-  console.log(`animation, 500 ticks: median ${ms(median(ticks))}, slowest ${ms(Math.max(...ticks))}, ${slow} over 20 ms   (wanted: 0 over 20 ms)`);
+  const animate = async what => {
+    const ticks = await page.evaluate(() => window.orbilux.animationFrameTimes(500));
+    const slow = ticks.filter(t => t > 20).length;
+    console.log(`${what}, 500 ticks: median ${ms(median(ticks))}, slowest ${ms(Math.max(...ticks))}, ${slow} over 20 ms   (wanted: 0 over 20 ms)`);
+  };
+  await animate('animation');
+
+  // The plane's image: every pixel mapped through the inversion, redrawn when M moves.
+  await page.select('#plane-choice', 'checkerboard');
+  await setSwitch(page, 'plane-image', true);
+  await times(10);
+  const plane = await times(redraws);
+  console.log(`redraw with the checkerboard's image (784x682): median ${ms(median(plane))}, 95th percentile ${ms(percentile(plane, 0.95))}   (wanted: median <= 4 ms)`);
+  await page.select('#animation-choice', '2');
+  await settle(page);
+  await animate('animation of M moving across with the checkerboard\'s image');
+  await page.select('#animation-choice', '0');
+  await page.evaluate(() => window.orbilux.setPictureSize(1920, 1080));
+  await times(5);
+  const large = await times(Math.max(20, redraws / 4));
+  console.log(`redraw with the checkerboard's image (1920x1080): median ${ms(median(large))}, 95th percentile ${ms(percentile(large, 0.95))}`);
   if (watched.problems.length) throw new Error(watched.problems.join('\n'));
 } finally {
   await browser.close();

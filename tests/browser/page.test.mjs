@@ -4,7 +4,8 @@
 // uncaught exception or any request beyond the page's own file.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchBrowser, openPage, settle, waitUntil } from './lib/browser.mjs';
 import { compareCurveColours } from './lib/colour_match.mjs';
@@ -307,15 +308,17 @@ test('a scene file that is no UTF-8, opened through the file picker, is refused 
   }
 }));
 
-test('axe-core finds no accessibility violation, at start, with the teaching panel and with feedback', () => onPage(async page => {
+// What axe-core finds wrong with the page as it stands, one line each.
+async function axeViolations(page) {
   const axeSource = readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
-  const check = async when => {
-    // Evaluated through the debugger, so the page's content security policy need not allow it.
-    await page.evaluate(axeSource);
-    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-      .map(v => `${v.id}: ${v.help} (${v.nodes.map(n => n.target.join(' ')).slice(0, 3).join('; ')})`));
-    assert.deepEqual(violations, [], when);
-  };
+  // Evaluated through the debugger, so the page's content security policy need not allow it.
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => (await window.axe.run(document)).violations
+    .map(v => `${v.id}: ${v.help} (${v.nodes.map(n => n.target.join(' ')).slice(0, 3).join('; ')})`));
+}
+
+test('axe-core finds no accessibility violation, at start, with the teaching panel and with feedback', () => onPage(async page => {
+  const check = async when => assert.deepEqual(await axeViolations(page), [], when);
   await check('at start');
   await setSwitch(page, 'point-pair', true);
   await typeInto(page, 'field-x', 'FOO(K)');
@@ -324,4 +327,240 @@ test('axe-core finds no accessibility violation, at start, with the teaching pan
   await page.select('#language', 'en');
   await settle(page);
   await check('in English');
+  await click(page, 'value-table');
+  await page.select('#plane-choice', 'checkerboard');
+  await settle(page);
+  await check('with the table of values and the plane');
+}));
+
+// ---- the whole-plane views: angles, fine image curve, the plane and its image, the table
+
+test('Winkeltreue and Feine Bildkurve draw what the desktop draws; the angles bring the point pair', () => onPage(async page => {
+  const start = await pictureDataUrl(page);
+  await setSwitch(page, 'angles', true);
+  assert.equal(await isOn(page, 'point-pair'), true, 'the angles are drawn at the point pair');
+  assert.equal(JSON.parse(await sceneJson(page)).views.angles, true);
+  assert.notEqual(await pictureDataUrl(page), start);
+  await assertSamePicture(page, exportSceneText(await sceneJson(page)), 'with the angles');
+  await setSwitch(page, 'angles', false);
+  await setSwitch(page, 'point-pair', false);
+  assert.equal(await pictureDataUrl(page), start, 'both off: the start picture again');
+
+  // The fine image closes the image curve's gaps near M: a curve through M shows it best.
+  await typeInto(page, 'field-x', 'K');
+  await typeInto(page, 'field-y', 'K/2');
+  await click(page, 'draw');
+  const coarse = await pictureDataUrl(page);
+  await setSwitch(page, 'fine-image', true);
+  assert.equal(JSON.parse(await sceneJson(page)).fineImage, true);
+  assert.notEqual(await pictureDataUrl(page), coarse);
+  await assertSamePicture(page, exportSceneText(await sceneJson(page)), 'with the fine image curve');
+}));
+
+test('the plane: checkerboard, polar grid and their images follow the choice, M and the zoom', () => onPage(async page => {
+  const start = await pictureDataUrl(page);
+  const pictures = new Set([start]);
+  for (const choice of ['checkerboard', 'polar']) {
+    await page.select('#plane-choice', choice);
+    await settle(page);
+    assert.equal(JSON.parse(await sceneJson(page)).plane.picture, choice);
+    pictures.add(await pictureDataUrl(page));
+    await setSwitch(page, 'plane-image', true);
+    assert.equal(JSON.parse(await sceneJson(page)).plane.image, true);
+    pictures.add(await pictureDataUrl(page));
+    await assertSamePicture(page, exportSceneText(await sceneJson(page)), `${choice}'s image`);
+    await setSwitch(page, 'plane-image', false);
+  }
+  assert.equal(pictures.size, 5, 'each plane and each image is a picture of its own');
+  await page.select('#plane-choice', 'none');
+  await settle(page);
+  assert.equal(await pictureDataUrl(page), start, 'no plane: the start picture again');
+  // The image of no plane would show nothing: the switch lays the checkerboard.
+  await setSwitch(page, 'plane-image', true);
+  assert.equal(await page.$eval('#plane-choice', e => e.value), 'checkerboard');
+  const image = await pictureDataUrl(page);
+  const m = await page.evaluate(() => window.orbilux.centrePixel());
+  await drag(page, m, { x: m.x + 60, y: m.y - 40 });
+  const dragged = await pictureDataUrl(page);
+  assert.notEqual(dragged, image, 'the image follows M');
+  await assertSamePicture(page, exportSceneText(await sceneJson(page)), 'after dragging M');
+  await click(page, 'zoom-out');
+  assert.notEqual(await pictureDataUrl(page), dragged, 'the image follows the zoom');
+}));
+
+// A picture file made by the browser itself: the left half red, the right half blue.
+async function writeTwoColourPng(page, file) {
+  const base64 = await page.evaluate(async () => {
+    const canvas = new OffscreenCanvas(64, 32);
+    const drawing = canvas.getContext('2d');
+    drawing.fillStyle = '#ff0000';
+    drawing.fillRect(0, 0, 32, 32);
+    drawing.fillStyle = '#0000ff';
+    drawing.fillRect(32, 0, 32, 32);
+    const bytes = new Uint8Array(await (await canvas.convertToBlob({ type: 'image/png' })).arrayBuffer());
+    return btoa(String.fromCharCode(...bytes));
+  });
+  writeFileSync(file, Buffer.from(base64, 'base64'));
+}
+
+async function pixelAt(page, x, y) {
+  return page.$eval('#picture', (canvas, x, y) =>
+    [...canvas.getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)], x, y);
+}
+
+test('a picture file goes onto the plane, where its place says; a file that is no picture changes nothing', () => onPage(async page => {
+  const folder = mkdtempSync(path.join(tmpdir(), 'orbilux-web-'));
+  try {
+    const png = path.join(folder, 'zwei farben.png');
+    await writeTwoColourPng(page, png);
+    await setSwitch(page, 'grid', false);
+    const before = await pictureDataUrl(page);
+    await (await page.$('#plane-file')).uploadFile(png);
+    await waitUntil(page, () => document.getElementById('plane-choice').value === 'file', null,
+                    { timeout: 5000, what: 'the loaded picture' });
+    await settle(page);
+    assert.notEqual(await pictureDataUrl(page), before);
+    assert.equal(await text(page, 'message'), '');
+    assert.equal(await page.$eval('#plane-picture-row', e => e.hidden), false, 'its place is offered');
+    assert.equal(await page.$eval('#plane-place', e => e.value), '0 0 8');
+    assert.deepEqual(await axeViolations(page), [], 'axe-core, with the loaded picture\'s place shown');
+    // Eight units wide, centred: red at x = -2, blue at x = 2 (a third towards white).
+    const m = await page.evaluate(() => window.orbilux.centrePixel());
+    const unit = 784 / 12;
+    const red = await pixelAt(page, Math.round(m.x - 2.5 * unit), Math.round(m.y - unit / 2));
+    const blue = await pixelAt(page, Math.round(m.x + 2.5 * unit), Math.round(m.y - unit / 2));
+    assert.ok(red[0] > 240 && red[1] < 100 && red[2] < 100, `red side ${red}`);
+    assert.ok(blue[2] > 240 && blue[0] < 100 && blue[1] < 100, `blue side ${blue}`);
+    await assertSamePicture(page, exportPicture(['--grid', 'off', '--plane', png]), 'the loaded picture');
+
+    await typeInto(page, 'plane-place', '4 0 2');
+    await pressReturnIn(page, 'plane-place');
+    assert.equal(await text(page, 'message'), '');
+    const white = await pixelAt(page, Math.round(m.x - 2.5 * unit), Math.round(m.y - unit / 2));
+    assert.deepEqual(white, [255, 255, 255], 'the picture left its first place');
+    const placed = await pictureDataUrl(page);
+    // A saved scene carries the picture: the desktop draws it, and the page opens it again.
+    const saved = await sceneJson(page);
+    assert.equal(JSON.parse(saved).plane.picture, 'file');
+    await assertSamePicture(page, exportSceneText(saved), 'the saved scene on the desktop');
+    await page.select('#plane-choice', 'polar');
+    await settle(page);
+    assert.equal(await openSceneText(page, saved), '');
+    assert.equal(await pictureDataUrl(page), placed, 'the scene opened again');
+    assert.equal(await sceneJson(page), saved);
+    // Bytes that are no picture: the scene is refused as the desktop refuses it.
+    const broken = JSON.parse(saved);
+    broken.plane.file = Buffer.from('kein Bild').toString('base64');
+    const brokenText = JSON.stringify(broken, null, 4);
+    const fault = sceneFileFault(brokenText);
+    assert.notEqual(fault, '');
+    assert.ok((await openSceneText(page, brokenText)).includes(fault));
+    assert.equal(await sceneJson(page), saved, 'the page stays as it was');
+    await typeInto(page, 'plane-place', '4 0');
+    await pressReturnIn(page, 'plane-place');
+    assert.match(await text(page, 'message'), /Erwartet drei Zahlen/);
+    assert.equal(await pictureDataUrl(page), placed, 'a refused place changes nothing');
+
+    // A text file named like a picture: the desktop's German words, nothing changes.
+    const fake = path.join(folder, 'kein bild.png');
+    writeFileSync(fake, 'Das ist kein Bild.');
+    const scene = await sceneJson(page);
+    await (await page.$('#plane-file')).uploadFile(fake);
+    await waitUntil(page, () => document.getElementById('message').textContent.includes('kein bild.png'), null,
+                    { timeout: 5000, what: 'the message about the file' });
+    assert.match(await text(page, 'message'), /„kein bild\.png“ enthält kein lesbares Bild/);
+    assert.equal(await pictureDataUrl(page), placed);
+    assert.equal(await sceneJson(page), scene);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}));
+
+// The table's rows as the page shows them (without the spacer rows around those in sight).
+async function shownTableRows(page) {
+  return page.$$eval('#value-table-body tr:not(.spacer)', rows =>
+    rows.map(row => ({ cells: [...row.cells].map(c => c.textContent), missing: row.classList.contains('missing') })));
+}
+
+test('the table of values: rows of the scene, following it, N up to 100000, copy and CSV', () => onPage(async page => {
+  assert.equal(await page.$eval('#value-table-pane', e => e.hidden), true, 'closed at start');
+  await click(page, 'value-table');
+  assert.equal(await isOn(page, 'value-table'), true);
+  const rowCount = () => page.$eval('#value-table-rows', t => Number(t.getAttribute('aria-rowcount')));
+  assert.equal(await rowCount(), 102, 'the header and 101 rows of N = 100');
+  let rows = await shownTableRows(page);
+  assert.ok(rows.length > 5, `${rows.length} rows in sight`);
+  assert.equal(rows[0].cells.length, 8);
+  // "von" is -PI, as the table writes it: ten digits, the decimal comma.
+  assert.equal(rows[0].cells[0], '-3,141592654');
+  const firstRow = rows[0].cells.join('|');
+
+  // The table follows a drawn change of the circle.
+  await typeInto(page, 'field-r', '3');
+  await pressReturnIn(page, 'field-r');
+  rows = await shownTableRows(page);
+  assert.notEqual(rows[0].cells.join('|'), firstRow, 'a new radius, new rows');
+  assert.equal(rows[0].cells[7], '9', '|MA| · |MA′| is r²');
+
+  // Copy: the tab-separated text of every row, onto the clipboard.
+  await page.evaluate(() => {
+    window.copied = null;
+    navigator.clipboard.writeText = async text => { window.copied = text; };
+  });
+  await click(page, 'value-table-copy');
+  const copied = await page.evaluate(() => window.copied);
+  const lines = copied.trimEnd().split('\n');
+  assert.equal(lines.length, 102);
+  assert.deepEqual(lines[1].split('\t'), rows[0].cells);
+
+  // A hundred thousand steps: the page stays quick, and shows the last row when scrolled there.
+  const started = Date.now();
+  await typeInto(page, 'value-table-steps', '100000');
+  await settle(page);
+  const took = Date.now() - started;
+  assert.equal(await rowCount(), 100002);
+  assert.ok(took < 5000, `N = 100000 took ${took} ms`);
+  await page.$eval('#value-table-scroll', e => { e.scrollTop = e.scrollHeight; });
+  await settle(page);
+  rows = await shownTableRows(page);
+  assert.equal(rows[rows.length - 1].cells[0], '3,141592654', 'the last row stands at "bis"');
+  // A drag of M with the long table open: each move stays short.
+  const m = await page.evaluate(() => window.orbilux.centrePixel());
+  const dragStart = Date.now();
+  await drag(page, m, { x: m.x + 30, y: m.y });
+  assert.ok(Date.now() - dragStart < 10000, 'dragging M with 100000 rows');
+
+  // The CSV file: UTF-8 with its byte order mark, semicolons, all rows.
+  await typeInto(page, 'value-table-steps', '10');
+  await settle(page);
+  const folder = mkdtempSync(path.join(tmpdir(), 'orbilux-web-'));
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder,
+                                                    browserContextId: page.browserContext().id });
+    await click(page, 'value-table-csv');
+    const file = path.join(folder, 'wertetabelle.csv');
+    const end = Date.now() + 5000;
+    while (!readdirSync(folder).includes('wertetabelle.csv') && Date.now() < end) await new Promise(done => setTimeout(done, 50));
+    const bytes = readFileSync(file);
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+    const csv = bytes.subarray(3).toString('utf8').trimEnd().split('\r\n');
+    assert.equal(csv.length, 12, 'the header and 11 rows');
+    assert.equal(csv[0].split(';').length, 8);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+
+  // A row whose K the formula rejects is marked, with the core's words.
+  await typeInto(page, 'field-x', '1/K');
+  await typeInto(page, 'field-from', '-1');
+  await typeInto(page, 'field-to', '1');
+  await click(page, 'draw');
+  rows = await shownTableRows(page);
+  assert.equal(rows.length, 11);
+  assert.deepEqual(rows.map(r => r.missing), rows.map((r, i) => i === 5));
+  assert.equal(rows[5].cells[1], 'undefiniert');
+
+  await click(page, 'value-table');
+  assert.equal(await page.$eval('#value-table-pane', e => e.hidden), true);
 }));

@@ -1,6 +1,6 @@
 // Random use of the page for a while (ORBILUX_WEB_SOAK_SECONDS, 600 unless set): typing good and
 // broken formulas, library clicks, drags of M and A, the switches, zoom, undo, animations, scene
-// files, the language. Fails on any console error, uncaught exception or request beyond the page,
+// files, the language, the plane and the table of values. Fails on any console error, uncaught exception or request beyond the page,
 // and when memory is not flat. Flat means, measured after a forced garbage collection and
 // compared with the end of the warm-up (the first fifth of the run, at least 20 s):
 //   the WebAssembly memory has not grown at all;
@@ -35,7 +35,8 @@ const sleep = ms => new Promise(done => setTimeout(done, ms));
 const formulas = ['SIN(K)', 'COS(3*K)*P', '2*SIN(K)-SIN(2*K)', 'K/PI', 'EXP(K/3)', '1/COS(K)', 'TAN(K)',
                   'SQRT(ABS(K))', 'FOO(K)', 'SIN(K', '(((K', '1/0', '', 'K^P^P', '9'.repeat(60),
                   'SIN(K)/2+"Ä€"', '1+COS(W)', 'W/4', '-PI', 'PI', '2*PI', '0,5', '3', '-1,25'];
-const switches = ['grid', 'fine-grid', 'presentation', 'smooth', 'point-pair', 'free-point', 'grid-image', 'slow-motion'];
+const switches = ['grid', 'fine-grid', 'presentation', 'smooth', 'point-pair', 'free-point', 'grid-image', 'slow-motion',
+                  'angles', 'fine-image', 'plane-image', 'value-table'];
 const sceneTexts = readdirSync(sceneFixtureDir).filter(n => n.endsWith('.orbilux'))
   .map(n => readFileSync(path.join(sceneFixtureDir, n), 'utf8'));
 const brokenScenes = ['', '[1, 2]', '{"format": "orbilux-szene", "version": 2}', sceneTexts[0].slice(0, 100)];
@@ -81,6 +82,15 @@ const actions = {
   async scene(page) { await openSceneText(page, random() < 0.7 ? pick(sceneTexts) : pick(brokenScenes)); },
   async saveScene(page) { await click(page, pick(['save-scene', 'save-png'])); },
   async language(page) { await page.select('#language', pick(['de', 'en'])); await settle(page); },
+  async plane(page) { await page.select('#plane-choice', pick(['none', 'checkerboard', 'polar'])); await settle(page); },
+  async table(page) {
+    // Presentation shows the picture alone.
+    if (await page.evaluate(() => document.fullscreenElement !== null)) return;
+    if (!(await isOn(page, 'value-table'))) await click(page, 'value-table');
+    await typeInto(page, 'value-table-steps', pick(['10', '100', '1000']));
+    await page.$eval('#value-table-scroll', (e, at) => { e.scrollTop = at * e.scrollHeight; }, random());
+    await settle(page);
+  },
 };
 const actionNames = Object.keys(actions);
 

@@ -5,14 +5,22 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "../ugraph/engine_test_support.h"
 #include "app/curve_choice.h"
 #include "app/curve_library.h"
 #include "app/function_reference.h"
+#include "app/plane_pictures.h"
 #include "app/scene_file.h"
 #include "app/texts.h"
+#include "app/value_table.h"
+#include "ugraph/viewport.h"
 #include "web/page_session.h"
 
 namespace {
@@ -282,6 +290,268 @@ TEST_F(PageSessionTest, TextsFollowTheLanguage) {
     EXPECT_EQ(state()["animationCaptions"][1], PageSession::text("AnimationChoice", "Kreisradius"));
     page.setLanguage("de");
     EXPECT_EQ(PageSession::text("TForm1", "Darstellung"), "Darstellung");
+}
+
+TEST_F(PageSessionTest, AnglesShowThePointPairAndStayInTheScene) {
+    page.setView("angles", true);
+    Json s = state();
+    EXPECT_TRUE(s["views"]["angles"]);
+    EXPECT_TRUE(s["views"]["pointPair"]) << "the angles are drawn at the point pair";
+    EXPECT_TRUE(Json::parse(page.sceneJson())["views"]["angles"]);
+    // Off again, the pair stays, as the desktop's switch leaves it.
+    page.setView("angles", false);
+    s = state();
+    EXPECT_FALSE(s["views"]["angles"]);
+    EXPECT_TRUE(s["views"]["pointPair"]);
+    // A saved scene opens with them.
+    page.setView("angles", true);
+    const std::string saved = page.sceneJson();
+    page.setView("angles", false);
+    ASSERT_EQ(page.openScene(saved), "");
+    EXPECT_TRUE(state()["views"]["angles"]);
+}
+
+TEST_F(PageSessionTest, FineImageAndThePlaneRoundTripThroughTheSceneFile) {
+    page.setFineImage(true);
+    page.setPlanePicture("polar");
+    page.setPlaneImage(true);
+    const std::string saved = page.sceneJson();
+    const Json file = Json::parse(saved);
+    EXPECT_TRUE(file["fineImage"]);
+    EXPECT_EQ(file["plane"]["picture"], "polar");
+    EXPECT_TRUE(file["plane"]["image"]);
+    ASSERT_EQ(page.openScene(sceneToJson(Scene{})), "");
+    EXPECT_FALSE(state()["fineImage"]);
+    ASSERT_EQ(page.openScene(saved), "");
+    const Json s = state();
+    EXPECT_TRUE(s["fineImage"]);
+    EXPECT_EQ(s["plane"]["picture"], "polar");
+    EXPECT_TRUE(s["plane"]["image"]);
+    EXPECT_EQ(page.sceneJson(), saved);
+}
+
+// The colour of the page's pixel at a world point, 0xRRGGBB.
+std::uint32_t colourAt(const PageSession& page, double x, double y) {
+    const long column = std::lround(toPixelXReal(x)), row = std::lround(toPixelYReal(y));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(page.pixels()) +
+                        4 * (static_cast<std::size_t>(row) * page.width() + column);
+    return std::uint32_t{bytes[0]} << 16 | std::uint32_t{bytes[1]} << 8 | bytes[2];
+}
+
+// The checkerboard's colour at a point of the plane.
+std::uint32_t checkerboardAt(double x, double y) {
+    const bool even = static_cast<long>(std::floor(x) + std::floor(y)) % 2 == 0;
+    return (even ? CheckerboardEven : CheckerboardOdd) & 0xFFFFFFu;
+}
+
+TEST_F(PageSessionTest, ThePlaneShowsTheCheckerboardOrItsImage) {
+    // Points off the curves, the circle and the axes, each with a square of the other colour
+    // under it than under its image point (M at the origin, r = 2).
+    const struct {
+        double x, y;
+    } points[] = {{4.5, -3.5}, {-4.5, 3.5}, {1.3, 3.4}};
+    page.setGrid(false);
+    page.setPlanePicture("checkerboard");
+    EXPECT_EQ(state()["plane"]["picture"], "checkerboard");
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+        EXPECT_EQ(colourAt(page, p.x, p.y), checkerboardAt(p.x, p.y));
+    }
+    page.setPlaneImage(true);
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "image at " << p.x << ", " << p.y);
+        const double scale = 4 / (p.x * p.x + p.y * p.y);
+        ASSERT_NE(checkerboardAt(p.x * scale, p.y * scale), checkerboardAt(p.x, p.y));
+        EXPECT_EQ(colourAt(page, p.x, p.y), checkerboardAt(p.x * scale, p.y * scale));
+    }
+    // Switching the plane off takes the picture away and leaves the image switch.
+    page.setPlanePicture("none");
+    EXPECT_EQ(colourAt(page, points[0].x, points[0].y), 0xFFFFFFu);
+    // The image of no picture shows the checkerboard, as the desktop's switch does.
+    page.setPlaneImage(false);
+    page.setPlaneImage(true);
+    EXPECT_EQ(state()["plane"]["picture"], "checkerboard");
+}
+
+// A picture of two pixels side by side: red, then blue, opaque.
+std::vector<std::uint8_t> redBlue() { return {0xff, 0, 0, 0xff, 0, 0, 0xff, 0xff}; }
+// The bytes of the file it came from, as the page hands them over (which file format they are
+// is the browser's business: the session only keeps them).
+std::shared_ptr<const std::string> fileOfRedBlue() {
+    return std::make_shared<const std::string>("PNG of red and blue");
+}
+
+TEST_F(PageSessionTest, ALoadedPictureLiesOnThePlaneWhereItsPlaceSays) {
+    page.setGrid(false);
+    EXPECT_FALSE(state()["plane"]["loaded"]);
+    page.setPlanePicture("file");
+    EXPECT_EQ(state()["plane"]["picture"], "none") << "no picture loaded yet";
+    ASSERT_EQ(page.loadPlanePicture(2, 1, redBlue(), fileOfRedBlue()), "");
+    Json s = state();
+    EXPECT_EQ(s["plane"]["picture"], "file");
+    EXPECT_TRUE(s["plane"]["loaded"]);
+    EXPECT_EQ(s["plane"]["place"], "0 0 8");
+    // Eight units wide, red on the left: a third of the way towards white.
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 1) return false;
+        return true;
+    };
+    const std::uint32_t paleRed = 0xFF5555, paleBlue = 0x5555FF;
+    EXPECT_TRUE(near(colourAt(page, -2.5, 0.5), paleRed)) << std::hex << colourAt(page, -2.5, 0.5);
+    EXPECT_TRUE(near(colourAt(page, 2.5, 0.5), paleBlue)) << std::hex << colourAt(page, 2.5, 0.5);
+    ASSERT_TRUE(page.placePlanePicture("-3 1 2"));
+    EXPECT_EQ(state()["plane"]["place"], "-3 1 2");
+    EXPECT_TRUE(near(colourAt(page, -3.5, 1), paleRed));
+    EXPECT_EQ(colourAt(page, 2.5, 0.5), 0xFFFFFFu) << "the picture left that place";
+
+    const std::string placed = page.sceneJson();
+    for (const char* refused : {"", "1 2", "1 2 0", "1 2 -4", "a b c", "1 2 3 4"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(page.placePlanePicture(refused));
+        EXPECT_EQ(state()["plane"]["place"], "-3 1 2");
+    }
+    EXPECT_EQ(page.sceneJson(), placed);
+    // Another choice and back: the loaded picture is kept where it was.
+    page.setPlanePicture("checkerboard");
+    page.setPlanePicture("file");
+    EXPECT_EQ(state()["plane"]["place"], "-3 1 2");
+}
+
+TEST_F(PageSessionTest, ABadPictureChangesNothing) {
+    page.setPlanePicture("polar");
+    const std::string scene = page.sceneJson();
+    const std::string plane = state()["plane"].dump();
+    const struct {
+        int width, height;
+        std::vector<std::uint8_t> rgba;
+        std::string message;
+    } cases[] = {
+        {0, 0, {}, PageSession::planePictureSizeProblem(0, 0)},
+        {9000, 1, std::vector<std::uint8_t>(4 * 9000, 0xff), PageSession::planePictureSizeProblem(9000, 1)},
+        {2, 2, redBlue(), ""},  // fewer bytes than pixels
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " × " << c.height);
+        const std::string message = page.loadPlanePicture(c.width, c.height, c.rgba, fileOfRedBlue());
+        EXPECT_FALSE(message.empty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(message, c.message);
+        }
+        EXPECT_EQ(page.sceneJson(), scene);
+        EXPECT_EQ(state()["plane"].dump(), plane);
+    }
+    EXPECT_FALSE(page.placePlanePicture("0 0 8")) << "no loaded picture to place";
+    EXPECT_NE(PageSession::unreadablePicture("foto.heic").find("foto.heic"), std::string::npos);
+}
+
+TEST_F(PageSessionTest, TheValueTableHasNPlusOneRowsAndFollowsOnlyTheCurve) {
+    for (const int steps : {1, 10, 1000}) {
+        SCOPED_TRACE(steps);
+        page.followValueTable(steps);
+        const std::string text = page.valueTableText();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), steps + 2) << "header and N + 1 rows";
+        const Json rows = Json::parse(page.valueTableRows(0, 5));
+        EXPECT_EQ(rows["rowCount"], steps + 1);
+        EXPECT_EQ(rows["steps"], steps);
+        EXPECT_EQ(rows["rows"].size(), std::size_t(std::min(5, steps + 1)));
+        EXPECT_EQ(rows["header"], Json(valueTableHeader(false)));
+    }
+    const int revision = page.followValueTable(1000);
+    EXPECT_EQ(page.followValueTable(1000), revision);
+    // Views, the plane and the grids do not change the rows.
+    page.setView("pointPair", true);
+    page.setPointStep(300);
+    page.setPlanePicture("checkerboard");
+    page.setGrid(false);
+    EXPECT_EQ(page.followValueTable(1000), revision);
+    // The circle does.
+    page.setField("r", "3");
+    page.draw();
+    EXPECT_NE(page.followValueTable(1000), revision);
+    // N is kept within its bounds.
+    page.followValueTable(0);
+    EXPECT_EQ(Json::parse(page.valueTableRows(0, 0))["rowCount"], SmallestTableSteps + 1);
+    page.followValueTable(LargestTableSteps + 1);
+    EXPECT_EQ(Json::parse(page.valueTableRows(0, 0))["rowCount"], LargestTableSteps + 1);
+    // A window past the end shows the last rows.
+    const Json last = Json::parse(page.valueTableRows(LargestTableSteps, 10));
+    EXPECT_EQ(last["rows"].size(), 10u);
+    EXPECT_EQ(last["first"], LargestTableSteps + 1 - 10);
+    page.followValueTable(2);
+    EXPECT_EQ(Json::parse(page.valueTableRows(500, 10))["rows"].size(), 3u);
+}
+
+TEST_F(PageSessionTest, TableRowsWithoutAPointAreMarkedAndTheCsvIsForSpreadsheets) {
+    // K = 0 of -1 … 1 is rejected by 1/K.
+    page.setField("x", "1/K");
+    page.setField("y", "K");
+    page.setField("from", "-1");
+    page.setField("to", "1");
+    page.draw();
+    page.followValueTable(2);
+    const Json rows = Json::parse(page.valueTableRows(0, 3))["rows"];
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0]["defined"]);
+    EXPECT_FALSE(rows[1]["defined"]);
+    EXPECT_EQ(rows[1]["cells"][1], valueRowCells(ValueRow{})[1]);
+    EXPECT_TRUE(rows[2]["defined"]);
+    const std::string csv = page.valueTableCsv();
+    EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(csv.find(';'), std::string::npos);
+    EXPECT_EQ(page.valueTableText().find(';'), std::string::npos);
+    // The words are in the language: a new language is a new table for the page.
+    const int revision = page.followValueTable(2);
+    page.setLanguage("en");
+    EXPECT_NE(page.followValueTable(2), revision);
+    EXPECT_EQ(Json::parse(page.valueTableRows(1, 1))["rows"][0]["cells"][1], valueRowCells(ValueRow{})[1]);
+}
+
+TEST_F(PageSessionTest, ASavedSceneCarriesItsPictureAndOpensOnceItIsDecoded) {
+    page.setGrid(false);
+    ASSERT_EQ(page.loadPlanePicture(2, 1, redBlue(), fileOfRedBlue()), "");
+    ASSERT_TRUE(page.placePlanePicture("-3 1 2"));
+    const std::string saved = page.sceneJson();
+    EXPECT_EQ(Json::parse(saved)["plane"]["picture"], "file");
+    const std::vector<std::uint32_t> shown(page.pixels(), page.pixels() + std::size_t(page.width()) * page.height());
+
+    PageSession other{nullptr};
+    other.setField("r", "3");
+    other.draw();
+    const std::string before = other.sceneJson();
+    ASSERT_EQ(other.openScene(saved), "");
+    // Until the page has decoded the picture, the scene waits and the page stays as it was.
+    EXPECT_EQ(other.pendingPlanePicture(), *fileOfRedBlue());
+    EXPECT_EQ(other.sceneJson(), before);
+    ASSERT_EQ(other.restorePlanePicture(2, 1, redBlue()), "");
+    EXPECT_EQ(other.pendingPlanePicture(), "");
+    EXPECT_EQ(other.sceneJson(), saved);
+    EXPECT_EQ(Json::parse(other.state())["plane"]["place"], "-3 1 2");
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), other.pixels())) << "the same picture";
+
+    // Bytes the browser cannot decode: the scene is refused, as the desktop refuses the file.
+    ASSERT_EQ(other.openScene(before), "");
+    ASSERT_EQ(other.openScene(saved), "");
+    const std::string fault = other.restorePlanePicture(0, 0, {});
+    EXPECT_EQ(fault, translate("Orbilux", "das Bild der Ebene in ihr ist kein lesbares Bild"));
+    EXPECT_EQ(other.sceneJson(), before);
+    EXPECT_EQ(other.pendingPlanePicture(), "");
+    // A scene without a picture waits for nothing.
+    ASSERT_EQ(other.openScene(before), "");
+    EXPECT_EQ(other.pendingPlanePicture(), "");
+    EXPECT_EQ(other.restorePlanePicture(2, 1, redBlue()), "");
+    EXPECT_EQ(other.sceneJson(), before);
+}
+
+TEST_F(PageSessionTest, APictureFileTooLargeToCarryIsRefused) {
+    EXPECT_EQ(PageSession::planePictureFileProblem(double(MaxPictureFileBytes)), "");
+    EXPECT_EQ(PageSession::planePictureFileProblem(double(MaxPictureFileBytes) + 1),
+              pictureFileSizeProblem(MaxPictureFileBytes + 1));
+    EXPECT_FALSE(PageSession::planePictureFileProblem(1e15).empty());
+    const std::string scene = page.sceneJson();
+    const auto huge = std::make_shared<const std::string>(MaxPictureFileBytes + 1, 'x');
+    EXPECT_EQ(page.loadPlanePicture(2, 1, redBlue(), huge), pictureFileSizeProblem(huge->size()));
+    EXPECT_EQ(page.sceneJson(), scene);
 }
 
 }  // namespace

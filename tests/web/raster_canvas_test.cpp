@@ -253,6 +253,60 @@ TEST_F(RasterCanvasTest, EachKindOfDrawingLiesWhereTheQtCanvasPutsIt) {
     }
 }
 
+// Pens of an even width (the angles' tangents, and the marks of A and A′ drawn after them) lie
+// on the very pixels Qt covers: a pixel's shift, harmless on its own, shows where such a line
+// crosses a curve of another colour.
+TEST_F(RasterCanvasTest, EvenPenWidthsCoverThePixelsQtCovers) {
+    const std::array cases{
+        DrawingCase{"level and upright lines", [](Canvas& c) {
+            c.setPenWidth(2);
+            c.moveTo(40, 60); c.lineTo(300, 60);
+            c.moveTo(200, 20); c.lineTo(200, 400);
+            c.setPenWidth(4);
+            c.moveTo(400, 100); c.lineTo(700, 100);
+            c.moveTo(500, 150); c.lineTo(500, 600);
+        }},
+        DrawingCase{"slanting lines", [](Canvas& c) {
+            c.setPenWidth(2);
+            c.moveTo(440, 232); c.lineTo(470, 200);
+            c.moveTo(100, 300); c.lineTo(160, 330);
+            c.moveTo(300, 500); c.lineTo(340, 420);
+        }},
+        // The marks' box (point_pair.cpp), outlined with the tangents' pen: the classic style is
+        // the one that draws the tangents two pixels wide.
+        DrawingCase{"marks outlined two pixels wide", [](Canvas& c) {
+            c.setPenWidth(2);
+            c.setPenColor(colors::Red);
+            c.ellipse(100, 100, 107, 107);
+            c.setBrushStyle(BrushStyle::Clear);
+            c.ellipse(500, 500, 507, 507);
+        }},
+    };
+    for (const DrawingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainterCanvas canvas(image, false);
+            drawOn(canvas, c);
+        }
+        RasterCanvas raster(Width, Height, false, nullptr);
+        drawOn(raster, c);
+        int differing = 0, coloured = 0;
+        std::string where;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const QRgb p = image.pixel(x, y);
+                const Rgb qt{std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+                coloured += qt != colors::White;
+                if (qt == raster.pixelAt(x, y)) continue;
+                if (++differing <= 5) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        EXPECT_GT(coloured, 60) << "Qt drew next to nothing";
+        EXPECT_EQ(differing, 0) << "pixels unlike Qt's:" << where;
+    }
+}
+
 // An image block lands pixel for pixel where the Qt canvas puts it, cut at every edge.
 TEST_F(RasterCanvasTest, ImageBlocksAreCopiedAsTheQtCanvasCopiesThem) {
     constexpr int BlockWidth = 90, BlockHeight = 60;
