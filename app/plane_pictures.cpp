@@ -88,6 +88,19 @@ const std::vector<std::string>& planePictureWords() {
     return words;
 }
 
+const std::vector<std::string>& scenePictureWords() {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> all = planePictureWords();
+        all.emplace_back("file");
+        return all;
+    }();
+    return words;
+}
+
+std::string unreadableScenePicture() {
+    return translate("Orbilux", "das Bild der Ebene in ihr ist kein lesbares Bild");
+}
+
 const PlaneSource& checkerboardSource() {
     static const PlaneSource source(checkerboardTile(), true);
     return source;

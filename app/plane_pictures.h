@@ -73,6 +73,9 @@ void usePlanePicture(PlaneView& plane, const LoadedPicture& picture);
 bool awaitsPicture(const PlaneView& plane);
 // The decoded picture of a scene file, where the file placed it.
 void restorePlanePicture(PlaneView& plane, const LoadedPicture& picture);
+// Why a scene file whose picture's bytes give no picture is refused (German, or the current
+// language), for the message that names the file.
+std::string unreadableScenePicture();
 
 // Where a loaded picture lies, as the teacher writes it: its centre and its width in units,
 // "x y Breite" ("0 0 8" at first), each read as the number fields read it.

@@ -20,6 +20,8 @@ enum class PlanePicture : unsigned char {
 // "polar"), in the order of PlanePicture; a scene file names a loaded picture "file" and
 // carries its bytes, the command line names the picture's file instead.
 const std::vector<std::string>& planePictureWords();
+// The same and "file" for a loaded picture: the names of all four in scene files and the page.
+const std::vector<std::string>& scenePictureWords();
 
 struct PlaneView {
     PlanePicture picture = PlanePicture::None;

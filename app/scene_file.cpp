@@ -26,16 +26,6 @@ constexpr double ZoomHigh = 1e300;
 // The free point A and the view's centre may lie anywhere the picture can still map.
 constexpr double CoordinateLimit = 1e300;
 
-// The plane's pictures as a scene file names them: a loaded one is "file".
-const std::vector<std::string>& scenePictureWords() {
-    static const std::vector<std::string> words = [] {
-        std::vector<std::string> all = planePictureWords();
-        all.emplace_back("file");
-        return all;
-    }();
-    return words;
-}
-
 }  // namespace
 
 std::string sceneToJson(const Scene& scene) {

@@ -105,18 +105,12 @@ const char* fieldName(SceneField field) {
     return "";
 }
 
-// The plane's pictures as the page names them: the scene file's words, and "file".
+// The plane's pictures as the page names them: as scene files do.
 std::optional<PlanePicture> planePictureOf(const std::string& name) {
-    const std::vector<std::string>& words = planePictureWords();
-    if (name == "file") return PlanePicture::File;
+    const std::vector<std::string>& words = scenePictureWords();
     const auto at = std::find(words.begin(), words.end(), name);
     if (at == words.end()) return std::nullopt;
     return static_cast<PlanePicture>(at - words.begin());
-}
-
-std::string planePictureName(PlanePicture picture) {
-    if (picture == PlanePicture::File) return "file";
-    return planePictureWords().at(static_cast<std::size_t>(picture));
 }
 
 Json pixelOf(double worldX, double worldY) {
@@ -592,8 +586,7 @@ std::string PageSession::restorePlanePicture(int width, int height,
     Scene scene = std::move(*pending_);
     pending_.reset();
     const LoadedPicture picture = pictureFromPixels(width, height, rgba);
-    // The desktop refuses such a scene file with the same words.
-    if (!picture.source) return translate("Orbilux", "das Bild der Ebene in ihr ist kein lesbares Bild");
+    if (!picture.source) return unreadableScenePicture();
     ::restorePlanePicture(scene.plane, picture);
     openRead(std::move(scene));
     return {};
@@ -684,7 +677,7 @@ std::string PageSession::state() const {
                   {"slowMotion", scene_.views.slowMotion}}},
                 {"fineImage", scene_.fineImage},
                 {"plane",
-                 {{"picture", planePictureName(scene_.plane.picture)},
+                 {{"picture", scenePictureWords().at(static_cast<std::size_t>(scene_.plane.picture))},
                   {"image", scene_.plane.image},
                   {"loaded", scene_.plane.file != nullptr},
                   {"place", placementText(scene_.plane)}}},

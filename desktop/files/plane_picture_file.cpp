@@ -1,7 +1,6 @@
 #include "desktop/files/plane_picture_file.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -115,11 +114,7 @@ LoadedPicture readPlanePicture(const QString& path) {
 std::string restoreScenePicture(PlaneView& plane) {
     if (!awaitsPicture(plane)) return {};
     const LoadedPicture picture = decodePlanePicture({}, plane.encoded);
-    if (!picture.source) {
-        return QCoreApplication::translate("Orbilux",
-                                           "das Bild der Ebene in ihr ist kein lesbares Bild")
-            .toStdString();
-    }
+    if (!picture.source) return unreadableScenePicture();
     restorePlanePicture(plane, picture);
     return {};
 }
