@@ -61,12 +61,14 @@ private:
 
 using Picture = std::vector<Rgb>;
 
-Picture qtPicture(const Scene& scene, const TFGraph& graph) {
+// What a drawing makes of a white picture on the desktop's canvas.
+template <typename Drawing>
+Picture qtPicture(const Drawing& draw) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainterCanvas canvas(image, false);
-        drawScene(scene, canvas, Width, Height, &graph);
+        draw(canvas);
     }
     Picture pixels(std::size_t(Width) * Height);
     for (int y = 0; y < Height; ++y)
@@ -75,6 +77,10 @@ Picture qtPicture(const Scene& scene, const TFGraph& graph) {
             pixels[std::size_t(y) * Width + x] = {std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
         }
     return pixels;
+}
+
+Picture qtPicture(const Scene& scene, const TFGraph& graph) {
+    return qtPicture([&](Canvas& canvas) { drawScene(scene, canvas, Width, Height, &graph); });
 }
 
 Picture rasterPicture(const Scene& scene, const TFGraph& graph, TextPainter& text) {
@@ -230,21 +236,12 @@ TEST_F(RasterCanvasTest, EachKindOfDrawingLiesWhereTheQtCanvasPutsIt) {
     };
     for (const DrawingCase& c : cases) {
         SCOPED_TRACE(c.what);
-        QImage image(Width, Height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainterCanvas canvas(image, false);
-            drawOn(canvas, c);
-        }
+        const Picture qt = qtPicture([&](Canvas& canvas) { drawOn(canvas, c); });
         RasterCanvas raster(Width, Height, false, nullptr);
         drawOn(raster, c);
-        Picture qt(std::size_t(Width) * Height), ours(std::size_t(Width) * Height);
+        Picture ours(std::size_t(Width) * Height);
         for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                const QRgb p = image.pixel(x, y);
-                qt[std::size_t(y) * Width + x] = {std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
-                ours[std::size_t(y) * Width + x] = raster.pixelAt(x, y);
-            }
+            for (int x = 0; x < Width; ++x) ours[std::size_t(y) * Width + x] = raster.pixelAt(x, y);
         const Picture noTexts(std::size_t(Width) * Height, colors::White);
         std::string where;
         EXPECT_EQ(strayPixels(ours, qt, noTexts, where), 0) << "raster pixels far from Qt's:" << where;
@@ -284,20 +281,14 @@ TEST_F(RasterCanvasTest, EvenPenWidthsCoverThePixelsQtCovers) {
     };
     for (const DrawingCase& c : cases) {
         SCOPED_TRACE(c.what);
-        QImage image(Width, Height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainterCanvas canvas(image, false);
-            drawOn(canvas, c);
-        }
+        const Picture qtPixels = qtPicture([&](Canvas& canvas) { drawOn(canvas, c); });
         RasterCanvas raster(Width, Height, false, nullptr);
         drawOn(raster, c);
         int differing = 0, coloured = 0;
         std::string where;
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x) {
-                const QRgb p = image.pixel(x, y);
-                const Rgb qt{std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+                const Rgb qt = qtPixels[std::size_t(y) * Width + x];
                 coloured += qt != colors::White;
                 if (qt == raster.pixelAt(x, y)) continue;
                 if (++differing <= 5) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
