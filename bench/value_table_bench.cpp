@@ -53,24 +53,22 @@ void BM_TableCsv(benchmark::State& state) {
             valueTableCsv(valueTable(scene, static_cast<int>(state.range(0)))));
 }
 
+// The pane's first size and the largest a class works with, in the same runs.
+void bySteps(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("steps")
+        ->Arg(100)
+        ->Arg(1000)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartDrawing)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableRows)
-    ->ArgName("steps")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableCsv)
-    ->ArgName("steps")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableRows)->Apply(bySteps);
+BENCHMARK(BM_TableCsv)->Apply(bySteps);
 BENCHMARK_MAIN();

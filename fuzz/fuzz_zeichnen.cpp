@@ -79,6 +79,16 @@ double real(FuzzedDataProvider& data) {
     }
 }
 
+// The items a point pair's command and the tangents' command share (as addPointPairItems
+// writes them), the kind also one beyond either end.
+void addPairItems(FuzzedDataProvider& data, const InversionCircle& circle) {
+    PlotJob.addInt(data.ConsumeIntegralInRange(-1, 3));
+    for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
+    PlotJob.addReal(circle.centreX);
+    PlotJob.addReal(circle.centreY);
+    PlotJob.addReal(circle.radius);
+}
+
 // Keeps the walks short enough for quick runs, as the window's sampling budget keeps them
 // short enough for the animation tick: at most 3000 samples, fewer where the formulas cost
 // much (slots calling each other, long series). The unit tests cover the budget itself;
@@ -130,27 +140,17 @@ void addTeachingCommand(FuzzedDataProvider& data) {
     InversionCircle circle{real(data), real(data), real(data)};
     switch (data.ConsumeIntegralInRange(0, 3)) {
         case 0: addGridImageCommand(circle); break;
-        case 1: {
+        case 1:
             PlotJob.addText("#A");
             PlotJob.addText(" ");
-            PlotJob.addInt(data.ConsumeIntegralInRange(-1, 2));
-            PlotJob.addInt(data.ConsumeIntegralInRange(-1, 3));
-            for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
-            PlotJob.addReal(circle.centreX);
-            PlotJob.addReal(circle.centreY);
-            PlotJob.addReal(circle.radius);
+            PlotJob.addInt(data.ConsumeIntegralInRange(-1, 2));  // the layer
+            addPairItems(data, circle);
             break;
-        }
-        case 2: {
+        case 2:
             PlotJob.addText("#W");
             PlotJob.addText(" ");
-            PlotJob.addInt(data.ConsumeIntegralInRange(-1, 3));
-            for (int i = 0; i < 3; ++i) PlotJob.addReal(real(data));
-            PlotJob.addReal(circle.centreX);
-            PlotJob.addReal(circle.centreY);
-            PlotJob.addReal(circle.radius);
+            addPairItems(data, circle);
             break;
-        }
         default: {
             TransitionItems items;
             items.polar = data.ConsumeBool();
