@@ -1,7 +1,6 @@
 // Reading the command line's options into an ExportRequest, and which go together.
 #include "app/command_options.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
 
@@ -35,16 +34,6 @@ Setter switchValue(std::optional<bool> ExportRequest::*field) {
         request.*field = value == "on";
         return std::string();
     };
-}
-
-// A whole number written in digits, with an optional sign, from lowest to highest.
-std::optional<int> wholeNumberIn(std::string_view digits, int lowest, int highest) {
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (number < lowest || number > highest) return std::nullopt;
-    return number;
 }
 
 std::string setSize(ExportRequest& request, const std::string& value) {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "fktint/cp1252.h"
 #include "fktint/decimal_text.h"
 #include "fktint/evaluate.h"
+#include "ugraph/decimal_comma.h"
 
 double readNumberText(std::string_view text) {
     std::string formula = cp1252FromUtf8(text, UndefinedCp1252::RoundTrip);
@@ -24,6 +26,15 @@ std::optional<double> validNumberText(std::string_view text) {
     return value;
 }
 
+std::optional<int> wholeNumberIn(std::string_view digits, int lowest, int highest) {
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (number < lowest || number > highest) return std::nullopt;
+    return number;
+}
+
 std::string formatNumber(double value, int width, int decimals) {
     // Room for the 309 integer digits of the largest double, sign, point and the decimals.
     std::array<char, 400> buffer{};
@@ -37,6 +48,5 @@ std::string formatNumber(double value, int width, int decimals) {
         if (text.size() > 1 && text.back() == '.') text.pop_back();
     }
     if (text == "-0") text = "0";
-    if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-    return text;
+    return withDecimalSeparator(std::move(text));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The two number routines of the fields: a field's text read as a formula, and a number
-// written for a field (fixed decimals, trailing zeros removed, decimal comma).
+// written for a field (fixed decimals, trailing zeros removed, the run's decimal separator:
+// a comma in German, a point in English; the fields read either).
 
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ double readNumberText(std::string_view text);
 // the field would count 0).
 std::optional<double> validNumberText(std::string_view text);
 
+// A whole number written in digits, with an optional sign, from lowest to highest; nothing for
+// any other text ("2,5", "1e3", blanks).
+std::optional<int> wholeNumberIn(std::string_view digits, int lowest, int highest);
+
 // value in fixed notation with `decimals` decimals, padded to `width`; trailing zeros and a
-// bare point removed, never "-0", decimal comma.
+// bare point removed, never "-0", the run's decimal separator (decimalSeparator).
 std::string formatNumber(double value, int width, int decimals);

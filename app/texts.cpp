@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "ugraph/decimal_comma.h"
+
 namespace {
 
 Language CurrentLanguage = Language::German;
@@ -23,6 +25,8 @@ void useTextLanguage(Language language) {
     CurrentLanguage = language;
     // The picture's own words (readouts, legends) from the same table.
     useEngineTranslator(language == Language::German ? nullptr : translate);
+    // Every number a person reads, picture, window and page, with the language's separator.
+    useDecimalSeparator(language == Language::German ? ',' : '.');
 }
 
 Language textLanguage() { return CurrentLanguage; }

@@ -4,14 +4,17 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "app/draw_scene.h"
 #include "app/number_field.h"
 #include "app/quiet_checking.h"
 #include "app/scene.h"
 #include "app/texts.h"
+#include "app/utf8_text.h"
 #include "fktint/decimal_text.h"
 #include "fktint/interpreter_state.h"
+#include "ugraph/decimal_comma.h"
 #include "ugraph/point_pair.h"
 
 namespace {
@@ -77,10 +80,6 @@ std::string joinedLines(const ValueTable& table, char separator, const char* lin
     return text;
 }
 
-// Ten significant digits: the product then reads r² exactly wherever the mapping holds to
-// the rounding of a double, and a spreadsheet still gets more digits than a pupil needs.
-constexpr int SignificantDigits = 10;
-
 void dropTrailingZeros(std::string& digits) {
     const std::size_t point = digits.find('.');
     if (point == std::string::npos) return;
@@ -89,7 +88,89 @@ void dropTrailingZeros(std::string& digits) {
     digits.erase(end + 1);
 }
 
+// How a number is written: its significant digits, the powers of ten written in fixed notation,
+// and how a power of ten is written after the mantissa.
+struct Notation {
+    int significantDigits;
+    int smallestFixedExponent;
+    int firstPowerExponent;
+    std::string (*power)(int exponent);
+};
+
+// For spreadsheets: ten significant digits, so that the product reads r² exactly wherever the
+// mapping holds to the rounding of a double, powers as "E", which every spreadsheet reads.
+const Notation FullNotation{10, -5, 10, [](int exponent) {
+    return (exponent < 0 ? "E-" : "E+") + std::string(std::abs(exponent) < 10 ? "0" : "") +
+           std::to_string(std::abs(exponent));
+}};
+
+// For reading on screen: six significant digits fit a narrow cell, and a power of ten as it is
+// written in class (-4,89859·10⁻¹⁶), so that a tiny value is not read as its mantissa.
+const Notation ShownNotation{6, -3, 6, [](int exponent) {
+    static constexpr const char* Superscripts[] = {"⁰", "¹", "²", "³", "⁴",
+                                                   "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = exponent < 0 ? "·10⁻" : "·10";
+    for (const char digit : std::to_string(std::abs(exponent))) text += Superscripts[digit - '0'];
+    return text;
+}};
+
+std::string writtenNumber(double value, const Notation& notation) {
+    if (std::isnan(value)) return translate("Orbilux", "undefiniert");
+    if (std::isinf(value)) return (value < 0 ? "-" : "") + translate("Orbilux", "unendlich");
+    if (value == 0) return "0";
+    char buffer[64];
+    const auto scientific = decimal_text::writeScientific(buffer, buffer + sizeof buffer, value,
+                                                          notation.significantDigits - 1);
+    std::string text(buffer, scientific.ptr);
+    const std::size_t e = text.find('e');
+    // The exponent after rounding to the digits kept: 999999,7 has six digits as 1·10⁶.
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    if (exponent >= notation.smallestFixedExponent && exponent < notation.firstPowerExponent) {
+        const auto fixed = decimal_text::writeFixed(buffer, buffer + sizeof buffer, value,
+                                                    notation.significantDigits - 1 - exponent);
+        text.assign(buffer, fixed.ptr);
+        dropTrailingZeros(text);
+    } else {
+        std::string mantissa = text.substr(0, e);
+        dropTrailingZeros(mantissa);
+        text = mantissa + notation.power(exponent);
+    }
+    return withDecimalSeparator(std::move(text));
+}
+
+std::vector<std::string> rowCells(const ValueRow& row, const Notation& notation) {
+    const auto number = [&](double value) { return writtenNumber(value, notation); };
+    std::vector<std::string> cells{number(row.parameter)};
+    switch (row.kind) {
+        case ValueRowKind::Undefined:
+            cells.resize(8, translate("Orbilux", "undefiniert"));
+            return cells;
+        case ValueRowKind::OnCentre:
+            cells.insert(cells.end(), {number(row.a.x), number(row.a.y)});
+            cells.resize(5, translate("Orbilux", "kein Bildpunkt"));
+            cells.push_back(number(row.distance));
+            cells.resize(8, translate("Orbilux", "kein Bildpunkt"));
+            return cells;
+        case ValueRowKind::Point: break;
+    }
+    for (const double value :
+         {row.a.x, row.a.y, row.image.x, row.image.y, row.distance, row.imageDistance, row.product})
+        cells.push_back(number(value));
+    return cells;
+}
+
 }  // namespace
+
+TypedTableSteps readTableSteps(std::string_view typed) {
+    if (const std::optional<int> steps =
+            wholeNumberIn(trimmed(typed), SmallestTableSteps, LargestTableSteps))
+        return {steps, {}};
+    return {std::nullopt,
+            fillIn(translate("Orbilux", "Schritte N: %1"),
+                   {fillIn(translate("Orbilux", "erwartet eine ganze Zahl von %1 bis %2, nicht „%3“"),
+                           {std::to_string(SmallestTableSteps), std::to_string(LargestTableSteps),
+                            typed})})};
+}
 
 ValueTable valueTable(const Scene& scene, int steps) {
     const QuietChecking quiet;
@@ -121,53 +202,19 @@ std::vector<std::string> valueTableHeader(bool polar) {
     return {polar ? "W" : "K", "x", "y", "x′", "y′", "|MA|", "|MA′|", "|MA| · |MA′|"};
 }
 
-std::vector<std::string> valueRowCells(const ValueRow& row) {
-    std::vector<std::string> cells{tableNumber(row.parameter)};
-    switch (row.kind) {
-        case ValueRowKind::Undefined:
-            cells.resize(8, translate("Orbilux", "undefiniert"));
-            return cells;
-        case ValueRowKind::OnCentre:
-            cells.insert(cells.end(), {tableNumber(row.a.x), tableNumber(row.a.y)});
-            cells.resize(5, translate("Orbilux", "kein Bildpunkt"));
-            cells.push_back(tableNumber(row.distance));
-            cells.resize(8, translate("Orbilux", "kein Bildpunkt"));
-            return cells;
-        case ValueRowKind::Point: break;
-    }
-    for (const double value :
-         {row.a.x, row.a.y, row.image.x, row.image.y, row.distance, row.imageDistance, row.product})
-        cells.push_back(tableNumber(value));
-    return cells;
-}
+std::vector<std::string> valueRowCells(const ValueRow& row) { return rowCells(row, FullNotation); }
+
+std::vector<std::string> shownRowCells(const ValueRow& row) { return rowCells(row, ShownNotation); }
 
 std::string valueTableText(const ValueTable& table) { return joinedLines(table, '\t', "\n"); }
 
 std::string valueTableCsv(const ValueTable& table) {
-    return "\xEF\xBB\xBF" + joinedLines(table, ';', "\r\n");
+    // The list separator of the language's spreadsheets: where the decimal separator is the
+    // comma, cells are parted by semicolons.
+    const char separator = decimalSeparator() == ',' ? ';' : ',';
+    return "\xEF\xBB\xBF" + joinedLines(table, separator, "\r\n");
 }
 
-std::string tableNumber(double value) {
-    if (std::isnan(value)) return translate("Orbilux", "undefiniert");
-    if (std::isinf(value)) return (value < 0 ? "-" : "") + translate("Orbilux", "unendlich");
-    if (value == 0) return "0";
-    char buffer[64];
-    const auto scientific =
-        decimal_text::writeScientific(buffer, buffer + sizeof buffer, value, SignificantDigits - 1);
-    std::string text(buffer, scientific.ptr);
-    const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    if (exponent >= -5 && exponent < 10) {
-        const auto fixed = decimal_text::writeFixed(buffer, buffer + sizeof buffer, value,
-                                                    SignificantDigits - 1 - exponent);
-        text.assign(buffer, fixed.ptr);
-        dropTrailingZeros(text);
-    } else {
-        std::string mantissa = text.substr(0, e);
-        dropTrailingZeros(mantissa);
-        text = mantissa + (exponent < 0 ? "E-" : "E+") + (std::abs(exponent) < 10 ? "0" : "") +
-               std::to_string(std::abs(exponent));
-    }
-    if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
-    return text;
-}
+std::string tableNumber(double value) { return writtenNumber(value, FullNotation); }
+
+std::string shownTableNumber(double value) { return writtenNumber(value, ShownNotation); }

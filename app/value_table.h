@@ -4,12 +4,15 @@
 // the inversion keeps at r². A row where the formulas reject K, or where A lies on M and has no
 // image, stays in the table with a word in its cells instead of numbers, so that no value is
 // left out unnoticed. The same rows go on the clipboard (tab-separated, for pasting into a
-// spreadsheet) and into a CSV file (semicolon-separated, decimal comma, UTF-8 with a header
-// line, as German spreadsheets open it).
+// spreadsheet) and into a CSV file (UTF-8 with a header line; in German semicolon-separated with
+// the decimal comma, in English comma-separated with the decimal point: as the spreadsheets of
+// the language open it), both with all ten digits; the screen shows fewer.
 //
 // Every front end shows, copies and writes the table from here; texts are UTF-8.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ugraph/curve_points.h"
@@ -21,6 +24,15 @@ struct Scene;
 inline constexpr int SmallestTableSteps = 1;
 inline constexpr int LargestTableSteps = 100000;
 inline constexpr int DefaultTableSteps = 100;
+
+// N as typed into its field: a whole number in digits from SmallestTableSteps to
+// LargestTableSteps, blanks around it allowed. Any other text is refused with a message naming
+// it, "2,5" too, which a spin box would read as 25.
+struct TypedTableSteps {
+    std::optional<int> steps;
+    std::string message;  // empty when read
+};
+TypedTableSteps readTableSteps(std::string_view typed);
 
 enum class ValueRowKind {
     Point,      // A and A′ both exist
@@ -55,17 +67,23 @@ bool sameValueTable(const Scene& a, const Scene& b);
 
 // The header's eight cells: K (or W), x, y, x′, y′, |MA|, |MA′|, |MA| · |MA′|.
 std::vector<std::string> valueTableHeader(bool polar);
-// A row's eight cells: numbers with the decimal comma, or the row's word.
+// A row's eight cells: numbers as tableNumber writes them, or the row's word.
 std::vector<std::string> valueRowCells(const ValueRow& row);
+// The same cells as the table shows them on screen: numbers as shownTableNumber writes them.
+std::vector<std::string> shownRowCells(const ValueRow& row);
 
 // The header and every row, cells joined by tabs, lines by line feeds: what "Kopieren" puts on
 // the clipboard.
 std::string valueTableText(const ValueTable& table);
 // The CSV file's bytes: a UTF-8 byte order mark (without it some spreadsheets read the
-// file in their old code page), the header, the rows, cells joined by semicolons, lines ended
-// by CR LF.
+// file in their old code page), the header, the rows, cells joined by semicolons (German) or
+// commas (English), lines ended by CR LF.
 std::string valueTableCsv(const ValueTable& table);
 
-// A number as the table writes it: up to ten significant digits, trailing zeros dropped,
-// the decimal comma, powers of ten as "E" from 10^10 and below 10^-5; never "-0".
+// A number as the table copies and saves it: up to ten significant digits, trailing zeros
+// dropped, the run's decimal separator, powers of ten as "E" from 10^10 and below 10^-5;
+// never "-0".
 std::string tableNumber(double value);
+// A number as the table shows it, to be read at a glance in a narrow cell: up to six significant
+// digits, powers of ten written as such ("-4,89859·10⁻¹⁶") from 10^6 and below 10^-3.
+std::string shownTableNumber(double value);

@@ -41,7 +41,7 @@ private:
 };
 
 // The whole-plane views: `which` picks the action, `byte` its value; the scene file's text
-// serves as a picture's bytes and as its place.
+// serves as a picture's bytes, as its place and as a typed N.
 void planeOrTable(PageSession& page, int which, std::uint8_t byte, const std::string& text) {
     static const char* const Pictures[] = {"none", "checkerboard", "polar", "file", "Schachbrett"};
     switch (which % 8) {
@@ -63,7 +63,11 @@ void planeOrTable(PageSession& page, int which, std::uint8_t byte, const std::st
             page.followValueTable(byte * 4 - 100);
             page.valueTableRows(byte - 50, byte);
             break;
-        case 7: page.valueTableText(); page.valueTableCsv(); break;
+        case 7:
+            PageSession::readTableSteps(text);
+            page.valueTableText();
+            page.valueTableCsv();
+            break;
     }
 }
 

@@ -1298,6 +1298,10 @@ Example:
         <source>das Bild der Ebene in ihr ist kein lesbares Bild</source>
         <translation>the picture of the plane in it is not a readable picture</translation>
     </message>
+    <message>
+        <source>Schritte N: %1</source>
+        <translation>Steps N: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlanePicture</name>

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "fktint/decimal_text.h"
+#include "ugraph/decimal_comma.h"
 #include "ugraph/viewport.h"
 
 double tickStep(double span, int limit, AxisMapping toPixel) {
@@ -29,8 +31,7 @@ std::string formatTickLabel(double value) {
     while (text.size() >= 2 && text.back() == '0') text.pop_back();
     if (text.size() > 1 && text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";
-    if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-    return text;
+    return withDecimalSeparator(std::move(text));
 }
 
 namespace {

@@ -3,8 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "ugraph/engine_texts.h"
+
+namespace {
+
+char DecimalSeparator = ',';
+
+}  // namespace
+
+void useDecimalSeparator(char separator) { DecimalSeparator = separator; }
+
+char decimalSeparator() { return DecimalSeparator; }
+
+std::string withDecimalSeparator(std::string text) {
+    if (const auto point = text.find('.'); point != std::string::npos) text[point] = DecimalSeparator;
+    return text;
+}
 
 std::string formatDecimalComma(long double value, int decimals) {
     decimals = std::clamp(decimals, 0, 6);
@@ -18,6 +34,5 @@ std::string formatDecimalComma(long double value, int decimals) {
     // A negative value that rounds to zero is written without its sign.
     if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
         text.erase(0, 1);
-    if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-    return text;
+    return withDecimalSeparator(std::move(text));
 }

@@ -241,10 +241,18 @@
     if (document.activeElement !== steps) steps.value = String(data.steps);
   }
 
+  // N as typed, read by the core: a refused text is marked and said, and the table keeps its N.
   function setTableSteps() {
-    const steps = Number($("value-table-steps").value);
-    if (!Number.isInteger(steps)) return;
-    table.steps = steps;
+    const field = $("value-table-steps");
+    const typed = JSON.parse(core.readTableSteps(field.value));
+    const wasRefused = field.getAttribute("aria-invalid") === "true";
+    field.setAttribute("aria-invalid", typed.steps === null ? "true" : "false");
+    if (typed.steps === null) {
+      message(typed.message);
+      return;
+    }
+    if (wasRefused) message("");
+    table.steps = typed.steps;
     showValueTable(false);
   }
 
@@ -559,8 +567,11 @@
     });
     $("value-table").addEventListener("click", toggleValueTable);
     $("value-table-steps").addEventListener("input", setTableSteps);
-    // Done typing: the field shows the N the table has (the core keeps it within its bounds).
-    $("value-table-steps").addEventListener("change", (e) => { e.target.value = String(table.shownSteps); });
+    // Done typing: the field shows the N the table has; the message says what was refused.
+    $("value-table-steps").addEventListener("change", (e) => {
+      e.target.value = String(table.shownSteps);
+      e.target.setAttribute("aria-invalid", "false");
+    });
     $("value-table-scroll").addEventListener("scroll", () => showTableRows(false), { passive: true });
     $("value-table-copy").addEventListener("click", copyValueTable);
     $("value-table-csv").addEventListener("click", () =>
@@ -739,9 +750,6 @@
     picture = $("picture");
     context = picture.getContext("2d");
     core.start();
-    const steps = $("value-table-steps");
-    steps.min = String(core.smallestTableSteps());
-    steps.max = String(core.largestTableSteps());
     table.steps = core.defaultTableSteps();
     let stored = null;
     try { stored = localStorage.getItem(StoredCurves); } catch (e) { /* no storage */ }

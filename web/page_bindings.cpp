@@ -118,6 +118,7 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("unreadablePicture", +[](std::string name) { return PageSession::unreadablePicture(name); });
     function("placePlanePicture", +[](std::string text) { return page().placePlanePicture(text); });
     function("followValueTable", +[](int steps) { return page().followValueTable(steps); });
+    function("readTableSteps", +[](std::string typed) { return PageSession::readTableSteps(typed); });
     function("valueTableRows", +[](int first, int count) { return page().valueTableRows(first, count); });
     function("valueTableText", +[] { return page().valueTableText(); });
     // The CSV's bytes as they are: a string would come to the page through the browser's UTF-8
@@ -129,8 +130,6 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
         return emscripten::val(emscripten::typed_memory_view(
             bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
     });
-    function("smallestTableSteps", +[] { return SmallestTableSteps; });
-    function("largestTableSteps", +[] { return LargestTableSteps; });
     function("defaultTableSteps", +[] { return DefaultTableSteps; });
     function("undo", +[] { page().undo(); });
     function("redo", +[] { page().redo(); });

@@ -392,6 +392,12 @@ int PageSession::followValueTable(int steps) {
     return ++tableRevision_;
 }
 
+std::string PageSession::readTableSteps(const std::string& typed) {
+    const TypedTableSteps read = ::readTableSteps(wellFormedUtf8(typed));
+    return Json{{"steps", read.steps ? Json(*read.steps) : Json(nullptr)}, {"message", read.message}}
+        .dump();
+}
+
 std::string PageSession::valueTableRows(int first, int count) const {
     const int rowCount = static_cast<int>(table_.rows.size());
     count = std::clamp(count, 0, rowCount);
@@ -401,7 +407,7 @@ std::string PageSession::valueTableRows(int first, int count) const {
     Json rows = Json::array();
     for (int i = first; i < end; ++i) {
         const ValueRow& row = table_.rows[static_cast<std::size_t>(i)];
-        rows.push_back({{"defined", row.kind == ValueRowKind::Point}, {"cells", valueRowCells(row)}});
+        rows.push_back({{"defined", row.kind == ValueRowKind::Point}, {"cells", shownRowCells(row)}});
     }
     return Json{{"polar", table_.polar},
                 {"steps", tableSteps_},

@@ -109,10 +109,13 @@ public:
     // the curve, its range, the circle or N changed. Returns a number that changes whenever the
     // table did, so that the page rebuilds its rows only then.
     int followValueTable(int steps);
+    // N as typed into its field, as JSON: {steps: the number, or null when refused, message:
+    // why it is refused, empty when read}.
+    static std::string readTableSteps(const std::string& typed);
     // Rows [first, first + count) of that table as JSON: {polar, steps, header: [8 cells],
     // rowCount, first, rows: [{defined: whether A′ exists, cells: [8 cells]}]}, moved back to
-    // end at the last row where they would go beyond it; the cells' words are in the current
-    // language.
+    // end at the last row where they would go beyond it; the cells as the screen shows them
+    // (shownRowCells), their words in the current language.
     std::string valueTableRows(int first, int count) const;
     // The whole table: tab-separated for the clipboard, and the CSV file's bytes.
     std::string valueTableText() const;

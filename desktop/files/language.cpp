@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "desktop/files/settings.h"
+#include "ugraph/decimal_comma.h"
 
 namespace {
 
@@ -77,6 +78,11 @@ void useLanguage(Language language) {
 }
 
 Language currentLanguage() { return current; }
+
+QLocale numberLocale() {
+    return decimalSeparator() == ',' ? QLocale(QLocale::German, QLocale::Germany)
+                                     : QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
 Language savedLanguage() {
     return programSettings().value(SettingsKey).toString() == QStringLiteral("en")

@@ -3,6 +3,7 @@
 // from the translation that is compiled into the program. German is the default whatever the
 // system's language; `--lang en` or the "Sprache" menu chooses English. Curve names stay German.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,6 +30,10 @@ LanguageOption takeLanguageOption(const QStringList& arguments);
 // their language: call it before the window is created.
 void useLanguage(Language language);
 Language currentLanguage();
+
+// The locale of Qt's own number boxes: the one whose decimal separator every other number of the
+// run has (decimalSeparator, set with the language), a comma in German, a point in English.
+QLocale numberLocale();
 
 // The language the teacher chose in the "Sprache" menu for the next start; German when none.
 Language savedLanguage();

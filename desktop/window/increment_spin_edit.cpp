@@ -1,10 +1,11 @@
 #include "desktop/window/increment_spin_edit.h"
 
 #include <QLineEdit>
-#include <QLocale>
+
+#include "desktop/files/language.h"
 
 IncrementSpinEdit::IncrementSpinEdit(QWidget* parent) : QDoubleSpinBox(parent) {
-    setLocale(QLocale(QLocale::German, QLocale::Germany));  // shows 0,01 like the other fields
+    setLocale(numberLocale());  // shows 0,01 (English: 0.01) like the other fields
     setDecimals(2);
     setRange(-1.0, 1.0);
     setSingleStep(0.01);

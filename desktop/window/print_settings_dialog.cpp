@@ -5,15 +5,16 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QLocale>
 #include <QPushButton>
+
+#include "desktop/files/language.h"
 
 PrintSettingsDialog::PrintSettingsDialog(QWidget* parent, const QString& title,
                                          const PrintSettings& settings)
     : QDialog(parent) {
     setWindowTitle(title);
     UnitCm = new QDoubleSpinBox(this);
-    UnitCm->setLocale(QLocale(QLocale::German, QLocale::Germany));  // a decimal comma
+    UnitCm->setLocale(numberLocale());  // the decimal separator of every other number
     UnitCm->setRange(SmallestUnitCm, LargestUnitCm);
     UnitCm->setDecimals(2);
     UnitCm->setSingleStep(0.5);

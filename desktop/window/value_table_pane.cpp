@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
 #include "desktop/files/file_bytes.h"
+#include "desktop/window/announcement.h"
 #include "desktop/window/window_dialogs.h"
 
 namespace {
@@ -30,6 +32,25 @@ void setCell(QTableWidget& table, int row, int column, const QString& value) {
     if (item->text() != value) item->setText(value);
 }
 
+// N's box: any text may stand while it is typed, but only what readTableSteps reads is a value,
+// so a refused text is never taken for another number (a plain spin box reads "2,5" as 25).
+class StepsBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& typed, int& /*position*/) const override {
+        return readTableSteps(typed.toStdString()).steps ? QValidator::Acceptable
+                                                         : QValidator::Intermediate;
+    }
+    int valueFromText(const QString& typed) const override {
+        return readTableSteps(typed.toStdString()).steps.value_or(value());
+    }
+    // Qt's fixup drops the locale's group separators, which made "2,5" (English) or "2.5"
+    // (German) 25 when the field was left: a refused text stays refused.
+    void fixup(QString& /*typed*/) const override {}
+};
+
 }  // namespace
 
 ValueTablePane::ValueTablePane(QWidget* parent, WindowDialogs& dialogs)
@@ -38,7 +59,7 @@ ValueTablePane::ValueTablePane(QWidget* parent, WindowDialogs& dialogs)
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
     auto* stepsLabel = new QLabel(tr("Schritte N ="), this);
-    StepsEdit = new QSpinBox(this);
+    StepsEdit = new StepsBox(this);
     StepsEdit->setRange(SmallestTableSteps, LargestTableSteps);
     StepsEdit->setValue(DefaultTableSteps);
     StepsEdit->setAccessibleName(tr("Schritte N von „von“ bis „bis“"));
@@ -51,15 +72,24 @@ ValueTablePane::ValueTablePane(QWidget* parent, WindowDialogs& dialogs)
     controls->addWidget(CopyButton);
     controls->addWidget(SaveButton);
     layout->addLayout(controls);
+    StepsMessage = new QLabel(this);
+    StepsMessage->setWordWrap(true);
+    StepsMessage->setStyleSheet(QStringLiteral("color: #c00000"));
+    StepsMessage->hide();
+    layout->addWidget(StepsMessage);
     Table = new QTableWidget(this);
     Table->setColumnCount(8);
     Table->verticalHeader()->hide();
+    // A number broken over two lines reads as two numbers.
+    Table->setWordWrap(false);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setAccessibleName(tr("Wertetabelle"));
     layout->addWidget(Table);
     resize(760, 420);
 
     connect(StepsEdit, &QSpinBox::valueChanged, this, [this] { showScene(scene_); });
+    connect(StepsEdit->findChild<QLineEdit*>(), &QLineEdit::textEdited, this,
+            &ValueTablePane::checkTypedSteps);
     connect(CopyButton, &QPushButton::clicked, this, &ValueTablePane::copyToClipboard);
     connect(SaveButton, &QPushButton::clicked, this, &ValueTablePane::saveWithDialog);
 }
@@ -68,6 +98,19 @@ void ValueTablePane::showScene(const Scene& scene) {
     if (computed_ && shownSteps_ == StepsEdit->value() && sameValueTable(scene, scene_)) return;
     scene_ = scene;
     recompute();
+}
+
+void ValueTablePane::checkTypedSteps(const QString& typed) {
+    const TypedTableSteps read = readTableSteps(typed.toStdString());
+    // The message stays when the box puts N back after a refused text, to say why.
+    if (read.steps) {
+        StepsMessage->hide();
+        StepsMessage->clear();
+        return;
+    }
+    StepsMessage->setText(text(read.message));
+    StepsMessage->show();
+    announce(StepsMessage, QAccessible::Alert);
 }
 
 void ValueTablePane::recompute() {
@@ -80,10 +123,11 @@ void ValueTablePane::recompute() {
     Table->setRowCount(static_cast<int>(table_.rows.size()));
     for (int row = 0; row < Table->rowCount(); ++row) {
         const std::vector<std::string> cells =
-            valueRowCells(table_.rows[static_cast<std::size_t>(row)]);
+            shownRowCells(table_.rows[static_cast<std::size_t>(row)]);
         for (int column = 0; column < static_cast<int>(cells.size()); ++column)
             setCell(*Table, row, column, text(cells[static_cast<std::size_t>(column)]));
     }
+    Table->resizeColumnsToContents();
 }
 
 void ValueTablePane::copyToClipboard() {

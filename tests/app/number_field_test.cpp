@@ -5,6 +5,7 @@
 
 #include "fktint/interpreter_state.h"
 #include "app/number_field.h"
+#include "app/texts.h"
 
 namespace {
 
@@ -37,6 +38,22 @@ TEST(FormatNumber, WritesFixedDecimalsWithCommaAndNoTrailingZeros) {
     }
     // The largest values are written out in full: 301 digits for 1e300.
     EXPECT_EQ(formatNumber(1e300, 1, 2).size(), 301);
+}
+
+// What the program writes into a field (an animated radius, a dragged centre) has the
+// language's separator, and every field reads it back as the same number.
+TEST(FormatNumber, WritesTheLanguagesSeparatorThatTheFieldsReadBack) {
+    resetInterpreterState();
+    const struct {
+        Language language;
+        const char* text;
+    } cases[] = {{Language::German, "-2,34567"}, {Language::English, "-2.34567"}};
+    for (const auto& c : cases) {
+        useTextLanguage(c.language);
+        EXPECT_EQ(formatNumber(-2.345671, 1, 5), c.text);
+        EXPECT_DOUBLE_EQ(readNumberText(formatNumber(-2.345671, 1, 5)), -2.34567);
+    }
+    useTextLanguage(Language::German);
 }
 
 TEST(ReadNumberText, ReadsTheTextAsAFormula) {

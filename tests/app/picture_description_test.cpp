@@ -78,6 +78,26 @@ TEST_F(PictureDescription, SpeaksTheRunsLanguage) {
     EXPECT_EQ(text.find("Inversionskreis"), std::string::npos) << text;
 }
 
+TEST_F(PictureDescription, WritesNumbersWithTheLanguagesSeparator) {
+    Scene scene;
+    scene.centreX = "1/4";
+    scene.radius = "1,5";
+    const struct {
+        Language language;
+        const char* range;
+        const char* circle;
+    } cases[] = {
+        {Language::German, "K von -3,14 bis 3,14.", "M = (0,25|0), r = 1,5."},
+        {Language::English, "K from -3.14 to 3.14.", "M = (0.25|0), r = 1.5."},
+    };
+    for (const auto& c : cases) {
+        useTextLanguage(c.language);
+        const std::string text = describePicture(scene);
+        EXPECT_NE(text.find(c.range), std::string::npos) << text;
+        EXPECT_NE(text.find(c.circle), std::string::npos) << text;
+    }
+}
+
 TEST_F(PictureDescription, ReadingTheFieldsLeavesStatusParameterAndRandomSequence) {
     const double first = evaluate("MCARLO(0)", 0);
     resetInterpreterState();

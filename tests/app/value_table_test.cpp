@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "app/scene.h"
@@ -165,6 +166,98 @@ TEST_F(ValueTableTest, ClipboardTextAndCsvBytes) {
         "4;4;0;1;0;4;1;4\r\n");
     scene.polar = true;
     EXPECT_TRUE(valueTableText(valueTable(scene, 1)).starts_with("W\tx\ty\t"));
+}
+
+// The screen shows fewer digits than copy and CSV keep, and never cuts a power of ten off: a
+// value near 0 must not read as its mantissa.
+TEST_F(ValueTableTest, ShownNumbersAreRoundedForReadingWithTheirPowerOfTen) {
+    const struct {
+        double value;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {0, "0", "0"},
+        {-0.0, "0", "0"},
+        {-4.898587196589413e-16, "-4,89859·10⁻¹⁶", "-4.89859·10⁻¹⁶"},
+        {0.003400270103, "0,00340027", "0.00340027"},
+        {0.001, "0,001", "0.001"},
+        {0.000999, "9,99·10⁻⁴", "9.99·10⁻⁴"},
+        {std::numbers::pi, "3,14159", "3.14159"},
+        {-1234.5678901234, "-1234,57", "-1234.57"},
+        {123456.7, "123457", "123457"},
+        {999999.7, "1·10⁶", "1·10⁶"},
+        {6.02214076e23, "6,02214·10²³", "6.02214·10²³"},
+        {1e-300, "1·10⁻³⁰⁰", "1·10⁻³⁰⁰"},
+        {-std::numeric_limits<double>::infinity(), "-unendlich", "-infinity"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(shownTableNumber(c.value), c.german);
+        useTextLanguage(Language::English);
+        EXPECT_EQ(shownTableNumber(c.value), c.english);
+        useTextLanguage(Language::German);
+    }
+    // A row's shown cells are its cells in this notation; the copied ones keep every digit.
+    Scene scene;
+    scene.xFormula = "SIN(K)";
+    scene.yFormula = "K/1000";
+    scene.from = "0";
+    scene.to = "PI";
+    const ValueTable table = valueTable(scene, 1);
+    const ValueRow& last = table.rows.back();
+    EXPECT_EQ(shownRowCells(last)[0], "3,14159");
+    EXPECT_EQ(shownRowCells(last)[1], shownTableNumber(last.a.x));
+    EXPECT_EQ(shownRowCells(last)[2], "0,00314159");
+    EXPECT_EQ(valueRowCells(last)[0], "3,141592654");
+    EXPECT_EQ(shownRowCells(table.rows.front())[3], "kein Bildpunkt");
+}
+
+TEST_F(ValueTableTest, EnglishCopiesWithThePointAndSavesCommaSeparatedValues) {
+    Scene scene;
+    scene.xFormula = "K";
+    scene.yFormula = "K/4";
+    scene.from = "1";
+    scene.to = "2";
+    useTextLanguage(Language::English);
+    const ValueTable table = valueTable(scene, 1);
+    EXPECT_EQ(tableNumber(-6.02214076e23), "-6.02214076E+23");
+    EXPECT_EQ(valueTableText(table),
+              "K\tx\ty\tx′\ty′\t|MA|\t|MA′|\t|MA| · |MA′|\n"
+              "1\t1\t0.25\t3.764705882\t0.9411764706\t1.030776406\t3.880570001\t4\n"
+              "2\t2\t0.5\t1.882352941\t0.4705882353\t2.061552813\t1.940285\t4\n");
+    EXPECT_EQ(valueTableCsv(table),
+              "\xEF\xBB\xBF"
+              "K,x,y,x′,y′,|MA|,|MA′|,|MA| · |MA′|\r\n"
+              "1,1,0.25,3.764705882,0.9411764706,1.030776406,3.880570001,4\r\n"
+              "2,2,0.5,1.882352941,0.4705882353,2.061552813,1.940285,4\r\n");
+    useTextLanguage(Language::German);
+    EXPECT_TRUE(valueTableCsv(table).ends_with("2;2;0,5;1,882352941;0,4705882353;2,061552813;1,940285;4\r\n"));
+}
+
+TEST_F(ValueTableTest, TypedStepsAreWholeNumbersInRangeOrRefusedWithAMessage) {
+    const struct {
+        const char* typed;
+        std::optional<int> steps;
+    } cases[] = {
+        {"100", 100},    {" 25 ", 25},      {"1", 1},        {"100000", 100000},
+        {"+7", 7},       {"2,5", {}},       {"2.5", {}},     {"1e3", {}},
+        {"0", {}},       {"-3", {}},        {"100001", {}},  {"", {}},
+        {"9999999999999", {}}, {"zehn", {}}, {"1 000", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TypedTableSteps read = readTableSteps(c.typed);
+        EXPECT_EQ(read.steps, c.steps);
+        if (c.steps) {
+            EXPECT_EQ(read.message, "");
+        } else {
+            EXPECT_EQ(read.message, std::string("Schritte N: erwartet eine ganze Zahl von 1 bis "
+                                                "100000, nicht „") + c.typed + "“");
+        }
+    }
+    useTextLanguage(Language::English);
+    EXPECT_EQ(readTableSteps("2,5").message,
+              "Steps N: expected a whole number from 1 to 100000, not “2,5”");
 }
 
 // A front end that follows every drawing asks sameValueTable before it computes anew: it must

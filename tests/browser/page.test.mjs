@@ -181,12 +181,16 @@ test('English changes the captions and is remembered after a reload', () => onPa
   assert.equal(english.draw, englishOf('Darstellung'));
   assert.equal(english.list, englishOf('Kurvenbibliothek'), 'the list\'s caption');
   assert.equal(await page.$eval('html', e => e.lang.slice(0, 2)), 'en');
+  // Numbers with the decimal point: the fields the program writes, the picture's description.
+  assert.equal(await page.$eval('#animation-delta', e => e.value), '0.01');
+  assert.match(await text(page, 'picture-description'), /K from -3\.14 to 3\.14\./);
   await watched.reload();
   assert.equal((await captions()).draw, englishOf('Darstellung'), 'remembered');
   assert.equal(await page.$eval('#language', e => e.value), 'en');
   await page.select('#language', 'de');
   await settle(page);
   assert.equal((await captions()).draw, 'Darstellung');
+  assert.equal(await page.$eval('#animation-delta', e => e.value), '0,01');
 }));
 
 const desktopScenes = readdirSync(sceneFixtureDir).filter(name => name.endsWith('.orbilux')).sort();
@@ -491,8 +495,8 @@ test('the table of values: rows of the scene, following it, N up to 100000, copy
   let rows = await shownTableRows(page);
   assert.ok(rows.length > 5, `${rows.length} rows in sight`);
   assert.equal(rows[0].cells.length, 8);
-  // "von" is -PI, as the table writes it: ten digits, the decimal comma.
-  assert.equal(rows[0].cells[0], '-3,141592654');
+  // "von" is -PI, as the table shows it: six digits, the decimal comma.
+  assert.equal(rows[0].cells[0], '-3,14159');
   const firstRow = rows[0].cells.join('|');
 
   // The table follows a drawn change of the circle.
@@ -511,7 +515,11 @@ test('the table of values: rows of the scene, following it, N up to 100000, copy
   const copied = await page.evaluate(() => window.copied);
   const lines = copied.trimEnd().split('\n');
   assert.equal(lines.length, 102);
-  assert.deepEqual(lines[1].split('\t'), rows[0].cells);
+  // Copied with every digit that the cells round away.
+  const copiedCells = lines[1].split('\t');
+  assert.equal(copiedCells.length, 8);
+  assert.equal(copiedCells[0], '-3,141592654');
+  assert.equal(copiedCells[7], rows[0].cells[7]);
 
   // A hundred thousand steps: the page stays quick, and shows the last row when scrolled there.
   const started = Date.now();
@@ -523,16 +531,25 @@ test('the table of values: rows of the scene, following it, N up to 100000, copy
   await page.$eval('#value-table-scroll', e => { e.scrollTop = e.scrollHeight; });
   await settle(page);
   rows = await shownTableRows(page);
-  assert.equal(rows[rows.length - 1].cells[0], '3,141592654', 'the last row stands at "bis"');
+  assert.equal(rows[rows.length - 1].cells[0], '3,14159', 'the last row stands at "bis"');
   // A drag of M with the long table open: each move stays short.
   const m = await page.evaluate(() => window.orbilux.centrePixel());
   const dragStart = Date.now();
   await drag(page, m, { x: m.x + 30, y: m.y });
   assert.ok(Date.now() - dragStart < 10000, 'dragging M with 100000 rows');
 
+  // N is a whole number: "2,5" is refused with a message, never read as 25.
+  await typeInto(page, 'value-table-steps', '2,5');
+  await settle(page);
+  assert.equal(await rowCount(), 4, 'the 2 typed first');
+  assert.equal(await page.$eval('#value-table-steps', e => e.getAttribute('aria-invalid')), 'true');
+  assert.equal(await text(page, 'message'), 'Schritte N: erwartet eine ganze Zahl von 1 bis 100000, nicht „2,5“');
+
   // The CSV file: UTF-8 with its byte order mark, semicolons, all rows.
   await typeInto(page, 'value-table-steps', '10');
   await settle(page);
+  assert.equal(await page.$eval('#value-table-steps', e => e.getAttribute('aria-invalid')), 'false');
+  assert.equal(await text(page, 'message'), '');
   const folder = mkdtempSync(path.join(tmpdir(), 'orbilux-web-'));
   try {
     const cdp = await page.createCDPSession();

@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -83,7 +86,9 @@ TEST_F(AnglesAndTableTest, ThePaneShowsFollowsCopiesAndSavesTheTable) {
     EXPECT_EQ(pane->Table->horizontalHeaderItem(7)->text(), QString::fromUtf8("|MA| · |MA′|"));
     // K = -PI + 50 · 2PI/100 = 0: A = (sin 1, 2).
     EXPECT_EQ(pane->Table->item(50, 0)->text(), "0");
-    EXPECT_EQ(pane->Table->item(50, 1)->text(), "0,8414709848");
+    // Six digits for reading on one line; the copy keeps ten.
+    EXPECT_EQ(pane->Table->item(50, 1)->text(), "0,841471");
+    EXPECT_FALSE(pane->Table->wordWrap());
     EXPECT_EQ(pane->Table->item(50, 2)->text(), "2");
     EXPECT_EQ(pane->Table->item(50, 7)->text(), "4");
 
@@ -116,6 +121,48 @@ TEST_F(AnglesAndTableTest, ThePaneShowsFollowsCopiesAndSavesTheTable) {
     pane->SaveButton->click();
     EXPECT_TRUE(warning.startsWith(QString::fromUtf8("Die Tabelle konnte nicht nach „werte.csv“")))
         << warning.toStdString();
+}
+
+// N is a whole number: "2,5" is refused with a message (a spin box would read 25), and a
+// number that is read takes the message away. Every shown cell fits its column.
+TEST_F(AnglesAndTableTest, TypedStepsAreRefusedWithAMessageUnlessWhole) {
+    form->ActionValueTable->trigger();
+    ValueTablePane* pane = form->TablePane;
+    ASSERT_NE(pane, nullptr);
+    QLineEdit* steps = pane->StepsEdit->findChild<QLineEdit*>();
+    ASSERT_NE(steps, nullptr);
+    for (const char* refused : {"2,5", "2.5", "1e3"}) {
+        SCOPED_TRACE(refused);
+        type(steps, "3");
+        type(steps, refused);
+        // The digit typed first is read as it is typed; the rest is refused.
+        const int first = refused[0] - '0';
+        EXPECT_EQ(pane->StepsEdit->value(), first);
+        EXPECT_FALSE(pane->StepsMessage->isHidden());
+        EXPECT_EQ(pane->StepsMessage->text(),
+                  QString::fromUtf8("Schritte N: erwartet eine ganze Zahl von 1 bis 100000, nicht „%1“")
+                      .arg(refused));
+        // Leaving the field (or Return) puts the table's N back; the message still says what
+        // was refused.
+        pane->StepsEdit->interpretText();
+        EXPECT_EQ(pane->StepsEdit->value(), first) << "the refused text is not read (2,5 as 25)";
+        EXPECT_EQ(steps->text(), QString::number(first));
+        EXPECT_EQ(pane->Table->rowCount(), first + 1);
+        EXPECT_FALSE(pane->StepsMessage->isHidden());
+    }
+
+    type(steps, "40");
+    EXPECT_EQ(pane->StepsEdit->value(), 40);
+    EXPECT_EQ(pane->Table->rowCount(), 41);
+    EXPECT_TRUE(pane->StepsMessage->isHidden());
+
+    const QFontMetrics metrics(pane->Table->font());
+    for (int row = 0; row < pane->Table->rowCount(); ++row)
+        for (int column = 0; column < 8; ++column) {
+            const QString cell = pane->Table->item(row, column)->text();
+            EXPECT_GE(pane->Table->columnWidth(column), metrics.horizontalAdvance(cell))
+                << cell.toStdString();
+        }
 }
 
 TEST(CommandLineTable, WritesTheCsvWithOrWithoutAPicture) {

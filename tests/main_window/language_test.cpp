@@ -1,17 +1,25 @@
 // The interface's language: German unless English is chosen, English from the compiled-in
 // translation, curve names German in both.
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QMenu>
 #include <gtest/gtest.h>
 
 #include "command_run.h"
 #include "desktop/files/language.h"
+#include "desktop/window/increment_spin_edit.h"
 #include "desktop/window/own_curve_shelf.h"
+#include "desktop/window/paint_box.h"
+#include "desktop/window/print_settings_dialog.h"
 #include "desktop/window/scene_document.h"
+#include "desktop/window/value_table_pane.h"
 #include "window_fixture.h"
 
 namespace {
@@ -90,6 +98,30 @@ TEST_F(EnglishWindowTest, FileDialogsOfferTheirFileTypesInEnglish) {
     form->Document->openWithDialog();
     form->OwnCurves->importWithDialog();
     EXPECT_EQ(filters, QStringList({"Orbilux scene (*.orbilux)", "Orbilux curves (*.orbilux-kurven)"}));
+}
+
+// Every number the English window shows has the decimal point: Qt's number boxes, the
+// picture's description, the table of values, and the CSV is the one English spreadsheets read.
+TEST_F(EnglishWindowTest, NumbersHaveTheDecimalPoint) {
+    EXPECT_EQ(form->Rx12->text(), "0.01");
+    const PrintSettingsDialog print(form.get(), "Print", PrintSettings{});
+    EXPECT_EQ(print.UnitCm->text(), "1.00 cm");
+    EXPECT_TRUE(form->paintbox1->accessibleDescription().contains("K from -3.14 to 3.14"))
+        << form->paintbox1->accessibleDescription().toStdString();
+    form->ActionValueTable->trigger();
+    ASSERT_NE(form->TablePane, nullptr);
+    EXPECT_EQ(form->TablePane->Table->item(50, 1)->text(), "0.841471");
+
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("values.csv");
+    const CommandRun run = runWith({"--table", csv, "--steps", "4"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString::fromUtf8("\uFEFFK,x,y,x′,y′,|MA|,|MA′|,|MA| · |MA′|"));
+    EXPECT_TRUE(lines[3].startsWith("0,0.8414709848,2,")) << lines[3].toStdString();
 }
 
 TEST_F(WindowTest, GermanIsTheDefault) {

@@ -507,6 +507,55 @@ TEST_F(PageSessionTest, TableRowsWithoutAPointAreMarkedAndTheCsvIsForSpreadsheet
     EXPECT_EQ(Json::parse(page.valueTableRows(1, 1))["rows"][0]["cells"][1], valueRowCells(ValueRow{})[1]);
 }
 
+// The page's rows are rounded for reading, with a tiny value's power of ten kept; copy and
+// CSV keep every digit.
+TEST_F(PageSessionTest, TableRowsShowRoundedNumbersAndCopyKeepsThemWhole) {
+    page.setField("x", "SIN(K)");
+    page.setField("y", "K");
+    page.setField("from", "0");
+    page.setField("to", "PI");
+    page.draw();
+    page.followValueTable(1);
+    const Json cells = Json::parse(page.valueTableRows(1, 1))["rows"][0]["cells"];
+    EXPECT_EQ(cells[0], "3,14159");
+    EXPECT_EQ(cells[1], "1,22465·10⁻¹⁶") << "sin π, not 1,22465";
+    const std::string copied = page.valueTableText();
+    EXPECT_NE(copied.find("\n3,141592654\t1,224646799E-16\t"), std::string::npos) << copied;
+}
+
+TEST_F(PageSessionTest, TypedStepsAreReadOrRefusedWithTheirMessage) {
+    const struct {
+        const char* typed;
+        Json steps;
+    } cases[] = {{"250", 250}, {" 7", 7}, {"2,5", nullptr}, {"2.5", nullptr}, {"0", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Json read = Json::parse(PageSession::readTableSteps(c.typed));
+        EXPECT_EQ(read["steps"], c.steps);
+        EXPECT_EQ(read["message"], readTableSteps(c.typed).message);
+        EXPECT_EQ(read["message"].get<std::string>().empty(), !c.steps.is_null());
+    }
+}
+
+// In English every number the page shows has the decimal point: fields the program writes, the
+// picture's description, the table's rows, and the CSV is the one English spreadsheets read.
+TEST_F(PageSessionTest, EnglishNumbersHaveTheDecimalPoint) {
+    page.setLanguage("en");
+    page.setField("r", "1,5");
+    page.draw();
+    const Json s = state();
+    EXPECT_EQ(s["fields"]["delta"], "0.01");
+    EXPECT_NE(s["description"].get<std::string>().find("K from -3.14 to 3.14"), std::string::npos)
+        << s["description"];
+    page.followValueTable(2);
+    EXPECT_EQ(Json::parse(page.valueTableRows(0, 1))["rows"][0]["cells"][0], "-3.14159");
+    const std::string csv = page.valueTableCsv();
+    EXPECT_NE(csv.find("\r\n-3.141592654,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(';'), std::string::npos);
+    page.setLanguage("de");
+    EXPECT_EQ(state()["fields"]["delta"], "0,01");
+}
+
 TEST_F(PageSessionTest, ASavedSceneCarriesItsPictureAndOpensOnceItIsDecoded) {
     page.setGrid(false);
     ASSERT_EQ(page.loadPlanePicture(2, 1, redBlue(), fileOfRedBlue()), "");
