@@ -1,5 +1,6 @@
 #include "ugraph/axis.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,12 +25,33 @@ double tickStep(double span, int limit, AxisMapping toPixel) {
     return n / b;
 }
 
-std::string formatTickLabel(double value) {
-    std::array<char, 400> buffer;  // room for the largest double with three decimals
-    const auto result = decimal_text::writeFixed(buffer.data(), buffer.data() + buffer.size(), value, 3);
+namespace {
+
+// More than any step of the deepest zoom needs; a bound for the loop and the buffer.
+constexpr int MostTickDecimals = 40;
+
+}  // namespace
+
+int tickDecimals(double step) {
+    if (!(std::isfinite(step) && step > 0)) return 0;
+    int decimals = 0;
+    for (double scaled = step; decimals < MostTickDecimals; scaled *= 10, ++decimals) {
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-10 * scaled) break;
+    }
+    return decimals;
+}
+
+std::string formatTickLabel(double value, int decimals) {
+    // Room for the largest double with the most decimals.
+    std::array<char, 400> buffer;
+    const auto result = decimal_text::writeFixed(buffer.data(), buffer.data() + buffer.size(),
+                                                 value, std::clamp(decimals, 0, MostTickDecimals));
     std::string text(buffer.data(), result.ptr);
-    while (text.size() >= 2 && text.back() == '0') text.pop_back();
-    if (text.size() > 1 && text.back() == '.') text.pop_back();
+    // Without decimals there is no point, and the zeros are the number's own.
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
     if (text == "-0") text = "0";
     return withDecimalSeparator(std::move(text));
 }

@@ -13,8 +13,14 @@ using AxisMapping = std::int32_t (*)(double);
 // limit pixels from 0 under the axis's mapping.
 double tickStep(double span, int limit, AxisMapping toPixel);
 
-// Three decimals, trailing zeros and a bare point removed, never "-0", decimal comma.
-std::string formatTickLabel(double value);
+// The decimals that write every multiple of the step: 1/4 needs two, 1/800 five. A step that
+// no number of decimals writes exactly (1/100 of a power of two deep in a zoom) gets those
+// that give it ten significant digits, so that neighbouring labels still differ.
+int tickDecimals(double step);
+
+// The value with the given decimals, trailing zeros and a bare point removed, never "-0",
+// decimal comma.
+std::string formatTickLabel(double value, int decimals);
 
 // A line from (x1, y1) to (x2, y2) with a filled head 14 pixels long at (x2, y2), in the
 // pen's colour; afterwards the brush is clear.

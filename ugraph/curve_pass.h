@@ -13,11 +13,16 @@
 #include "ugraph/parameter_walk.h"
 #include "ugraph/viewport.h"
 
-// The parametric curve at t from slots 6 and 7 (their K already written X); the status left
-// is the Y formula's.
+// The parametric curve at t from slots 6 and 7 (their K already written X). The status left
+// is the Y formula's, except that an X without a proper value (a domain error or a limited
+// value) counts as such a Y would: the point is a gap, not a point drawn at a substitute x.
+// A Y that rejected the point keeps its own status; X's other statuses change nothing.
 inline WorldPoint parametricCurvePoint(double t) {
     const double x = evaluate(FormulaSlots[XFormulaSlot], t);
+    const unsigned char xStatus = EvalStatus;
     const double y = evaluate(FormulaSlots[YFormulaSlot], t);
+    if ((xStatus == StatusDomainError || xStatus == StatusLimited) && !pointRejected())
+        EvalStatus = xStatus;
     return {x, y};
 }
 

@@ -3,6 +3,7 @@
 #include "ugraph/curve_style.h"
 #include "ugraph/drawing_style.h"
 #include "ugraph/grid_switches.h"
+#include "ugraph/koordinatensystem.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/viewport.h"
 
@@ -12,4 +13,5 @@ void resetPlotEngineState() {
     resetGridSwitches();
     resetLegendSlots();
     resetDrawingStyle();
+    resetDrawnYLabelColumns();
 }

@@ -11,6 +11,9 @@
 // The world distance between neighbouring vertical grid lines.
 inline double gridColumnStep() { return tickStep(Viewport.spanX, 80, toPixelX); }
 
+// The world distance between neighbouring horizontal grid lines.
+inline double gridRowStep() { return tickStep(Viewport.spanY, 75, toPixelY); }
+
 // Calls visit(x) for the world x of every vertical grid line, left of 0 first.
 template <typename Visit>
 void forEachGridColumn(Visit visit) {
@@ -30,7 +33,7 @@ void forEachGridColumn(Visit visit) {
 template <typename Visit>
 void forEachGridRow(Visit visit) {
     const int height = Viewport.pixelHeight;
-    const double sy = tickStep(Viewport.spanY, 75, toPixelY);
+    const double sy = gridRowStep();
     double y = sy;
     skipAlongAxis(y, sy, [&](double v) { return toPixelY(v) > height; });
     walkAxis(

@@ -11,6 +11,7 @@
 #include "ugraph/fine_grid.h"
 #include "ugraph/grid_lines.h"
 #include "ugraph/grid_switches.h"
+#include "ugraph/text_line.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -34,38 +35,64 @@ void gridLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.setPenStyle(PenStyle::Solid);
 }
 
-// Which x ticks carry a label: every one in the classic picture. The larger texts of the
-// presentation style would run into each other where the ticks stand close (a zoomed view
-// with labels like "-1,75"): there only every n-th tick from 0 outwards keeps its label, the
-// smallest n that leaves a gap between the widest labels, and each label is centred under its
-// tick.
-struct XLabels {
+enum class Axis { X, Y };
+
+// Which ticks of an axis carry a label, and with how many decimals. Where the ticks stand
+// closer than their labels need (deep in a zoom the labels grow long, far out the numbers do,
+// and the presentation's texts are twice as large), only every n-th tick from 0 outwards keeps
+// its label, the smallest n that leaves room between neighbouring labels. Each label is written
+// with the decimals that n steps need, so no two on an axis read alike.
+struct AxisLabels {
     double step = 0;  // between neighbouring ticks, world units
-    int every = 1;
-    bool centred = false;
-    bool labels(double x) const {
-        return every == 1 || std::fmod(std::round(x / step), every) == 0;
+    double every = 1;
+    int decimals = 0;
+    bool centred = false;  // under the x tick; else where the classic picture puts it
+    bool labels(double value) const {
+        return every == 1 || std::fmod(std::round(value / step), every) == 0;
     }
+    std::string text(double value) const { return formatTickLabel(value, decimals); }
 };
 
-XLabels xLabels(Canvas& canvas) {
-    XLabels result;
+AxisLabels axisLabels(Canvas& canvas, Axis axis) {
+    AxisLabels result;
     const int scale = CurrentDrawingStyle.textScale;
-    if (scale == 1) return result;
-    result.centred = true;
-    result.step = gridColumnStep();
-    int widest = 0;
-    forEachGridColumn(
-        [&](double x) { widest = std::max(widest, canvas.textWidth(formatTickLabel(x))); });
-    const double spacing = std::abs(toPixelXReal(result.step) - toPixelXReal(0));
-    const double room = widest + 6.0 * scale;
-    // Ticks closer than a pixel are a degenerate view: one label in a thousand is plenty.
-    if (spacing < room)
-        result.every = spacing >= 1 ? static_cast<int>(std::ceil(room / spacing)) : 1000;
+    result.centred = axis == Axis::X && scale != 1;
+    result.step = axis == Axis::X ? gridColumnStep() : gridRowStep();
+    const double spacing = axis == Axis::X
+                               ? std::abs(toPixelXReal(result.step) - toPixelXReal(0))
+                               : std::abs(toPixelYReal(result.step) - toPixelYReal(0));
+    // The pixels from one label to the next that the labels need with the current n.
+    const auto room = [&] {
+        result.decimals = tickDecimals(result.step * result.every);
+        if (axis == Axis::Y) {
+            // One above the other beside the curves: a label's height and as much space
+            // again, so that they do not crowd the curves.
+            return 2.0 * lineHeight(canvas);
+        }
+        // Side by side: the widest label and a gap.
+        int widest = 0;
+        forEachGridColumn([&](double x) {
+            if (result.labels(x)) widest = std::max(widest, canvas.textWidth(result.text(x)));
+        });
+        return widest + 6.0 * scale;
+    };
+    // Room for the labels of every tick is room for those of every n-th: a multiple of the step
+    // needs no more decimals than the step. So the n sought is at most this one.
+    const double enough = std::ceil(room() / spacing);
+    if (!(enough > 1)) return result;
+    // Ticks closer than a pixel are a degenerate view, not worth a search.
+    constexpr double LongestSearch = 100;
+    if (enough < LongestSearch) {
+        for (result.every = 2; result.every < enough; ++result.every) {
+            if (spacing * result.every >= room()) return result;
+        }
+    }
+    result.every = enough;
+    result.decimals = tickDecimals(result.step * result.every);
     return result;
 }
 
-void drawXTick(Canvas& canvas, double x, const XLabels& labels) {
+void drawXTick(Canvas& canvas, double x, const AxisLabels& labels) {
     const long long width = Viewport.pixelWidth;
     const long long height = Viewport.pixelHeight;
     const long long originY = Viewport.originY;
@@ -75,14 +102,14 @@ void drawXTick(Canvas& canvas, double x, const XLabels& labels) {
         canvas.moveTo(column, toCoordinate(originY + 6));
         canvas.lineTo(column, toCoordinate(originY - 6));
         if (!labels.labels(x)) return;
-        const std::string label = formatTickLabel(x);
+        const std::string label = labels.text(x);
         const long long left =
             labels.centred ? column - canvas.textWidth(label) / 2 : column - 10LL;
         canvas.textOut(toCoordinate(left), toCoordinate(originY + 6), label);
     }
 }
 
-void drawYTick(Canvas& canvas, double y) {
+void drawYTick(Canvas& canvas, double y, const AxisLabels& labels) {
     const long long width = Viewport.pixelWidth;
     const long long originX = Viewport.originX;
     const int row = toPixelY(y);
@@ -90,8 +117,13 @@ void drawYTick(Canvas& canvas, double y) {
     if (originX > 16 && originX - 16 < width && row > 26) {
         canvas.moveTo(toCoordinate(originX - 6), row);
         canvas.lineTo(toCoordinate(originX + 6), row);
-        const std::string label = formatTickLabel(y);
-        canvas.textOut(toCoordinate(originX - 6 - canvas.textWidth(label)), row, label);
+        if (!labels.labels(y)) return;
+        const std::string label = labels.text(y);
+        const int left = toCoordinate(originX - 6 - canvas.textWidth(label));
+        canvas.textOut(left, row, label);
+        const int right = toCoordinate(originX + 7);
+        DrawnYLabelColumns = ColumnSpan{
+            DrawnYLabelColumns ? std::min(DrawnYLabelColumns->left, left) : left, right};
     }
 }
 
@@ -127,7 +159,12 @@ void drawOriginLabel(Canvas& canvas) {
 
 }  // namespace
 
+std::optional<ColumnSpan> DrawnYLabelColumns;
+
+void resetDrawnYLabelColumns() { DrawnYLabelColumns.reset(); }
+
 void koordinatensystem(Canvas& canvas) {
+    DrawnYLabelColumns.reset();
     canvas.setFontColor(colors::Black);
     if (viewportIsDrawable()) {
         if (MillimetreGridOn) drawFineGrid(canvas);
@@ -137,9 +174,10 @@ void koordinatensystem(Canvas& canvas) {
         canvas.setPenWidth(1);
         drawOriginLabel(canvas);
         // Ticks walk outwards from one step either side of 0, so 0 itself never gets one.
-        const XLabels labels = xLabels(canvas);
-        forEachGridColumn([&](double x) { drawXTick(canvas, x, labels); });
-        forEachGridRow([&](double y) { drawYTick(canvas, y); });
+        const AxisLabels xLabels = axisLabels(canvas, Axis::X);
+        forEachGridColumn([&](double x) { drawXTick(canvas, x, xLabels); });
+        const AxisLabels yLabels = axisLabels(canvas, Axis::Y);
+        forEachGridRow([&](double y) { drawYTick(canvas, y, yLabels); });
     }
     canvas.setPenColor(colors::Black);
     canvas.setPenStyle(PenStyle::Solid);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "fktint/interpreter_state.h"
 #include "ugraph/curve_pass.h"
@@ -13,6 +14,7 @@
 #include "ugraph/plot_job.h"
 #include "ugraph/polar_curve.h"
 #include "ugraph/scoped_slot_rewrite.h"
+#include "ugraph/text_line.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -56,16 +58,76 @@ bool markFits(double px, double py) {
     return isFiniteValue(std::fabs(px) + margin) && isFiniteValue(std::fabs(py) + margin);
 }
 
-void markAndLabel(Canvas& canvas, double px, double py, Rgb fill, const std::string& label) {
-    if (!markFits(px, py)) return;
-    const int x = roundToInt(px), y = roundToInt(py);
+// A mark's label stands above and right of it.
+PixelPoint labelBeside(int x, int y) {
+    const int scale = CurrentDrawingStyle.textScale;
+    return {x + 5 * scale, y - 17 * scale};
+}
+
+void markAndLabel(Canvas& canvas, int x, int y, Rgb fill, const std::string& label,
+                  PixelPoint labelAt) {
     const int scale = CurrentDrawingStyle.textScale;
     canvas.setPenColor(colors::Black);
     canvas.setBrushColor(fill);
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.ellipse(x - 3 * scale, y - 3 * scale, x + 3 * scale + 1, y + 3 * scale + 1);
     canvas.setBrushStyle(BrushStyle::Clear);
-    writeLabel(canvas, x + 5 * scale, y - 17 * scale, label);
+    writeLabel(canvas, labelAt.x, labelAt.y, label);
+}
+
+struct LabelledMark {
+    int x = 0, y = 0;  // the mark's pixel
+    std::string label;
+    PixelPoint labelAt;
+    int width = 0;  // of the label
+};
+
+LabelledMark labelledMark(Canvas& canvas, double px, double py, std::string label) {
+    const int x = roundToInt(px), y = roundToInt(py);
+    const int width = canvas.textWidth(label);
+    return {x, y, std::move(label), labelBeside(x, y), width};
+}
+
+bool labelsMeet(const LabelledMark& a, const LabelledMark& b, int height) {
+    const int gap = 2 * CurrentDrawingStyle.textScale;
+    return a.labelAt.x < b.labelAt.x + b.width + gap && b.labelAt.x < a.labelAt.x + a.width + gap &&
+           a.labelAt.y < b.labelAt.y + height + gap && b.labelAt.y < a.labelAt.y + height + gap;
+}
+
+// Whether the label's middle lies nearer the other mark than its own, where a reader would
+// take it for the other point's.
+bool labelNearerOther(const LabelledMark& mark, const LabelledMark& other, int height) {
+    const double x = mark.labelAt.x + mark.width / 2.0, y = mark.labelAt.y + height / 2.0;
+    return std::hypot(x - other.x, y - other.y) < std::hypot(x - mark.x, y - mark.y);
+}
+
+// Near the circle A and A' lie a few pixels apart, and their labels, both above and right of
+// their marks, would cover each other or stand by the wrong mark. Then each label moves beyond
+// its own mark, away from the other point along the line through both: the two boxes lie on
+// either side of the stretch between the marks, each by its own. Marks on one pixel part
+// along the ray from M.
+void keepLabelsApart(LabelledMark& a, LabelledMark& image, int height, PixelPoint centre) {
+    if (!labelsMeet(a, image, height) && !labelNearerOther(a, image, height) &&
+        !labelNearerOther(image, a, height))
+        return;
+    long double dx = static_cast<long double>(a.x) - image.x;
+    long double dy = static_cast<long double>(a.y) - image.y;
+    if (dx == 0 && dy == 0) {
+        dx = static_cast<long double>(a.x) - centre.x;
+        dy = static_cast<long double>(a.y) - centre.y;
+    }
+    const long double length = std::hypot(dx, dy);
+    if (!(length > 0)) return;
+    const int scale = CurrentDrawingStyle.textScale;
+    const auto moveAway = [&](LabelledMark& mark, long double ux, long double uy) {
+        // How far the box reaches along the direction from its centre, beyond the mark.
+        const long double reach = (mark.width * std::fabs(ux) + height * std::fabs(uy)) / 2 +
+                                  3 * scale + 2 * scale;
+        mark.labelAt = {roundToInt(static_cast<double>(mark.x + ux * reach - mark.width / 2.0L)),
+                        roundToInt(static_cast<double>(mark.y + uy * reach - height / 2.0L))};
+    };
+    moveAway(a, dx / length, dy / length);
+    moveAway(image, -dx / length, -dy / length);
 }
 
 void drawRay(Canvas& canvas, WorldPoint a, const InversionCircle& circle) {
@@ -85,16 +147,26 @@ void drawMarks(Canvas& canvas, const PointPairRequest& request, const LocatedPoi
                const InversionCircle& circle) {
     canvas.setFontColor(colors::Black);
     const PointPairPlace place = classifyPointA(a, circle);
+    const double ax = toPixelXReal(a.at.x), ay = toPixelYReal(a.at.y);
+    const double mx = toPixelXReal(circle.centreX), my = toPixelYReal(circle.centreY);
+    const bool showA = place != PointPairPlace::Undefined && markFits(ax, ay);
+    LabelledMark markA;
+    if (showA)
+        markA = labelledMark(canvas, ax, ay,
+                             place == PointPairPlace::OnCircle ? primed("A = A") : "A");
     if (place == PointPairPlace::Elsewhere) {
         const WorldPoint image = invertAtCircle(a.at.x, a.at.y, circle);
-        markAndLabel(canvas, toPixelXReal(image.x), toPixelYReal(image.y), colors::Red,
-                     primed("A"));
+        const double ix = toPixelXReal(image.x), iy = toPixelYReal(image.y);
+        if (markFits(ix, iy)) {
+            LabelledMark markImage = labelledMark(canvas, ix, iy, primed("A"));
+            if (showA)
+                keepLabelsApart(markA, markImage, lineHeight(canvas),
+                                {roundToInt(mx), roundToInt(my)});
+            markAndLabel(canvas, markImage.x, markImage.y, colors::Red, markImage.label,
+                         markImage.labelAt);
+        }
     }
-    if (place != PointPairPlace::Undefined) {
-        markAndLabel(canvas, toPixelXReal(a.at.x), toPixelYReal(a.at.y), colors::Blue,
-                     place == PointPairPlace::OnCircle ? primed("A = A") : "A");
-    }
-    const double mx = toPixelXReal(circle.centreX), my = toPixelYReal(circle.centreY);
+    if (showA) markAndLabel(canvas, markA.x, markA.y, colors::Blue, markA.label, markA.labelAt);
     const int scale = CurrentDrawingStyle.textScale;
     if (markFits(mx, my))
         writeLabel(canvas, roundToInt(mx) + 6 * scale, roundToInt(my) + 2 * scale, "M");

@@ -42,19 +42,41 @@ TEST_F(TickStepTest, EightHundredIsNotReplaced) {
 
 struct LabelCase {
     double value;
+    int decimals;
     const char* label;
 };
 
 TEST(FormatTickLabel, Table) {
     const LabelCase cases[] = {
-        {0.5, "0,5"},      {2.0, "2"},    {-0.25, "-0,25"},   {0.125, "0,125"},
-        {-0.0004, "0"},    {-0.0, "0"},   {0.0, "0"},         {10.0, "10"},
-        {100.0, "100"},    {-2.0, "-2"},  {0.1 + 0.2, "0,3"}, {1234.5678, "1234,568"},
-        {0.0005, "0,001"}, {-1e-10, "0"},
+        {0.5, 3, "0,5"},        {2.0, 3, "2"},          {-0.25, 3, "-0,25"},
+        {0.125, 3, "0,125"},    {-0.0004, 3, "0"},      {-0.0, 3, "0"},
+        {0.0, 3, "0"},          {10.0, 3, "10"},        {100.0, 3, "100"},
+        {-2.0, 3, "-2"},        {0.1 + 0.2, 3, "0,3"},  {1234.5678, 3, "1234,568"},
+        {0.0005, 3, "0,001"},   {-1e-10, 3, "0"},       {100.0, 0, "100"},
+        {6000000001.0, 0, "6000000001"},                {0.0025, 4, "0,0025"},
+        {-0.0075, 4, "-0,0075"}, {0.01, 4, "0,01"},     {0.1 + 0.2, 1, "0,3"},
+        {3.0 / 1600, 6, "0,001875"},                    {-0.4, 0, "0"},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(formatTickLabel(c.value), c.label);
+        EXPECT_EQ(formatTickLabel(c.value, c.decimals), c.label);
+    }
+}
+
+TEST(TickDecimals, WhatEachStepOfTheSeriesNeeds) {
+    const struct {
+        double step;
+        int decimals;
+    } cases[] = {
+        {1, 0},          {601, 0},         {6000000001.0, 0}, {0.5, 1},   {0.25, 2},
+        {0.1, 1},        {3.0 / 4, 2},     {0.0025, 4},       {1.0 / 800, 5},
+        {1.0 / 1600, 6}, {1.0 / 3200, 7},  {3.0 / 40, 3},
+        // 1/(100 * 2^27), deep in the zoom: written to ten significant digits.
+        {1.0 / (100 * 134217728.0), 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        EXPECT_EQ(tickDecimals(c.step), c.decimals);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "recording_canvas.h"
 #include "ugraph/drawing_style.h"
 #include "ugraph/grid_switches.h"
+#include "ugraph/text_line.h"
 #include "ugraph/viewport.h"
 
 namespace {
@@ -119,6 +120,85 @@ TEST_F(KoordinatensystemTest, PresentationLabelsKeepApartAndCentred) {
                 << t.text << " and its mirror about 0";
         }
     }
+}
+
+// At every zoom the program allows, from the deepest (x over 1.2e-9) to the farthest out
+// (x over 1.2e11), in the classic and the back row's picture: each label says its tick's value,
+// no two labels on an axis read alike, neighbouring labels do not overlap, and each axis keeps
+// labels either side of 0.
+TEST_F(KoordinatensystemTest, EveryZoomLabelsSayTheirTicksApartAndOnce) {
+    const double zooms[] = {1, 1.0 / 60, 1.0 / 160, 1.0 / 1000, 1.0 / 3e5, 1e-10,
+                            30,  1000,      1e6,       1e10};
+    for (const bool presentation : {false, true}) {
+        for (const double zoom : zooms) {
+            SCOPED_TRACE(testing::Message() << (presentation ? "presentation, " : "classic, ")
+                                            << "zoom " << zoom);
+            CurrentDrawingStyle = presentation ? PresentationStyle : DrawingStyle{};
+            RecordingCanvas drawn;
+            drawn.charWidth = CurrentDrawingStyle.textScale * RecordingCanvas::CharWidth;
+            drawn.setFont("Verdana", 9 * CurrentDrawingStyle.textScale);
+            setViewport(784, 682, 6 * zoom, -6 * zoom);
+            koordinatensystem(drawn);
+            const auto value = [](const std::string& label) {
+                std::string text = label;
+                std::replace(text.begin(), text.end(), ',', '.');
+                return std::stod(text);
+            };
+            const auto width = [&](const RecordedText& t) {
+                return drawn.charWidth * static_cast<int>(t.text.size());
+            };
+            std::set<int> columns, rows;  // of the tick marks
+            for (const RecordedLine& l : drawn.linesInColor(colors::Black)) {
+                if (l.from.x == l.to.x && l.from.y == Viewport.originY + 6) columns.insert(l.from.x);
+                if (l.from.y == l.to.y && l.from.x == Viewport.originX - 6) rows.insert(l.from.y);
+            }
+            std::vector<RecordedText> xLabels, yLabels;
+            for (const RecordedText& t : drawn.texts()) {
+                if (t.topLeft.y == Viewport.originY + 6 && t.topLeft.x != toPixelX(0.0) - 10)
+                    xLabels.push_back(t);
+                if (t.topLeft.x + width(t) == Viewport.originX - 6) yLabels.push_back(t);
+            }
+            std::sort(xLabels.begin(), xLabels.end(),
+                      [](const auto& a, const auto& b) { return a.topLeft.x < b.topLeft.x; });
+            std::sort(yLabels.begin(), yLabels.end(),
+                      [](const auto& a, const auto& b) { return a.topLeft.y < b.topLeft.y; });
+            for (const auto* labels : {&xLabels, &yLabels}) {
+                const bool x = labels == &xLabels;
+                std::set<std::string> seen;
+                int negative = 0, positive = 0;
+                for (std::size_t i = 0; i < labels->size(); ++i) {
+                    const RecordedText& t = (*labels)[i];
+                    EXPECT_TRUE(seen.insert(t.text).second) << t.text << " twice";
+                    const double v = value(t.text);
+                    (v < 0 ? negative : positive) += 1;
+                    // The label's value lies on its tick (within the pixel the mapping truncates
+                    // to).
+                    if (x) {
+                        const int column = presentation ? t.topLeft.x + width(t) / 2
+                                                         : t.topLeft.x + 10;
+                        EXPECT_TRUE(columns.contains(column)) << t.text;
+                        EXPECT_LT(std::abs(toPixelXReal(v) - column), 1.01) << t.text;
+                    } else {
+                        EXPECT_TRUE(rows.contains(t.topLeft.y)) << t.text;
+                        EXPECT_LT(std::abs(toPixelYReal(v) - t.topLeft.y), 1.01) << t.text;
+                    }
+                    if (i + 1 == labels->size()) continue;
+                    const RecordedText& next = (*labels)[i + 1];
+                    if (x) {
+                        EXPECT_GT(next.topLeft.x, t.topLeft.x + width(t))
+                            << t.text << " runs into " << next.text;
+                    } else {
+                        // Two lines apart (to the pixel), so that they do not crowd the curves.
+                        EXPECT_GE(next.topLeft.y, t.topLeft.y + 2 * lineHeight(drawn) - 1)
+                            << t.text << " crowds " << next.text;
+                    }
+                }
+                EXPECT_GE(negative, 1) << (x ? "x" : "y");
+                EXPECT_GE(positive, 1) << (x ? "x" : "y");
+            }
+        }
+    }
+    resetDrawingStyle();
 }
 
 TEST_F(KoordinatensystemTest, CoarseGridAtEveryNonZeroStepAlsoNearTheArrows) {

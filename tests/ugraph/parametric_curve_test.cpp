@@ -1,13 +1,21 @@
 #include "ugraph/parametric_curve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine_test_support.h"
 #include "recording_canvas.h"
+#include "fktint/evaluate.h"
 #include "ugraph/curve_points.h"
+#include "ugraph/parameter_walk.h"
 #include "ugraph/plot_job.h"
 #include "ugraph/tf_graph.h"
+#include "ugraph/transition_curve.h"
 #include "ugraph/viewport.h"
+#include "ugraph/zeichnen.h"
 
 namespace {
 
@@ -94,11 +102,71 @@ TEST_F(ParametricCurveTest, RejectedLeadingPointsAreSkipped) {
     EXPECT_EQ(lines.back().to, pixelOf(1, 1));
 }
 
-TEST_F(ParametricCurveTest, OnlyTheStatusOfYCounts) {
-    setFormulas("SQRT(K)", "K");
-    CurveContext c = context(-1, -0.5, 0.25);
+// Where X has no proper value (a domain error or a value limited to 1e10) the interpreter
+// hands back a stand-in, which must not be drawn as a point: not on the curve, not on its image
+// (fixed or fine), not on the transition between them. X's step values change nothing.
+TEST_F(ParametricCurveTest, AnXWithoutAProperValueIsAGapInEveryDrawingOfTheCurve) {
+    const InversionCircle circle{0, 0, 2};
+    const double start = -2, end = 2, step = 0.01;
+    const char* const forms[] = {"ARCSIN(K)", "SQRT(K)", "LN(K)", "K^K^K^K", "EXP(20*K)"};
+    const auto jobs = [&](int drawing) {
+        PlotJob.clear();
+        const CurveCommandItems items{start, end, step, start, end, 0, 0, circle.radius};
+        if (drawing == 0) addCurveCommand("#i", items);
+        if (drawing == 1) addCurveCommand("#I", items);
+        if (drawing == 2) addTransitionCommand({false, 0.5, start, end, step, circle});
+    };
+    for (const char* form : forms) {
+        setFormulas(form, "K");
+        // Every sample's pixels on the curve, its image and halfway between, sorted by whether
+        // X gave a proper value there.
+        std::set<std::pair<int, int>> proper, phantom;
+        int phantoms = 0;
+        ParameterWalk walk(start, end, step);
+        do {
+            const double t = walk.value();
+            std::string x = form;
+            std::replace(x.begin(), x.end(), 'K', 'X');
+            const double xValue = evaluate(x, t);
+            const bool gap = EvalStatus == StatusDomainError || EvalStatus == StatusLimited;
+            phantoms += gap;
+            const WorldPoint image = invertAtCircle(xValue, t, circle);
+            for (const WorldPoint p : {WorldPoint{xValue, t}, image,
+                                       WorldPoint{(xValue + image.x) / 2, (t + image.y) / 2}}) {
+                const PixelPoint at = pixelOf(p.x, p.y);
+                (gap ? phantom : proper).insert({at.x, at.y});
+            }
+            walk.advance();
+        } while (walk.more());
+        EXPECT_GT(phantoms, 10) << form << ": the stand-ins this test is about";
+        for (const char* drawing : {"curve and image", "fine image", "transition"}) {
+            SCOPED_TRACE(std::string(form) + ", " + drawing);
+            RecordingCanvas drawn;
+            jobs(drawing[0] == 'c' ? 0 : drawing[0] == 'f' ? 1 : 2);
+            zeichnen(drawn);
+            int ends = 0;
+            for (const RecordedLine& line : drawn.lines()) {
+                if (line.pen.color == colors::Green) continue;  // the circle
+                for (const PixelPoint p : {line.from, line.to}) {
+                    ++ends;
+                    EXPECT_FALSE(phantom.contains({p.x, p.y}) && !proper.contains({p.x, p.y}))
+                        << "a line ends at the stand-in point " << p;
+                }
+            }
+            EXPECT_GT(ends, 100) << "the defined part is still drawn";
+            for (const RecordedPixel& p : drawn.pixels())
+                EXPECT_TRUE(proper.contains({p.at.x, p.at.y})) << p.at;
+        }
+    }
+}
+
+TEST_F(ParametricCurveTest, StepValuesOfXChangeNothing) {
+    setFormulas("INT(K)/4", "K");
+    CurveContext c = context(-1, 1, 0.25);
     drawParametricCurve(c);
-    EXPECT_EQ(canvas.lines().size(), 3u);
+    EXPECT_TRUE(canvas.pixels().empty());
+    ASSERT_EQ(canvas.lines().size(), 9u) << "every sample joined, the first to itself";
+    EXPECT_EQ(canvas.lines().back().to, pixelOf(0.25, 1));
 }
 
 TEST_F(ParametricCurveTest, CurveRejectedEverywhereEndsPastTheRange) {

@@ -11,6 +11,7 @@
 #include "ugraph/decimal_comma.h"
 #include "ugraph/drawing_style.h"
 #include "ugraph/plot_job.h"
+#include "ugraph/text_line.h"
 #include "ugraph/viewport.h"
 #include "ugraph/zeichnen.h"
 
@@ -144,6 +145,53 @@ TEST_F(PointPairTest, TheBackRowsPictureDrawsThePairLargerDarkerAndOnWhite) {
         // 9-point line), ends inside the picture.
         EXPECT_LE(readoutPosition().y + 14 * c.drawing.textScale, Viewport.pixelHeight - 8);
         EXPECT_NE(readout(), "(no readout)");
+    }
+    resetDrawingStyle();
+}
+
+// Near the circle A and A' lie a few pixels apart: their labels must not cover each other,
+// whichever way the ray runs, inside or outside the circle, in both pictures; each label still
+// stands nearer its own mark than the other's.
+TEST_F(PointPairTest, LabelsOfANearTheCircleKeepApart) {
+    const InversionCircle circle{0.5, -0.25, 2};
+    const double pi = std::acos(-1.0);
+    for (const DrawingStyle style : {DrawingStyle{}, PresentationStyle}) {
+        CurrentDrawingStyle = style;
+        for (const double factor : {1.02, 0.98, 1.05, 1.3}) {
+            for (int eighth = 0; eighth < 8; ++eighth) {
+                const double angle = eighth * pi / 4 + 0.1;
+                SCOPED_TRACE(testing::Message() << "scale " << style.textScale << ", |MA| = "
+                                                << factor << " r, angle " << angle);
+                freshCanvas();
+                canvas->charWidth = style.textScale * RecordingCanvas::CharWidth;
+                canvas->setFont("Verdana", 9 * style.textScale);
+                const double ax = circle.centreX + factor * circle.radius * std::cos(angle);
+                const double ay = circle.centreY + factor * circle.radius * std::sin(angle);
+                const WorldPoint image = invertAtCircle(ax, ay, circle);
+                draw(free(ax, ay), circle);
+                const RecordedText* labelA = canvas->findText("A");
+                const RecordedText* labelImage = canvas->findText("A" + PrimeText);
+                ASSERT_NE(labelA, nullptr);
+                ASSERT_NE(labelImage, nullptr);
+                const int height = lineHeight(*canvas);
+                const auto right = [&](const RecordedText* t) {
+                    return t->topLeft.x + canvas->charWidth * static_cast<int>(t->text.size());
+                };
+                const bool apart = right(labelA) <= labelImage->topLeft.x ||
+                                   right(labelImage) <= labelA->topLeft.x ||
+                                   labelA->topLeft.y + height <= labelImage->topLeft.y ||
+                                   labelImage->topLeft.y + height <= labelA->topLeft.y;
+                EXPECT_TRUE(apart) << "A at " << labelA->topLeft << ", A' at "
+                                   << labelImage->topLeft;
+                const auto distance = [&](const RecordedText* t, double x, double y) {
+                    const double cx = (t->topLeft.x + right(t)) / 2.0;
+                    const double cy = t->topLeft.y + height / 2.0;
+                    return std::hypot(cx - toPixelXReal(x), cy - toPixelYReal(y));
+                };
+                EXPECT_LT(distance(labelA, ax, ay), distance(labelA, image.x, image.y));
+                EXPECT_LT(distance(labelImage, image.x, image.y), distance(labelImage, ax, ay));
+            }
+        }
     }
     resetDrawingStyle();
 }
