@@ -172,6 +172,11 @@ std::string germanSearchKey(std::string_view text) {
         if (c == 0xDF) {
             key += "ss";
         } else if (const int letter = baseLetter(c)) {
+            // "ae", "oe", "ue" are how an umlaut is typed without one: they fold to the base
+            // letter as the umlaut does.
+            if (letter == 'e' && !key.empty() &&
+                (key.back() == 'a' || key.back() == 'o' || key.back() == 'u'))
+                continue;
             key.push_back(static_cast<char>(letter));
         } else {
             key.push_back(ch);

@@ -28,7 +28,9 @@ bool loadCurveLibrary(std::vector<std::string>& lines, std::string_view resource
 bool germanLess(std::string_view a, std::string_view b);
 
 // The text folded as that order compares letters: lower case, umlauts and accented letters as
-// their base letters, "ß" as "ss". A name matches a search when its key contains the search's.
+// their base letters, "ß" as "ss"; and "ae", "oe", "ue" as "a", "o", "u", so that an umlaut typed
+// without one matches it ("Bluete", "Blüte" and "Blute" all fold to "blute"). A name matches a
+// search when its key contains the search's.
 std::string germanSearchKey(std::string_view text);
 
 // The resource name under which the program holds its library.

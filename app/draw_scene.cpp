@@ -25,19 +25,18 @@ std::string formulaBytes(const std::string& text) {
     return cp1252FromUtf8(text, UndefinedCp1252::RoundTrip);
 }
 
-// The curve's formulas as the renderers evaluate them.
-std::vector<std::string> curveFormulasInX(bool polar) {
-    if (polar) return {withAngleAsX(FormulaSlots[PolarFormulaSlot])};
-    return {withParameterAsX(FormulaSlots[XFormulaSlot]),
-            withParameterAsX(FormulaSlots[YFormulaSlot])};
-}
-
 }  // namespace
+
+std::vector<std::string> curveFormulasInX(const Scene& scene) {
+    if (scene.polar) return {withAngleAsX(formulaBytes(scene.xFormula))};
+    return {withParameterAsX(formulaBytes(scene.xFormula)),
+            withParameterAsX(formulaBytes(scene.yFormula))};
+}
 
 double curveStep(const Scene& scene, double start, double end) {
     // The slow motion samples the curve a third time: each sample costs half as much again.
     const double passes = scene.views.slowMotion ? 1.5 : 1.0;
-    return samplingStep(start, end, passes * sampleWork(curveFormulasInX(scene.polar), start, end));
+    return samplingStep(start, end, passes * sampleWork(curveFormulasInX(scene), start, end));
 }
 
 // Full screen on a wide projector would leave the back row less y than the window showed (y

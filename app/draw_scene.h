@@ -7,6 +7,9 @@
 // program always has: each read evaluates a formula (MCARLO draws anew) and the last one
 // leaves EvalStatus behind.
 
+#include <string>
+#include <vector>
+
 class Canvas;
 class TFGraph;
 struct Scene;
@@ -28,6 +31,10 @@ double usableRadius(double typed);
 // region. A page drawn to scale sets its zoom through this.
 double visibleHalfWidth(const Scene& scene, int width, int height);
 
+// The scene's curve formulas (code page 1252) as the renderers evaluate them, their variable
+// written X: X and Y, or F alone in the polar form.
+std::vector<std::string> curveFormulasInX(const Scene& scene);
+
 // The step of the curve's parameter over start … end: the sampling budget for the scene's
-// formulas, as they stand in the formula slots.
+// formulas.
 double curveStep(const Scene& scene, double start, double end);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/drawing_feedback.h"
 #include "app/number_field.h"
 #include "app/quiet_checking.h"
 #include "app/scene.h"
@@ -118,21 +119,6 @@ std::string angleAsX(const std::string& text, std::vector<std::size_t>& origin) 
     return rewritten;
 }
 
-std::string caption(SceneField field, bool polar) {
-    switch (field) {
-        case SceneField::XFormula:
-            return polar ? translate("Orbilux", "F(W)") : translate("Orbilux", "X = f(K)");
-        case SceneField::YFormula: return translate("Orbilux", "Y = f(K)");
-        case SceneField::P: return translate("Orbilux", "Parameter P");
-        case SceneField::From: return translate("Orbilux", "von");
-        case SceneField::To: return translate("Orbilux", "bis");
-        case SceneField::CentreX: return translate("Orbilux", "Mittelpunkt x");
-        case SceneField::CentreY: return translate("Orbilux", "Mittelpunkt y");
-        case SceneField::Radius: return translate("Orbilux", "Radius");
-    }
-    return {};
-}
-
 }  // namespace
 
 FieldFeedback curveFormulaFeedback(const std::string& caption, std::string_view text, bool polar) {
@@ -190,6 +176,21 @@ const std::string& sceneFieldText(const Scene& scene, SceneField field) {
     return scene.radius;
 }
 
+std::string sceneFieldCaption(SceneField field, bool polar) {
+    switch (field) {
+        case SceneField::XFormula:
+            return polar ? translate("Orbilux", "F(W)") : translate("Orbilux", "X = f(K)");
+        case SceneField::YFormula: return translate("Orbilux", "Y = f(K)");
+        case SceneField::P: return translate("Orbilux", "Parameter P");
+        case SceneField::From: return translate("Orbilux", "von");
+        case SceneField::To: return translate("Orbilux", "bis");
+        case SceneField::CentreX: return translate("Orbilux", "Mittelpunkt x");
+        case SceneField::CentreY: return translate("Orbilux", "Mittelpunkt y");
+        case SceneField::Radius: return translate("Orbilux", "Radius");
+    }
+    return {};
+}
+
 std::vector<FieldFeedback> sceneFeedback(const Scene& scene) {
     constexpr SceneField InFormOrder[] = {
         SceneField::XFormula, SceneField::YFormula, SceneField::P,       SceneField::From,
@@ -202,12 +203,13 @@ std::vector<FieldFeedback> sceneFeedback(const Scene& scene) {
         const bool formula = field == SceneField::XFormula || field == SceneField::YFormula;
         if (scene.polar && field == SceneField::YFormula) continue;
         const std::string& text = sceneFieldText(scene, field);
-        FieldFeedback f = formula
-                              ? curveFormulaFeedback(caption(field, scene.polar), text, scene.polar)
-                              : numberFieldFeedback(caption(field, scene.polar), text);
+        FieldFeedback f =
+            formula ? curveFormulaFeedback(sceneFieldCaption(field, scene.polar), text, scene.polar)
+                    : numberFieldFeedback(sceneFieldCaption(field, scene.polar), text);
         if (f.message.empty()) continue;
         f.field = field;
         all.push_back(std::move(f));
     }
+    addDrawingFeedback(scene, all);
     return all;
 }

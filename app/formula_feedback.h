@@ -39,6 +39,11 @@ FieldFeedback numberFieldFeedback(const std::string& caption, std::string_view t
 // The text of one of the scene's fields (polar: XFormula holds F(W)).
 const std::string& sceneFieldText(const Scene& scene, SceneField field);
 
+// The field's caption, as the messages name it ("X = f(K)"; polar: "F(W)").
+std::string sceneFieldCaption(SceneField field, bool polar);
+
 // Every field the scene's form shows (polar: no Y formula), in the order they stand, only those
-// with a message. The number fields are checked with P read from the scene, as drawing does.
+// with a message; then what the drawing makes of fields that read as written
+// (addDrawingFeedback). The number fields are checked with P read from the scene, as drawing
+// does.
 std::vector<FieldFeedback> sceneFeedback(const Scene& scene);

@@ -15,6 +15,8 @@ std::string codePageName(std::string_view utf8) {
     return cp1252FromUtf8(utf8, UndefinedCp1252::RoundTrip);
 }
 
+std::string searchKey(std::string_view utf8) { return germanSearchKey(codePageName(utf8)); }
+
 }  // namespace
 
 std::vector<ListingEntry> curveListing(const std::vector<OwnCurve>& own,
@@ -52,20 +54,24 @@ bool isCurveEntry(const ListingEntry& entry) {
 }
 
 std::vector<bool> entriesShown(const std::vector<ListingEntry>& entries, std::string_view search) {
-    const std::string wanted = germanSearchKey(codePageName(trimmed(search)));
+    const std::string wanted = searchKey(trimmed(search));
     std::vector<bool> shown;
     shown.reserve(entries.size());
     for (const ListingEntry& entry : entries)
-        shown.push_back(germanSearchKey(codePageName(entry.name)).find(wanted) !=
-                        std::string::npos);
+        shown.push_back(searchKey(entry.name).find(wanted) != std::string::npos);
     return shown;
 }
 
 std::optional<std::size_t> firstMatch(const std::vector<ListingEntry>& entries,
-                                      const std::vector<bool>& shown) {
-    for (std::size_t i = 0; i < entries.size() && i < shown.size(); ++i)
-        if (shown[i] && isCurveEntry(entries[i])) return i;
-    return std::nullopt;
+                                      const std::vector<bool>& shown, std::string_view search) {
+    const std::string wanted = searchKey(trimmed(search));
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < entries.size() && i < shown.size(); ++i) {
+        if (!shown[i] || !isCurveEntry(entries[i])) continue;
+        if (searchKey(entries[i].name) == wanted) return i;
+        if (!first) first = i;
+    }
+    return first;
 }
 
 std::optional<CurveFormulas> entryCurve(const ListingEntry& entry,

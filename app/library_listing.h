@@ -35,14 +35,17 @@ std::vector<ListingEntry> curveListing(const std::vector<OwnCurve>& own,
 bool isCurveEntry(const ListingEntry& entry);
 
 // Which entries show while the search field holds that text (UTF-8): those whose name contains
-// it, folding case, umlauts and accents as the German order does, blanks at the ends of the
-// search ignored. Every entry, headings and message alike, is matched by its own text; an
-// empty search shows all.
+// it, folding as germanSearchKey does (case, umlauts and accents, and their spellings without
+// the keyboard's umlauts: "bluete" finds "Blüte"), blanks at the ends of the search ignored.
+// Every entry, headings and message alike, is matched by its own text; an empty search shows
+// all.
 std::vector<bool> entriesShown(const std::vector<ListingEntry>& entries, std::string_view search);
 
-// The first curve entry that shows; none when the search shows no curve.
+// The curve entry the search (UTF-8) names exactly, folded as entriesShown folds, when it shows;
+// otherwise the first curve entry that shows; none when the search shows no curve. Typing a
+// whole name and Return loads that curve, not the first longer name containing it.
 std::optional<std::size_t> firstMatch(const std::vector<ListingEntry>& entries,
-                                      const std::vector<bool>& shown);
+                                      const std::vector<bool>& shown, std::string_view search);
 
 // The curve a click on the entry loads: an own curve's formulas (from own, by name) or the
 // library's curve of that name; none for headings, the message, or a name no longer there.

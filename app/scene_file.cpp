@@ -5,9 +5,11 @@
 
 #include "app/animation_mode_names.h"
 #include "app/base64.h"
+#include "app/drawing_feedback.h"
 #include "app/json_reading.h"
 #include "app/json_writing.h"
 #include "app/plane_pictures.h"
+#include "app/texts.h"
 
 namespace {
 
@@ -87,6 +89,12 @@ std::string sceneToJson(const Scene& scene) {
 }
 
 SceneRead sceneFromJson(std::string_view bytes) {
+    // No text holds a NUL byte: a picture, a program or a file of zeros is named as what it is
+    // not, instead of being parsed to a fault somewhere inside it.
+    if (bytes.find('\0') != std::string_view::npos)
+        return {Scene{}, translate("Orbilux",
+                                   "sie ist keine Szenendatei (sie enthält Nullbytes, "
+                                   "ist also kein Text)")};
     const JsonRead read =
         parseVersionedJson(bytes, FormatName, SceneFormatVersion, MaxSceneFileBytes);
     if (!read.error.empty()) return {Scene{}, read.error};
@@ -132,7 +140,8 @@ SceneRead sceneFromJson(std::string_view bytes) {
         views.freeY = in.number(object, "freeY", -CoordinateLimit, CoordinateLimit, "views");
         // The angles came later still: older files show them off, and older readers, which
         // read only the keys they know, open a file with them as the same lesson without.
-        if (object.contains("angles")) views.angles = in.boolean(object, "angles", "views");
+        // The angles come with the pair they are drawn at.
+        if (object.contains("angles")) views.setAngles(in.boolean(object, "angles", "views"));
         views.gridImage = in.boolean(object, "gridImage", "views");
         views.slowMotion = in.boolean(object, "slowMotion", "views");
         views.transition = in.number(object, "transition", 0, 1, "views");
@@ -160,5 +169,10 @@ SceneRead sceneFromJson(std::string_view bytes) {
     if (top.contains("fineImage")) scene.fineImage = in.boolean(top, "fineImage");
 
     if (!in.ok()) return {Scene{}, in.error()};
+    // A circle of no size has no inversion: the window draws r = 1 and says so, but a file that
+    // holds such a radius is refused rather than opened to a picture it does not describe.
+    if (radiusNotAboveZero(scene))
+        return {Scene{}, fillIn(translate("Orbilux", "der Radius „%1“ ist nicht größer als 0"),
+                                {scene.radius})};
     return {scene, {}};
 }

@@ -32,10 +32,15 @@ struct TeachingViews {
     // each makes with the ray from M.
     bool angles = false;
 
-    // Switching the angles on shows the point pair too: they are drawn at its A and A′.
+    // The angles are drawn at the point pair's A and A′, so they are on only with the pair:
+    // switching the angles on shows the pair too, switching the pair off takes the angles along.
     void setAngles(bool on) {
         angles = on;
         if (on) pointPair = true;
+    }
+    void setPointPair(bool on) {
+        pointPair = on;
+        if (!on) angles = false;
     }
 
     // Whether any view is on ("A frei" and "Winkeltreue", which belong to the point pair, alone

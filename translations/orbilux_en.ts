@@ -1302,6 +1302,38 @@ Example:
         <source>Schritte N: %1</source>
         <translation>Steps N: %1</translation>
     </message>
+    <message>
+        <source>„%1“ ist nicht größer als 0, der Kreis wird mit r = 1 gezeichnet</source>
+        <translation>“%1” is not greater than 0, the circle is drawn with r = 1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist größer als bis, gezeichnet wird nur ein Punkt</source>
+        <translation>“%1” is greater than to, only one point is drawn</translation>
+    </message>
+    <message>
+        <source>„%1“ ist gleich bis, gezeichnet wird nur ein Punkt</source>
+        <translation>“%1” equals to, only one point is drawn</translation>
+    </message>
+    <message>
+        <source>ergibt für kein %1 zwischen von und bis einen gültigen Wert, die Kurve bleibt leer</source>
+        <translation>gives no valid value for any %1 between from and to, the curve stays empty</translation>
+    </message>
+    <message>
+        <source>der Bereich bis „%1“ ist zu weit für ein flüssiges Bild, die Kurve wird aus nur %2 Punkten gezeichnet</source>
+        <translation>the range up to “%1” is too wide for a fluent picture, the curve is drawn from only %2 points</translation>
+    </message>
+    <message>
+        <source>zu aufwendig für ein flüssiges Bild, die Kurve wird aus nur %1 statt %2 Punkten gezeichnet</source>
+        <translation>too costly for a fluent picture, the curve is drawn from only %1 points instead of %2</translation>
+    </message>
+    <message>
+        <source>sie ist keine Szenendatei (sie enthält Nullbytes, ist also kein Text)</source>
+        <translation>it is no scene file (it holds NUL bytes, so it is no text)</translation>
+    </message>
+    <message>
+        <source>der Radius „%1“ ist nicht größer als 0</source>
+        <translation>the radius “%1” is not greater than 0</translation>
+    </message>
 </context>
 <context>
     <name>PlanePicture</name>

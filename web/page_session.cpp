@@ -308,7 +308,7 @@ void PageSession::setSmooth(bool on) {
 
 void PageSession::setView(const std::string& name, bool on) {
     TeachingViews& views = scene_.views;
-    if (name == "pointPair") views.pointPair = on;
+    if (name == "pointPair") views.setPointPair(on);
     else if (name == "freePoint") views.freePoint = on;
     else if (name == "angles") views.setAngles(on);
     else if (name == "gridImage") views.gridImage = on;
@@ -545,7 +545,7 @@ std::string PageSession::listKey(bool inList, const std::string& key) {
     const ListKeyAction action =
         listKeyAction(inList ? ListKeyPlace::List : ListKeyPlace::SearchField, listKeyOf(key));
     const auto loadFirstMatch = [this] {
-        if (const std::optional<std::size_t> first = firstMatch(listing_, listShown_))
+        if (const std::optional<std::size_t> first = firstMatch(listing_, listShown_, listSearch_))
             chooseEntry(static_cast<int>(*first));
     };
     switch (action) {

@@ -135,8 +135,8 @@ void TForm1::libraryReturnKey(ListKeyPlace place) {
 }
 
 void TForm1::loadFirstMatch() {
-    const std::optional<std::size_t> row =
-        firstMatch(listedEntries(*Listbox1), shownRows(*Listbox1));
+    const std::optional<std::size_t> row = firstMatch(
+        listedEntries(*Listbox1), shownRows(*Listbox1), LibrarySearch->text().toStdString());
     if (!row) return;
     Listbox1->setCurrentRow(static_cast<int>(*row));
     LB5C();

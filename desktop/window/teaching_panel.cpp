@@ -98,7 +98,7 @@ void TForm1::buildTeachingPanel(QBoxLayout* sideLayout) {
         };
     };
     connect(Teaching->PointPairBox, &QCheckBox::clicked, this,
-            change([](TeachingViews& v, bool on) { v.pointPair = on; }));
+            change([](TeachingViews& v, bool on) { v.setPointPair(on); }));
     connect(Teaching->FreePointBox, &QCheckBox::clicked, this,
             change([](TeachingViews& v, bool on) { v.freePoint = on; }));
     connect(Teaching->AnglesBox, &QCheckBox::clicked, this,
@@ -135,7 +135,8 @@ void TForm1::buildTeachingMenu() {
         });
         return action;
     };
-    ActionPointPair = entry(tr("Punktepaar"), [](TeachingViews& v, bool on) { v.pointPair = on; });
+    ActionPointPair =
+        entry(tr("Punktepaar"), [](TeachingViews& v, bool on) { v.setPointPair(on); });
     ActionFreePoint = entry(tr("A frei"), [](TeachingViews& v, bool on) { v.freePoint = on; });
     ActionAngles = entry(tr("Winkeltreue"), [](TeachingViews& v, bool on) { v.setAngles(on); });
     ActionGridImage = entry(tr("Gitterbild"), [](TeachingViews& v, bool on) { v.gridImage = on; });

@@ -117,7 +117,19 @@ TEST(LibraryListing, SearchFoldsCaseUmlautsAndAccentsAndIgnoresOuterBlanks) {
           "te 3"}},
         {"ahren", {"\xc3\x84hrenkurve"}},
         {"lamesche", {"Lam\xc3\xa9sche Kubik"}},
-        {"duerer", {}},  // ue is no umlaut to the German order either
+        // An umlaut typed without one: "ue", "oe", "ae" are the umlauts, as "ss" is "ß".
+        {"duerer",
+         {"D\xc3\xbcrer-Folium", "D\xc3\xbcrers Muschelkurve Ast 1",
+          "D\xc3\xbcrers Muschelkurve Ast 2"}},
+        {"bluete 2",
+         {"Bl\xc3\xbc"
+          "te 2"}},
+        {"aehren", {"\xc3\x84hrenkurve"}},
+        {"kuelpsche", {"K\xc3\xbclpsche Quartik"}},
+        {"dreiblaettriges kleeblatt m", {"Dreibl\xc3\xa4ttriges Kleeblatt mit Parameter"}},
+        {"parabelstueck",
+         {"Parabelst\xc3\xbc"
+          "ck"}},
         {"(bereich 0", {"Cochleoide (Bereich 0 ... 8 PI)"}},
         // A heading is matched by its own text, like every entry.
         {"eigene", {"Eigene Kurven"}},
@@ -144,7 +156,7 @@ TEST(LibraryListing, SearchFoldsCaseUmlautsAndAccentsAndIgnoresOuterBlanks) {
     }
 }
 
-TEST(LibraryListing, TheFirstMatchIsTheFirstShownCurveNeverAHeading) {
+TEST(LibraryListing, TheFirstMatchIsTheWholeNameOrTheFirstShownCurveNeverAHeading) {
     const std::vector<ListingEntry> entries = curveListing(ownCurves, libraryCurveNames());
     struct Case {
         const char* typed;
@@ -157,13 +169,23 @@ TEST(LibraryListing, TheFirstMatchIsTheFirstShownCurveNeverAHeading) {
          "Bl\xc3\xbc"
          "te"},
         {"kurve", "\xc3\x84hrenkurve"},  // the headings match too, but are no curves
+        // A whole name typed comes first, before longer names that contain it.
+        {"kardioide", "Kardioide"},
+        {" KARDIOIDE ", "Kardioide"},
+        {"bluete",
+         "Bl\xc3\xbc"
+         "te"},
+        {"bluete 3",
+         "Bl\xc3\xbc"
+         "te 3"},
+        {"kardioid", "Evolute der Kardioide"},  // no whole name: the first in the list
         {"eigene", nullptr},
         {"xyz", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::optional<std::size_t> first =
-            firstMatch(entries, entriesShown(entries, c.typed));
+            firstMatch(entries, entriesShown(entries, c.typed), c.typed);
         if (c.first == nullptr) {
             EXPECT_FALSE(first.has_value());
             continue;
@@ -172,7 +194,7 @@ TEST(LibraryListing, TheFirstMatchIsTheFirstShownCurveNeverAHeading) {
         EXPECT_EQ(entries[*first].name, c.first);
         EXPECT_TRUE(isCurveEntry(entries[*first]));
     }
-    EXPECT_FALSE(firstMatch(curveListing({}, {}), {true}).has_value()) << "the message";
+    EXPECT_FALSE(firstMatch(curveListing({}, {}), {true}, "").has_value()) << "the message";
 }
 
 TEST(LibraryListing, AnEntryLoadsItsOwnFormulasOrTheLibrarysCurve) {

@@ -142,10 +142,28 @@ TEST(SceneFile, AnglesAreWrittenOnlyWhenOn) {
     withoutKey["views"].erase("angles");
     EXPECT_FALSE(sceneFromJson(withoutKey.dump()).scene.views.angles);
     EXPECT_EQ(sceneFromJson(withValue("views", "ja", "angles")).error.empty(), false);
+    // The angles are drawn at the point pair: a file with them and without the pair shows both.
+    json anglesAlone = json::parse(sceneToJson(Scene{}));
+    anglesAlone["views"]["angles"] = true;
+    const SceneRead read = sceneFromJson(anglesAlone.dump());
+    ASSERT_EQ(read.error, "");
+    EXPECT_TRUE(read.scene.views.angles);
+    EXPECT_TRUE(read.scene.views.pointPair);
+}
+
+// A radius that is a formula of P is read as the drawing reads it: positive, it opens.
+TEST(SceneFile, APositiveRadiusThroughPOpens) {
+    json scene = json::parse(withValue("fields", "P-1", "radius"));
+    scene["fields"]["p"] = "3";
+    const SceneRead read = sceneFromJson(scene.dump());
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.scene.radius, "P-1");
 }
 
 TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
     const std::string good = sceneToJson(Scene{});
+    const char* const NoSceneFile =
+        "sie ist keine Szenendatei (sie enthält Nullbytes, ist also kein Text)";
     const struct {
         const char* what;
         std::string bytes;
@@ -206,6 +224,15 @@ TEST(SceneFile, BadContentIsRefusedWithWhatIsWrong) {
         {"no point of A", withValue("views", nullptr, "point"), "der Eintrag „views.point“ fehlt"},
         {"free point beyond the mapping", withValue("views", -1.5e300, "freeX"),
          "der Eintrag „views.freeX“ ist keine Zahl von -1e+300 bis 1e+300"},
+        // A radius the window would draw as 1 describes no circle.
+        {"radius -3", withValue("fields", "-3", "radius"),
+         "der Radius „-3“ ist nicht größer als 0"},
+        {"radius 0 through P", withValue("fields", "P-1", "radius"),
+         "der Radius „P-1“ ist nicht größer als 0"},
+        // No text at all: not parsed to a fault somewhere inside.
+        {"50 MB of zeros", std::string(50 * 1024 * 1024, '\0'), NoSceneFile},
+        {"a PNG", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), NoSceneFile},
+        {"a scene padded with zeros", good + std::string(4096, '\0'), NoSceneFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

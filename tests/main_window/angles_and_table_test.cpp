@@ -76,6 +76,29 @@ TEST_F(AnglesAndTableTest, AnglesSwitchOnWithThePairFromMenuOrPanel) {
     EXPECT_EQ(form->picture(), start);
 }
 
+// The pair off, from the menu or the panel, takes the angles along: menu, panel and picture
+// agree.
+TEST_F(AnglesAndTableTest, ThePairOffTurnsTheAnglesOffInMenuAndPanel) {
+    const QImage start = form->picture();
+    for (const bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu ? "menu" : "panel");
+        form->ActionAngles->trigger();
+        QApplication::processEvents();
+        if (fromMenu)
+            form->ActionPointPair->trigger();
+        else
+            QTest::mouseClick(form->Teaching->PointPairBox, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(form->Views.pointPair);
+        EXPECT_FALSE(form->Views.angles);
+        EXPECT_FALSE(form->ActionAngles->isChecked());
+        EXPECT_FALSE(form->Teaching->AnglesBox->isChecked());
+        EXPECT_FALSE(form->ActionPointPair->isChecked());
+        form->PB5P();
+        EXPECT_EQ(form->picture(), start);
+    }
+}
+
 TEST_F(AnglesAndTableTest, ThePaneShowsFollowsCopiesAndSavesTheTable) {
     form->ActionValueTable->trigger();
     ValueTablePane* pane = form->TablePane;

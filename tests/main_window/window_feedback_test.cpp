@@ -69,6 +69,27 @@ TEST_F(WindowTest, NoteIsQuietAndLeavesTheFieldUntinted) {
     EXPECT_EQ(form->Edit1->palette().color(QPalette::Base), normal);
 }
 
+// A radius not above 0 is drawn as 1, as it always was, but no longer silently: the field is
+// tinted and the line says so.
+TEST_F(WindowTest, ARadiusNotAboveZeroIsTintedAndNamed) {
+    const QColor normal = form->E22->palette().color(QPalette::Base);
+    type(form->E22, "1");
+    form->PB5P();
+    const QImage radiusOne = form->picture();
+    for (const char* radius : {"0", "-1"}) {
+        SCOPED_TRACE(radius);
+        type(form->E22, radius);
+        form->PB5P();
+        EXPECT_TRUE(form->FeedbackLine->isVisible());
+        EXPECT_EQ(form->FeedbackLine->text(),
+                  QString("Radius: „%1“ ist nicht größer als 0, der Kreis wird mit r = 1 "
+                          "gezeichnet")
+                      .arg(radius));
+        EXPECT_NE(form->E22->palette().color(QPalette::Base), normal);
+        EXPECT_EQ(form->picture(), radiusOne) << "drawn with r = 1";
+    }
+}
+
 TEST_F(WindowTest, CheckingTakesNoRandomDrawsFromThePicture) {
     // MCARLO draws: a check between two drawings must not take numbers from the sequence, so
     // the second of two redraws (each checked) equals the second of two bare drawings.

@@ -155,6 +155,22 @@ TEST_F(PageSessionTest, LibrarySearchLoadsTheFirstMatch) {
     EXPECT_EQ(page.sceneJson(), scene) << "no match loads nothing";
 }
 
+// A whole name typed loads that curve, not the first longer name containing it; an umlaut may
+// be typed without one.
+TEST_F(PageSessionTest, ReturnLoadsTheCurveOfTheWholeNameTyped) {
+    for (const auto& [typed, name] : {std::pair{"kardioide", "Kardioide"}, std::pair{"bluete",
+                                                                                     "Bl\xc3\xbc"
+                                                                                     "te"}}) {
+        SCOPED_TRACE(typed);
+        page.setListSearch(typed);
+        EXPECT_EQ(page.listKey(false, "Enter"), "done");
+        const CurveFormulas curve = *libraryCurve(name);
+        const Json fields = state()["fields"];
+        EXPECT_EQ(fields["x"], curve.xFormula);
+        EXPECT_EQ(fields["y"], curve.yFormula);
+    }
+}
+
 TEST_F(PageSessionTest, ListKeysMoveAndLoadAsTheDesktopListDoes) {
     const std::vector<Json> curves = shownEntries(page, "curve");
     ASSERT_GT(curves.size(), 12u);
@@ -309,6 +325,47 @@ TEST_F(PageSessionTest, AnglesShowThePointPairAndStayInTheScene) {
     page.setView("angles", false);
     ASSERT_EQ(page.openScene(saved), "");
     EXPECT_TRUE(state()["views"]["angles"]);
+}
+
+// Turning the pair off takes the angles along: the page's boxes show what is drawn.
+TEST_F(PageSessionTest, ThePointPairOffTurnsTheAnglesOff) {
+    page.setView("angles", true);
+    page.setView("pointPair", false);
+    Json s = state();
+    EXPECT_FALSE(s["views"]["pointPair"]);
+    EXPECT_FALSE(s["views"]["angles"]);
+    page.setView("pointPair", true);
+    EXPECT_FALSE(state()["views"]["angles"]) << "the pair comes back alone";
+}
+
+// A radius not above 0, a range of one point and a formula without a value are named in the
+// feedback line; the radius field is marked as a rejected field is.
+TEST_F(PageSessionTest, TheFeedbackLineSaysWhyThePictureIsNotWhatTheFieldsSay) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* feedback;
+        bool marked;
+    } cases[] = {
+        {"r", "0", "Radius: „0“ ist nicht größer als 0, der Kreis wird mit r = 1 gezeichnet", true},
+        {"r", "-1", "Radius: „-1“ ist nicht größer als 0, der Kreis wird mit r = 1 gezeichnet",
+         true},
+        {"from", "4", "von: „4“ ist größer als bis, gezeichnet wird nur ein Punkt", false},
+        {"x", "1/0",
+         "X = f(K): ergibt für kein K zwischen von und bis einen gültigen Wert, die Kurve "
+         "bleibt leer",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.feedback);
+        const std::string before = state()["fields"][c.field];
+        page.setField(c.field, c.text);
+        const Json s = state();
+        EXPECT_EQ(s["feedback"], c.feedback);
+        EXPECT_EQ(s["rejected"], c.marked ? Json::array({c.field}) : Json::array());
+        page.setField(c.field, before);
+        EXPECT_EQ(state()["feedback"], "");
+    }
 }
 
 TEST_F(PageSessionTest, FineImageAndThePlaneRoundTripThroughTheSceneFile) {
