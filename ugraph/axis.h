@@ -19,7 +19,7 @@ double tickStep(double span, int limit, AxisMapping toPixel);
 int tickDecimals(double step);
 
 // The value with the given decimals, trailing zeros and a bare point removed, never "-0",
-// decimal comma.
+// the language's decimal separator.
 std::string formatTickLabel(double value, int decimals);
 
 // A line from (x1, y1) to (x2, y2) with a filled head 14 pixels long at (x2, y2), in the

@@ -23,8 +23,8 @@ TEST_F(DecimalSeparatorTest, ReadoutsAndTickLabelsWriteTheRunsSeparator) {
         {"negative readout", [] { return formatDecimalComma(-3.14159L, 2); }, "-3,14", "-3.14"},
         {"huge readout", [] { return formatDecimalComma(4e17L, 2); }, "4,00E+17", "4.00E+17"},
         {"whole readout", [] { return formatDecimalComma(7, 0); }, "7", "7"},
-        {"tick label", [] { return formatTickLabel(-0.25); }, "-0,25", "-0.25"},
-        {"whole tick label", [] { return formatTickLabel(2); }, "2", "2"},
+        {"tick label", [] { return formatTickLabel(-0.25, 2); }, "-0,25", "-0.25"},
+        {"whole tick label", [] { return formatTickLabel(2, 0); }, "2", "2"},
         {"a written number", [] { return withDecimalSeparator("1.5E+3"); }, "1,5E+3", "1.5E+3"},
     };
     EXPECT_EQ(decimalSeparator(), ',') << "German at start";
