@@ -512,6 +512,22 @@
     });
   }
 
+  // ---- the picture's size: its own, or on a screen of one column narrower than that (a phone, a
+  // tablet held upright; the style's width of one column) the width it shows at, so that its
+  // lines and texts keep their pixels instead of being scaled down
+  const OneColumn = matchMedia("(max-width: 900px)");
+  let ownSize = null;
+  function fitPicture() {
+    if (state.presentation) return;
+    let { width, height } = ownSize;
+    const room = Math.floor(picture.parentElement.clientWidth);
+    if (OneColumn.matches && room > 0 && room < width) {
+      height = Math.round(height * room / width);
+      width = room;
+    }
+    if (width !== core.width() || height !== core.height()) act(() => core.setSize(width, height));
+  }
+
   // ---- presentation: the browser's full screen, the picture as large as the screen
   let windowSize = null;
   function setPresentation(on) {
@@ -770,6 +786,7 @@
     picture = $("picture");
     context = picture.getContext("2d");
     core.start();
+    ownSize = { width: core.width(), height: core.height() };
     const steps = $("value-table-steps");
     steps.min = String(core.smallestTableSteps());
     steps.max = String(core.largestTableSteps());
@@ -782,6 +799,8 @@
     bindControls();
     bindPicture();
     useLanguage(language === "en" ? "en" : "de");
+    fitPicture();
+    addEventListener("resize", fitPicture);
     resolveReady();
   });
 })();
