@@ -59,6 +59,11 @@ const json& emptyArray() {
 
 }  // namespace
 
+std::string fileSizeProblem(std::uintmax_t bytes, std::size_t maxBytes) {
+    if (bytes <= maxBytes) return {};
+    return fillIn(translate("Orbilux", "sie ist mit %1 Bytes zu groß"), {std::to_string(bytes)});
+}
+
 JsonRead parseVersionedJson(std::string_view bytes, std::string_view formatName, int maxVersion,
                             std::size_t maxBytes) {
     JsonRead read;
@@ -66,11 +71,8 @@ JsonRead parseVersionedJson(std::string_view bytes, std::string_view formatName,
         read.error = translate("Orbilux", "sie ist leer");
         return read;
     }
-    if (bytes.size() > maxBytes) {
-        read.error = fillIn(translate("Orbilux", "sie ist mit %1 Bytes zu groß"),
-                            {std::to_string(bytes.size())});
-        return read;
-    }
+    read.error = fileSizeProblem(bytes.size(), maxBytes);
+    if (!read.error.empty()) return read;
     if (!isUtf8(bytes)) {
         read.error = translate("Orbilux", "sie ist kein UTF-8-Text");
         return read;

@@ -5,6 +5,7 @@
 // also names the file.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ inline constexpr std::size_t MaxJsonFileBytes = 8 * 1024 * 1024;
 
 // A field of the window holds at most this many UTF-16 code units (the edit field's own limit).
 inline constexpr std::size_t MaxFieldText = 32767;
+
+// Why a file of that many bytes is refused before it is read ("" when it is not): it is larger
+// than maxBytes. A front end that can ask a file's size first spares reading it.
+std::string fileSizeProblem(std::uintmax_t bytes, std::size_t maxBytes);
 
 // The top-level object once format and version are checked. Versions above maxVersion are
 // refused with a message that says so; unknown keys stay for the caller to ignore. Files of

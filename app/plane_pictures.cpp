@@ -196,6 +196,13 @@ std::string unreadablePictureMessage(const std::string& fileName) {
                   {fileName});
 }
 
+std::string pictureNotLoadedMessage(const std::string& fileName) {
+    return fillIn(translate("PlanePicture",
+                            "Die Datei „%1“ ließ sich nicht laden (zu wenig Speicher?). Die "
+                            "Ebene bleibt, wie sie war."),
+                  {fileName});
+}
+
 void usePlanePicture(PlaneView& plane, const LoadedPicture& picture) {
     if (!picture.source) return;
     plane.picture = PlanePicture::File;

@@ -64,6 +64,9 @@ LoadedPicture pictureFromPixels(int width, int height, std::span<const std::uint
 
 // What a front end says when a file gives no picture: `fileName` is shown as given.
 std::string unreadablePictureMessage(const std::string& fileName);
+// What a front end says when reading a picture file or taking its pixels failed in the
+// browser or the system below it (a file gone meanwhile, no memory left).
+std::string pictureNotLoadedMessage(const std::string& fileName);
 
 // Puts a loaded picture on the scene's plane: the picture shown, placed in the middle.
 void usePlanePicture(PlaneView& plane, const LoadedPicture& picture);

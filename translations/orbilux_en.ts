@@ -1354,6 +1354,10 @@ Example:
         <translation>The file “%1” holds no readable picture (PNG or JPEG). The plane stays as it was.</translation>
     </message>
     <message>
+        <source>Die Datei „%1“ ließ sich nicht laden (zu wenig Speicher?). Die Ebene bleibt, wie sie war.</source>
+        <translation>The file “%1” could not be loaded (too little memory?). The plane stays as it was.</translation>
+    </message>
+    <message>
         <source>Die Datei ist zu groß (%1 MB); höchstens %2 MB sind möglich.</source>
         <translation>The file is too large (%1 MB); at most %2 MB are possible.</translation>
     </message>

@@ -46,7 +46,8 @@
       picture.width = width;
       picture.height = height;
     }
-    const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, core.pixels(), width * height * 4);
+    const at = core.pixels();
+    const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, at, width * height * 4);
     context.putImageData(new ImageData(bytes, width, height), 0, 0);
   }
 
@@ -128,6 +129,14 @@
     act(() => core.setPlanePicture(choice));
   }
 
+  // Bytes copied into a buffer of the module's memory that `allocate` makes for them. The view of
+  // that memory is taken only after the allocation: a buffer may grow the memory, which leaves
+  // every view taken before it detached.
+  function copyIntoCore(bytes, allocate) {
+    const at = allocate(bytes.length);
+    core.HEAPU8.set(bytes, at);
+  }
+
   // A picture file's bytes decoded by the browser (a phone's photo turned upright), its pixels
   // copied into the core's buffer at once: {width, height}, or {fault} for a picture too large
   // (asked before the pixels are copied out), or {} when the bytes are no picture at all.
@@ -148,7 +157,7 @@
       const drawing = canvas.getContext("2d", { willReadFrequently: true });
       drawing.drawImage(bitmap, 0, 0);
       const rgba = drawing.getImageData(0, 0, width, height).data;
-      core.HEAPU8.set(rgba, core.planePictureBuffer(rgba.length));
+      copyIntoCore(rgba, core.planePictureBuffer);
       return { width, height };
     } finally {
       bitmap.close();
@@ -156,25 +165,33 @@
   }
 
   // A picture file for the plane; its own bytes go with it, so that a saved scene carries it.
+  // Its size is asked before anything is read; a browser that fails to read or decode it (a file
+  // gone meanwhile, no memory left for the pixels) gets a message too, and the plane stays.
   async function loadPlaneFile(file) {
+    message("");
     let fault = core.planePictureFileProblem(file.size);
     if (fault !== "") {
       message(`${file.name}: ${fault}`);
       return;
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const picture = await decodeIntoCore(file);
-    if (picture.fault) {
-      message(`${file.name}: ${picture.fault}`);
-      return;
+    try {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      const picture = await decodeIntoCore(file);
+      if (picture.fault) {
+        message(`${file.name}: ${picture.fault}`);
+        return;
+      }
+      if (!picture.width) {
+        message(core.unreadablePicture(file.name));
+        return;
+      }
+      copyIntoCore(bytes, core.planePictureFileBuffer);
+      act(() => { fault = core.loadPlanePicture(picture.width, picture.height); });
+      message(fault);
+    } catch (e) {
+      message(core.pictureNotLoaded(file.name));
+      showState();
     }
-    if (!picture.width) {
-      message(core.unreadablePicture(file.name));
-      return;
-    }
-    core.HEAPU8.set(bytes, core.planePictureFileBuffer(bytes.length));
-    act(() => { fault = core.loadPlanePicture(picture.width, picture.height); });
-    message(fault);
   }
 
   function placePlanePicture() {
@@ -376,10 +393,26 @@
     return fault;
   }
 
-  // The file's bytes as they are: the core refuses what is no UTF-8, as the desktop does.
-  async function openSceneFile(file) {
-    const fault = await openSceneText(new Uint8Array(await file.arrayBuffer()));
+  // A file of the page's own (a scene, own curves): refused by its size before it is read, since
+  // the module's memory never shrinks again; then its bytes as they are, given to `use`, which
+  // returns the fault ("" when taken). The message names the file.
+  async function openOwnFile(file, sizeProblem, use) {
+    let fault = sizeProblem(file.size);
+    if (fault === "") {
+      try {
+        fault = await use(new Uint8Array(await file.arrayBuffer()));
+      } catch (e) {
+        // The browser could not read the file (gone meanwhile, unreadable).
+        fault = trWith("Orbilux", "sie lässt sich nicht öffnen (%1)", String(e.message || e));
+      }
+    }
     message(fault === "" ? "" : trWith("Orbilux", "Die Datei „%1“ kann nicht gelesen werden: %2.", file.name, fault));
+    return fault === "";
+  }
+
+  // The core refuses what is no UTF-8, as the desktop does.
+  function openSceneFile(file) {
+    return openOwnFile(file, core.sceneFileProblem, openSceneText);
   }
 
   function keepOwnCurves() {
@@ -485,6 +518,22 @@
         followAnimation();
       }
     });
+  }
+
+  // ---- the picture's size: its own, or on a screen of one column narrower than that (a phone, a
+  // tablet held upright; the style's width of one column) the width it shows at, so that its
+  // lines and texts keep their pixels instead of being scaled down
+  const OneColumn = matchMedia("(max-width: 900px)");
+  let ownSize = null;
+  function fitPicture() {
+    if (state.presentation) return;
+    let { width, height } = ownSize;
+    const room = Math.floor(picture.parentElement.clientWidth);
+    if (OneColumn.matches && room > 0 && room < width) {
+      height = Math.round(height * room / width);
+      width = room;
+    }
+    if (width !== core.width() || height !== core.height()) act(() => core.setSize(width, height));
   }
 
   // ---- presentation: the browser's full screen, the picture as large as the screen
@@ -610,9 +659,7 @@
       const file = e.target.files[0];
       e.target.value = "";
       if (!file) return;
-      const fault = core.importOwnCurves(await file.text());
-      message(fault === "" ? "" : trWith("Orbilux", "Die Datei „%1“ kann nicht gelesen werden: %2.", file.name, fault));
-      if (fault === "") keepOwnCurves();
+      if (await openOwnFile(file, core.ownCurvesFileProblem, (bytes) => core.importOwnCurves(bytes))) keepOwnCurves();
       showState();
     });
     const search = $("library-search");
@@ -750,6 +797,7 @@
     picture = $("picture");
     context = picture.getContext("2d");
     core.start();
+    ownSize = { width: core.width(), height: core.height() };
     table.steps = core.defaultTableSteps();
     let stored = null;
     try { stored = localStorage.getItem(StoredCurves); } catch (e) { /* no storage */ }
@@ -759,6 +807,8 @@
     bindControls();
     bindPicture();
     useLanguage(language === "en" ? "en" : "de");
+    fitPicture();
+    addEventListener("resize", fitPicture);
     resolveReady();
   });
 })();

@@ -81,6 +81,10 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("planePictureFileProblem", +[](double bytes) {
         return PageSession::planePictureFileProblem(bytes);
     });
+    function("sceneFileProblem", +[](double bytes) { return PageSession::sceneFileProblem(bytes); });
+    function("ownCurvesFileProblem", +[](double bytes) {
+        return PageSession::ownCurvesFileProblem(bytes);
+    });
     function("planePictureSizeProblem", +[](int width, int height) {
         return PageSession::planePictureSizeProblem(width, height);
     });
@@ -116,6 +120,7 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
         return message;
     });
     function("unreadablePicture", +[](std::string name) { return PageSession::unreadablePicture(name); });
+    function("pictureNotLoaded", +[](std::string name) { return PageSession::pictureNotLoaded(name); });
     function("placePlanePicture", +[](std::string text) { return page().placePlanePicture(text); });
     function("followValueTable", +[](int steps) { return page().followValueTable(steps); });
     function("readTableSteps", +[](std::string typed) { return PageSession::readTableSteps(typed); });

@@ -36,6 +36,13 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A browser's file size is a double; beyond 2 GB (a 32-bit size_t's reach, with room for a
+// message's rounding) every file is as much too large.
+std::size_t browserFileSize(double bytes) {
+    constexpr double Largest = double(std::size_t{1} << 31);
+    return bytes >= 0 && bytes < Largest ? std::size_t(bytes) : std::size_t{1} << 31;
+}
+
 // A wheel notch zooms by this ratio (app/picture_navigation.cpp).
 constexpr double NotchRatio = 1.1;
 
@@ -345,11 +352,15 @@ void PageSession::setPlaneImage(bool on) {
 }
 
 std::string PageSession::planePictureFileProblem(double bytes) {
-    // A browser's file size is a double; beyond 2 GB (a 32-bit size_t's reach, with room for
-    // the message's rounding) every file is as much too large.
-    constexpr double Largest = double(std::size_t{1} << 31);
-    return pictureFileSizeProblem(bytes >= 0 && bytes < Largest ? std::size_t(bytes)
-                                                                 : std::size_t{1} << 31);
+    return pictureFileSizeProblem(browserFileSize(bytes));
+}
+
+std::string PageSession::sceneFileProblem(double bytes) {
+    return fileSizeProblem(browserFileSize(bytes), MaxSceneFileBytes);
+}
+
+std::string PageSession::ownCurvesFileProblem(double bytes) {
+    return fileSizeProblem(browserFileSize(bytes), MaxJsonFileBytes);
 }
 
 std::string PageSession::planePictureSizeProblem(int width, int height) {
@@ -373,6 +384,10 @@ std::string PageSession::loadPlanePicture(int width, int height,
 
 std::string PageSession::unreadablePicture(const std::string& name) {
     return unreadablePictureMessage(wellFormedUtf8(name));
+}
+
+std::string PageSession::pictureNotLoaded(const std::string& name) {
+    return pictureNotLoadedMessage(wellFormedUtf8(name));
 }
 
 bool PageSession::placePlanePicture(const std::string& text) {

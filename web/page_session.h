@@ -93,6 +93,10 @@ public:
     // it is): the page asks before it reads the file, and before it copies the decoded pixels
     // out of the browser.
     static std::string planePictureFileProblem(double bytes);
+    // Why a scene file, or a file of own curves, of that many bytes is refused ("" when it is
+    // not): the page asks before it reads the file into the module, whose memory never shrinks.
+    static std::string sceneFileProblem(double bytes);
+    static std::string ownCurvesFileProblem(double bytes);
     static std::string planePictureSizeProblem(int width, int height);
     // A picture file the page decoded: its size, its RGBA bytes row by row, and the file's own
     // bytes, which a saved scene carries. The message when refused; the scene then stays as it
@@ -101,6 +105,9 @@ public:
                                  std::shared_ptr<const std::string> encoded);
     // What the page says about a file the browser could not decode.
     static std::string unreadablePicture(const std::string& name);
+    // What the page says when the browser failed while reading a picture file or copying its
+    // pixels (a file gone meanwhile, no memory left): the plane stays as it was.
+    static std::string pictureNotLoaded(const std::string& name);
     // Where the loaded picture lies, "x y Breite"; false, and nothing changed, when the text
     // says no place.
     bool placePlanePicture(const std::string& text);

@@ -660,4 +660,29 @@ TEST_F(PageSessionTest, APictureFileTooLargeToCarryIsRefused) {
     EXPECT_EQ(page.sceneJson(), scene);
 }
 
+TEST_F(PageSessionTest, FilesTooLargeAreRefusedByTheirSizeBeforeTheyAreRead) {
+    struct Case {
+        const char* kind;
+        std::string (*problem)(double);
+        std::size_t largest;
+        std::string (*message)(std::size_t);
+    };
+    const Case cases[] = {
+        {"plane picture", PageSession::planePictureFileProblem, MaxPictureFileBytes,
+         [](std::size_t bytes) { return pictureFileSizeProblem(bytes); }},
+        {"scene", PageSession::sceneFileProblem, MaxSceneFileBytes,
+         [](std::size_t bytes) { return fileSizeProblem(bytes, MaxSceneFileBytes); }},
+        {"own curves", PageSession::ownCurvesFileProblem, MaxJsonFileBytes,
+         [](std::size_t bytes) { return fileSizeProblem(bytes, MaxJsonFileBytes); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(c.problem(0), "");
+        EXPECT_EQ(c.problem(double(c.largest)), "");
+        EXPECT_EQ(c.problem(double(c.largest) + 1), c.message(c.largest + 1));
+        // A browser's size beyond any file's, or no size at all: refused all the same.
+        for (const double odd : {1e15, -1.0, std::nan("")}) EXPECT_FALSE(c.problem(odd).empty()) << odd;
+    }
+}
+
 }  // namespace
