@@ -294,7 +294,7 @@
           element.setAttribute("role", "option");
           element.id = "curve-" + entry.index;
           element.title = entry.name;
-          element.addEventListener("click", () => chooseEntry(entry.index));
+          element.dataset.index = String(entry.index);
           listEntries.push({ index: entry.index, element });
         } else {
           element.className = entry.kind === "heading" ? "heading-entry" : "message-entry";
@@ -611,6 +611,12 @@
     });
     search.addEventListener("keydown", (event) => listKey(event, false));
     $("library-list").addEventListener("keydown", (event) => listKey(event, true));
+    // One listener for all entries: the list is built anew with each search and language, and
+    // a listener on every entry would be made anew each time.
+    $("library-list").addEventListener("click", (event) => {
+      const entry = event.target.closest("[data-index]");
+      if (entry) chooseEntry(Number(entry.dataset.index));
+    });
     $("library-list").addEventListener("focus", () => {
       core.enterList();
       showList();
