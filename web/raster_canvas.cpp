@@ -266,7 +266,7 @@ double RasterCanvas::patternCoverage(double along) const {
     return std::min(1.0, overlap(0, on) + overlap(period, period + on));
 }
 
-void RasterCanvas::smoothSegment(const SmoothSegment& segment, std::vector<Coverage>& covered) const {
+void RasterCanvas::smoothSegment(const SmoothSegment& segment) {
     const Point from = segment.from, to = segment.to;
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double length = std::hypot(dx, dy);
@@ -276,9 +276,10 @@ void RasterCanvas::smoothSegment(const SmoothSegment& segment, std::vector<Cover
     const double minorFrom = steep ? from.x : from.y;
     const double slope = (steep ? dx : dy) / (steep ? dy : dx);
     const double half = segment.penWidth / 2;
-    // The band across the line, widened where the joint's round end reaches past it.
-    const double ends = half + 1;
-    const double reach = half * length / std::fabs(majorTo - majorFrom) + ends * std::fabs(slope) + 1;
+    // No pixel farther than this from the segment is touched; along the other axis that is at
+    // most `reach` from the line, also around the round ends.
+    const double ends = half + 0.5;
+    const double reach = ends * (1 + std::fabs(slope));
     const long long majorSize = steep ? height_ : width_, minorSize = steep ? width_ : height_;
     const long long firstMajor =
         std::max(0LL, static_cast<long long>(std::floor(std::min(majorFrom, majorTo) - ends)));
@@ -306,14 +307,19 @@ void RasterCanvas::smoothSegment(const SmoothSegment& segment, std::vector<Cover
                 distance = std::hypot(acrossDistance, along - length);
             const double coverage = std::clamp(half + 0.5 - distance, 0.0, 1.0) * ending *
                                     patternCoverage(segment.travelled + std::clamp(along, 0.0, length));
-            if (coverage > 0)
-                covered.push_back({static_cast<std::size_t>(py) * width_ + static_cast<std::size_t>(px), coverage});
+            // Where segments overlap (at every joint) a pixel takes the most any of them covers:
+            // the run is one stroke, its joints no darker than its middle.
+            const auto shade = static_cast<std::uint8_t>(std::lround(coverage * 255));
+            if (shade == 0) continue;
+            const std::size_t index = static_cast<std::size_t>(py) * width_ + static_cast<std::size_t>(px);
+            if (runCoverage_[index] == 0) runPixels_.push_back(index);
+            runCoverage_[index] = std::max(runCoverage_[index], shade);
         }
     }
 }
 
 void RasterCanvas::smoothRun(std::span<const PixelPoint> points, int penWidth) {
-    std::vector<Coverage> covered;
+    runCoverage_.resize(pixels_.size());
     const double margin = penWidth + 2;
     double travelled = 0;  // along the run, for the pen's pattern
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -326,20 +332,14 @@ void RasterCanvas::smoothRun(std::span<const PixelPoint> points, int penWidth) {
         // The pattern counts along the whole run, not from each segment's start: a curve's
         // segments are a few pixels long, shorter than one dash.
         smoothSegment({from, to, double(penWidth), start + std::hypot(from.x - a.x, from.y - a.y),
-                       i == 0, i + 2 == points.size()},
-                      covered);
+                       i == 0, i + 2 == points.size()});
     }
-    // Where segments overlap (at every joint) a pixel takes the most any of them covers: the
-    // run is one stroke, its joints no darker than its middle.
-    std::sort(covered.begin(), covered.end(), [](const Coverage& x, const Coverage& y) {
-        return x.index != y.index ? x.index < y.index : x.coverage > y.coverage;
-    });
-    for (std::size_t i = 0; i < covered.size(); ++i) {
-        if (i > 0 && covered[i].index == covered[i - 1].index) continue;
-        const std::size_t index = covered[i].index;
+    for (const std::size_t index : runPixels_) {
         blend(static_cast<long long>(index % width_), static_cast<long long>(index / width_), pen().color,
-              covered[i].coverage);
+              runCoverage_[index] / 255.0);
+        runCoverage_[index] = 0;
     }
+    runPixels_.clear();
 }
 
 bool RasterCanvas::writesSolidPolyline(std::span<const PixelPoint> points) const {

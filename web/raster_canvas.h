@@ -72,11 +72,8 @@ private:
         double travelled;       // how far along its run the segment starts, for the pattern
         bool runStart, runEnd;  // whether its ends are the run's (cut square) or joints (round)
     };
-    struct Coverage {
-        std::size_t index;  // of the pixel
-        double coverage;
-    };
-    void smoothSegment(const SmoothSegment& segment, std::vector<Coverage>& covered) const;
+    // Adds the segment's coverage to the run's (runCoverage_, runPixels_).
+    void smoothSegment(const SmoothSegment& segment);
     // How much of the pixel at that distance along a run the pen's pattern covers.
     double patternCoverage(double along) const;
     void wideSegment(Point from, Point to, double penWidth, std::uint32_t value);
@@ -100,4 +97,8 @@ private:
     TextPainter* text_;
     std::vector<std::uint32_t> pixels_;
     std::vector<TextBox> textBoxes_;
+    // The coverage of the run being drawn smooth, 0 to 255 by pixel (all 0 between runs), and
+    // the pixels it has.
+    std::vector<std::uint8_t> runCoverage_;
+    std::vector<std::size_t> runPixels_;
 };
