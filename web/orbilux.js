@@ -319,7 +319,7 @@
           element.setAttribute("role", "option");
           element.id = "curve-" + entry.index;
           element.title = entry.name;
-          element.addEventListener("click", () => chooseEntry(entry.index));
+          element.dataset.index = String(entry.index);
           listEntries.push({ index: entry.index, element });
         } else {
           element.className = entry.kind === "heading" ? "heading-entry" : "message-entry";
@@ -669,6 +669,12 @@
     });
     search.addEventListener("keydown", (event) => listKey(event, false));
     $("library-list").addEventListener("keydown", (event) => listKey(event, true));
+    // One listener for all entries: the list is built anew with each search and language, and
+    // a listener on every entry would be made anew each time.
+    $("library-list").addEventListener("click", (event) => {
+      const entry = event.target.closest("[data-index]");
+      if (entry) chooseEntry(Number(entry.dataset.index));
+    });
     $("library-list").addEventListener("focus", () => {
       core.enterList();
       showList();
@@ -678,7 +684,9 @@
 
   // ---- the function reference: the core's entries and search; Return or a double-click on a
   // row puts it into the formula field used last, as the desktop's reference does; the table is
-  // one stop of Tab, the arrow keys move between its rows.
+  // one stop of Tab, the arrow keys move between its rows. A modal dialog: it covers the page,
+  // so nothing under it may take the focus; Tab goes round inside it, Esc closes it, and the
+  // focus goes back to where it was (after an insertion: to the field that got it).
   let referenceRows = [];
   function showReference() {
     const body = $("reference-rows");
@@ -724,15 +732,19 @@
     field.setRangeText(entry.inserted, start, end, "end");
     if (entry.cursorInside) field.setSelectionRange(field.selectionEnd - 1, field.selectionEnd - 1);
     field.dispatchEvent(new Event("input", { bubbles: true }));
-    field.focus();
+    referenceOpener = field;
+    $("reference-dialog").close();
   }
 
+  let referenceOpener = null;
   function bindReference() {
+    const dialog = $("reference-dialog");
     $("reference-search").addEventListener("input", showReference);
     const openReference = () => {
+      if (dialog.open) return;
+      referenceOpener = document.activeElement;
       showReference();
-      const dialog = $("reference-dialog");
-      if (!dialog.open) dialog.show();
+      dialog.showModal();
       $("reference-search").focus();
     };
     $("function-reference").addEventListener("click", openReference);
@@ -742,9 +754,22 @@
       event.preventDefault();
       openReference();
     });
-    $("reference-close").addEventListener("click", () => $("reference-dialog").close());
-    $("reference-dialog").addEventListener("keydown", (event) => {
-      if (event.key === "Escape") $("reference-dialog").close();
+    $("reference-close").addEventListener("click", () => dialog.close());
+    // Esc closes a modal dialog by itself; Tab past either end goes round to the other.
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Tab") return;
+      const stops = [$("reference-search"), referenceRows.find((row) => row.tabIndex === 0), $("reference-close")]
+        .filter(Boolean);
+      const at = stops.indexOf(document.activeElement);
+      const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : -1) : (at === stops.length - 1 ? 0 : -1);
+      if (next < 0) return;
+      event.preventDefault();
+      stops[next].focus();
+    });
+    dialog.addEventListener("close", () => {
+      const back = referenceOpener && referenceOpener.isConnected ? referenceOpener : $("function-reference");
+      referenceOpener = null;
+      back.focus();
     });
   }
 

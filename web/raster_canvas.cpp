@@ -252,7 +252,22 @@ void RasterCanvas::wideSegment(Point from, Point to, double penWidth, std::uint3
     fillPolygon(band, value);
 }
 
-void RasterCanvas::smoothSegment(Point from, Point to, double penWidth) {
+double RasterCanvas::patternCoverage(double along) const {
+    if (pen().style == PenStyle::Solid) return 1.0;
+    const double w = std::max(pen().width, 1);
+    const double period = pen().style == PenStyle::Dotted ? double(DotPeriod) : DashPeriod * w;
+    const double on = pen().style == PenStyle::Dotted ? 1.0 : DashOn * w;
+    // The pixel's stretch of the run, [along - 0.5, along + 0.5], against the pattern's on
+    // stretches [k period, k period + on): a part of a pixel where a dash ends inside it.
+    const double u = std::fmod(along, period);  // along >= 0
+    const auto overlap = [u](double from, double to) {
+        return std::max(0.0, std::min(u + 0.5, to) - std::max(u - 0.5, from));
+    };
+    return std::min(1.0, overlap(0, on) + overlap(period, period + on));
+}
+
+void RasterCanvas::smoothSegment(const SmoothSegment& segment) {
+    const Point from = segment.from, to = segment.to;
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double length = std::hypot(dx, dy);
     if (length == 0) return;
@@ -260,30 +275,71 @@ void RasterCanvas::smoothSegment(Point from, Point to, double penWidth) {
     const double majorFrom = steep ? from.y : from.x, majorTo = steep ? to.y : to.x;
     const double minorFrom = steep ? from.x : from.y;
     const double slope = (steep ? dx : dy) / (steep ? dy : dx);
-    // Distance across the line per pixel along the other axis.
-    const double across = std::fabs(steep ? dy : dx) / length;
-    const double half = penWidth / 2;
-    const double reach = half / across + 1;
-    const long long step = majorTo > majorFrom ? 1 : -1;
-    const long long first = static_cast<long long>(std::lround(majorFrom));
-    const long long count = static_cast<long long>(std::lround(std::fabs(majorTo - majorFrom)));
-    const double dashScale = length / std::fabs(majorTo - majorFrom);
-    for (long long i = 0; i < count; ++i) {
-        const long long major = first + i * step;
-        if (pen().style != PenStyle::Solid &&
-            !patternOn(static_cast<long long>(double(i) * dashScale)))
-            continue;
+    const double half = segment.penWidth / 2;
+    // No pixel farther than this from the segment is touched; along the other axis that is at
+    // most `reach` from the line, also around the round ends.
+    const double ends = half + 0.5;
+    const double reach = ends * (1 + std::fabs(slope));
+    const long long majorSize = steep ? height_ : width_, minorSize = steep ? width_ : height_;
+    const long long firstMajor =
+        std::max(0LL, static_cast<long long>(std::floor(std::min(majorFrom, majorTo) - ends)));
+    const long long lastMajor = std::min(
+        majorSize - 1, static_cast<long long>(std::ceil(std::max(majorFrom, majorTo) + ends)));
+    for (long long major = firstMajor; major <= lastMajor; ++major) {
         const double centre = minorFrom + (double(major) - majorFrom) * slope;
-        for (long long minor = static_cast<long long>(std::floor(centre - reach));
-             minor <= static_cast<long long>(std::ceil(centre + reach)); ++minor) {
-            const double distance = std::fabs(double(minor) - centre) * across;
-            const double coverage = std::clamp(half + 0.5 - distance, 0.0, 1.0);
-            if (steep)
-                blend(minor, major, pen().color, coverage);
-            else
-                blend(major, minor, pen().color, coverage);
+        const long long firstMinor = std::max(0LL, static_cast<long long>(std::floor(centre - reach)));
+        const long long lastMinor =
+            std::min(minorSize - 1, static_cast<long long>(std::ceil(centre + reach)));
+        for (long long minor = firstMinor; minor <= lastMinor; ++minor) {
+            const double px = double(steep ? minor : major), py = double(steep ? major : minor);
+            const double along = ((px - from.x) * dx + (py - from.y) * dy) / length;
+            const double acrossDistance = std::fabs((px - from.x) * dy - (py - from.y) * dx) / length;
+            // Past a joint the end is round (the next segment goes on from there); past the
+            // run's own ends it is cut square, as the desktop's flat cap.
+            double distance = acrossDistance, ending = 1.0;
+            if (segment.runStart)
+                ending = std::min(ending, std::clamp(along + 0.5, 0.0, 1.0));
+            else if (along < 0)
+                distance = std::hypot(acrossDistance, along);
+            if (segment.runEnd)
+                ending = std::min(ending, std::clamp(length - along + 0.5, 0.0, 1.0));
+            else if (along > length)
+                distance = std::hypot(acrossDistance, along - length);
+            const double coverage = std::clamp(half + 0.5 - distance, 0.0, 1.0) * ending *
+                                    patternCoverage(segment.travelled + std::clamp(along, 0.0, length));
+            // Where segments overlap (at every joint) a pixel takes the most any of them covers:
+            // the run is one stroke, its joints no darker than its middle.
+            const auto shade = static_cast<std::uint8_t>(std::lround(coverage * 255));
+            if (shade == 0) continue;
+            const std::size_t index = static_cast<std::size_t>(py) * width_ + static_cast<std::size_t>(px);
+            if (runCoverage_[index] == 0) runPixels_.push_back(index);
+            runCoverage_[index] = std::max(runCoverage_[index], shade);
         }
     }
+}
+
+void RasterCanvas::smoothRun(std::span<const PixelPoint> points, int penWidth) {
+    runCoverage_.resize(pixels_.size());
+    const double margin = penWidth + 2;
+    double travelled = 0;  // along the run, for the pen's pattern
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point a{double(points[i].x), double(points[i].y)};
+        const Point b{double(points[i + 1].x), double(points[i + 1].y)};
+        Point from = a, to = b;
+        const double start = travelled;
+        travelled += std::hypot(b.x - a.x, b.y - a.y);
+        if (!clipToPicture(from, to, margin)) continue;
+        // The pattern counts along the whole run, not from each segment's start: a curve's
+        // segments are a few pixels long, shorter than one dash.
+        smoothSegment({from, to, double(penWidth), start + std::hypot(from.x - a.x, from.y - a.y),
+                       i == 0, i + 2 == points.size()});
+    }
+    for (const std::size_t index : runPixels_) {
+        blend(static_cast<long long>(index % width_), static_cast<long long>(index / width_), pen().color,
+              runCoverage_[index] / 255.0);
+        runCoverage_[index] = 0;
+    }
+    runPixels_.clear();
 }
 
 bool RasterCanvas::writesSolidPolyline(std::span<const PixelPoint> points) const {
@@ -305,7 +361,15 @@ void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
         return;
     }
     const int penWidth = std::max(pen().width, 1);
-    if (penWidth == 1 && !smooth_) {
+    // A thin line along a row or a column covers whole pixels: smooth, as on the desktop, it is
+    // the crisp line, its dots whole.
+    const bool crispAxisLine = points.size() == 2 && pen().style != PenStyle::Dashed &&
+                               (points[0].x == points[1].x || points[0].y == points[1].y);
+    if (smooth_ && !(penWidth == 1 && crispAxisLine)) {
+        smoothRun(points, penWidth);
+        return;
+    }
+    if (penWidth == 1) {
         long long phase = 0;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             thinSegment(points[i], points[i + 1], phase);
@@ -327,10 +391,6 @@ void RasterCanvas::drawPolyline(std::span<const PixelPoint> points) {
         const double start = travelled;
         travelled += length;
         if (!clipToPicture(from, to, margin)) continue;
-        if (smooth_) {
-            smoothSegment(from, to, penWidth);
-            continue;
-        }
         if (pen().style == PenStyle::Solid) {
             wideSegment(from, to, penWidth, value);
             // Rounded joints: no notch where the run turns.
@@ -427,7 +487,54 @@ void RasterCanvas::thinEllipse(int left, int top, int width, int height) {
     }
 }
 
+void RasterCanvas::smoothEllipse(int left, int top, int right, int bottom) {
+    // Pixel centres on whole coordinates, as the smooth desktop canvas has them.
+    const double cx = (double(left) + right - 1) / 2, cy = (double(top) + bottom - 1) / 2;
+    const double a = (double(right) - left - 1) / 2, b = (double(bottom) - top - 1) / 2;
+    const double half = std::max(pen().width, 1) / 2.0;
+    const bool filled = brush().style == BrushStyle::Solid;
+    // Rows and columns within reach of the outline; inside the inner one every pixel is filled
+    // whole, and no outline reaches it.
+    const double ao = a + half + 1, bo = b + half + 1;
+    const double ai = a - half - 1, bi = b - half - 1;
+    const long long firstRow = std::max(static_cast<long long>(std::floor(cy - bo)), 0LL);
+    const long long lastRow =
+        std::min(static_cast<long long>(std::ceil(cy + bo)), static_cast<long long>(height_) - 1);
+    const std::uint32_t fill = packed(brush().color);
+    for (long long y = firstRow; y <= lastRow; ++y) {
+        const double dy = double(y) - cy;
+        const double outer = halfWidth(ao, bo, dy);
+        const double inner = ai > 0 && bi > 0 ? halfWidth(ai, bi, dy) : 0.0;
+        const long long innerFrom = static_cast<long long>(std::ceil(cx - inner));
+        const long long innerTo = static_cast<long long>(std::floor(cx + inner));
+        if (filled && inner > 0) fillRow(y, innerFrom, innerTo, fill);
+        const long long from = std::max(static_cast<long long>(std::floor(cx - outer)), 0LL);
+        const long long to =
+            std::min(static_cast<long long>(std::ceil(cx + outer)), static_cast<long long>(width_) - 1);
+        for (long long x = from; x <= to; ++x) {
+            if (inner > 0 && x >= innerFrom && x <= innerTo) {
+                x = innerTo;
+                continue;
+            }
+            // The distance from the outline, to first order: the ellipse's equation over the
+            // length of its gradient (exact enough within a few pixels of it).
+            const double u = (double(x) - cx) / a, v = dy / b;
+            const double gradient = 2 * std::hypot(u / a, v / b);
+            const double distance = gradient > 0 ? (u * u + v * v - 1) / gradient : -std::min(a, b);
+            if (filled) blend(x, y, brush().color, std::clamp(0.5 - distance, 0.0, 1.0));
+            blend(x, y, pen().color, std::clamp(half + 0.5 - std::fabs(distance), 0.0, 1.0));
+        }
+    }
+}
+
 void RasterCanvas::drawEllipse(int left, int top, int right, int bottom) {
+    // A box of one or two pixels across has no curve to smooth; one too large for the
+    // doubles' precision near its outline is drawn as below, row by row.
+    if (smooth_ && right - left > 2 && bottom - top > 2 && double(right) - left < SafeCoordinate &&
+        double(bottom) - top < SafeCoordinate) {
+        smoothEllipse(left, top, right, bottom);
+        return;
+    }
     if (pen().width <= 1 && double(right) - left < ThinEllipseLimit &&
         double(bottom) - top < ThinEllipseLimit) {
         thinEllipse(left, top, right - left - 1, bottom - top - 1);
@@ -499,11 +606,11 @@ void RasterCanvas::drawText(PixelPoint topLeft, std::string_view text) {
         for (int x = 0; x < bitmap.width; ++x) {
             const std::uint8_t* p = bitmap.rgba.data() + (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
             if (p[3] == 0) continue;
-            // The browser smooths every text; without smooth lines the desktop's texts are
-            // aliased, each pixel the text's colour or none.
-            const double coverage = smooth_ ? p[3] / 255.0 : (p[3] >= 128 ? 1.0 : 0.0);
+            // Blended by its coverage also without smooth lines: a cut at half coverage would
+            // drop the thin strokes of engines that smooth their texts lightly (a "+" became
+            // a "−"), so that texts would read differently from one browser to the next.
             blend(static_cast<long long>(topLeft.x) + bitmap.left + x,
-                  static_cast<long long>(topLeft.y) + y, {p[0], p[1], p[2]}, coverage);
+                  static_cast<long long>(topLeft.y) + y, {p[0], p[1], p[2]}, p[3] / 255.0);
         }
     }
 }

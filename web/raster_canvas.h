@@ -7,7 +7,8 @@
 // run, dashes in proportion to the pen's width, wide pens as filled bands with their joints
 // rounded, ellipses inscribed in their box, polygons filled at pixel centres. Asked to be
 // smooth, lines are antialiased instead. Point sizes are taken at 96 dots per inch, so 9
-// points are 12 pixels, as on the desktop. Texts come from a TextPainter (the browser's font).
+// points are 12 pixels, as on the desktop. Texts come from a TextPainter (the browser's font)
+// and are always blended by their coverage, smooth lines or not.
 
 #include <cstdint>
 #include <span>
@@ -63,10 +64,23 @@ private:
     void fillRow(long long y, long long from, long long to, std::uint32_t value);
     // One aliased 1-pixel segment; `phase` counts the pen's pattern along the run.
     void thinSegment(PixelPoint from, PixelPoint to, long long& phase);
-    void smoothSegment(Point from, Point to, double penWidth);
+    // A run antialiased: each pixel blended once, by the most any segment covers of it.
+    void smoothRun(std::span<const PixelPoint> points, int penWidth);
+    struct SmoothSegment {
+        Point from, to;
+        double penWidth;
+        double travelled;       // how far along its run the segment starts, for the pattern
+        bool runStart, runEnd;  // whether its ends are the run's (cut square) or joints (round)
+    };
+    // Adds the segment's coverage to the run's (runCoverage_, runPixels_).
+    void smoothSegment(const SmoothSegment& segment);
+    // How much of the pixel at that distance along a run the pen's pattern covers.
+    double patternCoverage(double along) const;
     void wideSegment(Point from, Point to, double penWidth, std::uint32_t value);
     void fillPolygon(std::span<const Point> points, std::uint32_t value);
     void fillDisc(Point centre, double diameter, std::uint32_t value);
+    // The ellipse antialiased: outline and inside blended by how much of each pixel they cover.
+    void smoothEllipse(int left, int top, int right, int bottom);
     // A 1-pixel outline of the ellipse in the box of that width and height from (left, top).
     void thinEllipse(int left, int top, int width, int height);
     // Whether the run is written by writeSolidPolyline (ugraph/solid_polyline.h), with the
@@ -83,4 +97,8 @@ private:
     TextPainter* text_;
     std::vector<std::uint32_t> pixels_;
     std::vector<TextBox> textBoxes_;
+    // The coverage of the run being drawn smooth, 0 to 255 by pixel (all 0 between runs), and
+    // the pixels it has.
+    std::vector<std::uint8_t> runCoverage_;
+    std::vector<std::size_t> runPixels_;
 };

@@ -321,9 +321,21 @@ async function axeViolations(page) {
     .map(v => `${v.id}: ${v.help} (${v.nodes.map(n => n.target.join(' ')).slice(0, 3).join('; ')})`));
 }
 
-test('axe-core finds no accessibility violation, at start, with the teaching panel and with feedback', () => onPage(async page => {
+test('axe-core finds no accessibility violation, at start, with the teaching panel, with feedback and with an error message', () => onPage(async page => {
   const check = async when => assert.deepEqual(await axeViolations(page), [], when);
   await check('at start');
+  // A scene file the page refuses: its message stands under the picture.
+  const folder = mkdtempSync(path.join(tmpdir(), 'orbilux-web-'));
+  try {
+    const file = path.join(folder, 'kaputt.orbilux');
+    writeFileSync(file, '{"format": "orbilux-szene"');
+    await (await page.$('#open-scene')).uploadFile(file);
+    await waitUntil(page, () => document.getElementById('message').textContent !== '', null,
+                    { timeout: 5000, what: 'the error message' });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  await check('with an error message');
   await setSwitch(page, 'point-pair', true);
   await typeInto(page, 'field-x', 'FOO(K)');
   await click(page, 'draw');
@@ -335,6 +347,55 @@ test('axe-core finds no accessibility violation, at start, with the teaching pan
   await page.select('#plane-choice', 'checkerboard');
   await settle(page);
   await check('with the table of values and the plane');
+}));
+
+// The function reference covers the page: while it is open nothing under it takes the focus.
+test('the function reference is a modal dialog: Tab stays inside, Esc closes it, the focus goes back, Return inserts', () => onPage(async page => {
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return { name: e.id || e.tagName.toLowerCase(), inside: e.closest('#reference-dialog') !== null };
+  });
+  const isOpen = () => page.$eval('#reference-dialog', d => d.open && d.matches(':modal'));
+  await page.focus('#function-reference');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.equal(await isOpen(), true, 'opened as a modal dialog');
+  assert.equal((await focused()).name, 'reference-search');
+  for (const key of ['Tab', 'Shift+Tab']) {
+    const seen = new Set();
+    for (let i = 0; i < 7; ++i) {
+      if (key === 'Tab') await page.keyboard.press('Tab');
+      else {
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+      }
+      const now = await focused();
+      assert.ok(now.inside, `${key} ${i + 1} took the focus out of the dialog, to ${now.name}`);
+      seen.add(now.name);
+    }
+    assert.deepEqual([...seen].sort(), ['reference-close', 'reference-search', 'tr'], `${key} goes round its stops`);
+  }
+  await page.keyboard.press('Escape');
+  await settle(page);
+  assert.equal(await isOpen(), false, 'Esc closes it');
+  assert.equal((await focused()).name, 'function-reference', 'the focus is back on the button that opened it');
+
+  // F1 in a field, then Return on a row: the row goes into that field, which gets the focus.
+  await page.focus('#field-y');
+  await page.keyboard.press('F1');
+  await settle(page);
+  assert.equal(await isOpen(), true, 'F1 opens it');
+  await typeInto(page, 'reference-search', 'COS');
+  const before = await page.$eval('#field-y', e => e.value);
+  const name = await page.$eval('#reference-rows tr td', e => e.textContent);
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.equal(await isOpen(), false, 'closed after the insertion');
+  assert.equal((await focused()).name, 'field-y');
+  const after = await page.$eval('#field-y', e => e.value);
+  assert.ok(after.length > before.length && after.includes(name), `“${before}” became “${after}” with ${name}`);
 }));
 
 // ---- the whole-plane views: angles, fine image curve, the plane and its image, the table

@@ -1,14 +1,18 @@
 // Random use of the page for a while (ORBILUX_WEB_SOAK_SECONDS, 600 unless set): typing good and
 // broken formulas, library clicks, drags of M and A, the switches, zoom, undo, animations, scene
 // files, the language, the plane and the table of values. Fails on any console error, uncaught exception or request beyond the page,
-// and when memory is not flat. Flat means, measured after a forced garbage collection and
-// compared with the end of the warm-up (the first fifth of the run, at least 20 s):
+// and when memory is not flat. The warm-up (the first fifth of the run, at least 20 s) begins
+// with every action once and both languages, so that what the page builds once is built
+// before it ends. Flat means, measured after a forced garbage collection and compared with the
+// end of the warm-up:
 //   the WebAssembly memory has not grown at all;
 //   the JS heap is at most 20 % + 2 MiB above its level then;
-//   DOM nodes and event listeners are at most 10 % + 200 above theirs; nodes may grow by one
-//   more for every field typed into since then: the browser keeps each edit of a text field in
-//   its undo history as a node (a page of one plain input does the same), up to that history's
-//   own bound.
+//   event listeners are at most ListenerSlack above theirs;
+//   DOM nodes at most NodeSlack above theirs, besides the rows of the table of values and the
+//   entries of the curve list, whose number follows the table's size and the language; nodes
+//   may grow by one more for every field typed into since then: the browser keeps each edit
+//   of a text field in its undo history as a node (a page of one plain input does the same),
+//   up to that history's own bound.
 // Usage: node tests/browser/soak.mjs   (ORBILUX_WEB_SOAK_SEED picks another random sequence)
 import { readFileSync, readdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -94,6 +98,20 @@ const actions = {
 };
 const actionNames = Object.keys(actions);
 
+const ListenerSlack = 5, NodeSlack = 30;
+
+// The memory sample, with the nodes of the parts of the page whose size follows what they show.
+async function sample(page) {
+  const memory = await memorySample(page);
+  const shown = await page.evaluate(() => ['value-table-body', 'library-list'].reduce((sum, id) => {
+    const walker = document.createTreeWalker(document.getElementById(id));
+    let count = 0;
+    while (walker.nextNode()) ++count;
+    return sum + count;
+  }, 0));
+  return { ...memory, ownNodes: memory.nodes - shown };
+}
+
 const browser = await launchBrowser();
 let failed = false;
 const downloads = mkdtempSync(path.join(tmpdir(), 'orbilux-soak-'));
@@ -107,30 +125,39 @@ try {
   const started = Date.now();
   let baseline = null, last = null, count = 0, typedSinceBaseline = 0;
   const done = {};
+  const tour = [...actionNames, 'bothLanguages'];
+  actions.bothLanguages = async page => {
+    for (const language of ['en', 'de']) {
+      await page.select('#language', language);
+      await settle(page);
+    }
+  };
   while (Date.now() - started < seconds * 1000 && watched.problems.length === 0) {
-    const name = pick(actionNames);
+    const name = count < tour.length ? tour[count] : pick(actionNames);
     try {
       await actions[name](page);
     } catch (error) {
       watched.problems.push(`${name} failed: ${error.message}`);
     }
     done[name] = (done[name] ?? 0) + 1;
-    if (name === 'type' && baseline !== null) ++typedSinceBaseline;
+    // The table's action types its N.
+    if ((name === 'type' || name === 'table') && baseline !== null) ++typedSinceBaseline;
     ++count;
-    if (baseline === null && Date.now() - started >= warmUp) baseline = await memorySample(page);
+    if (baseline === null && count >= tour.length && Date.now() - started >= warmUp) baseline = await sample(page);
   }
-  last = await memorySample(page);
+  last = await sample(page);
   baseline ??= last;
   const faults = [...watched.problems];
   if (last.wasm > baseline.wasm) faults.push(`wasm memory grew from ${mebibytes(baseline.wasm)} to ${mebibytes(last.wasm)} MiB`);
   if (last.heap > baseline.heap * 1.2 + 2 * 1048576) faults.push(`JS heap grew from ${mebibytes(baseline.heap)} to ${mebibytes(last.heap)} MiB`);
-  const allowed = { nodes: baseline.nodes * 1.1 + 200 + typedSinceBaseline, listeners: baseline.listeners * 1.1 + 200 };
-  for (const key of ['nodes', 'listeners'])
-    if (last[key] > allowed[key]) faults.push(`${key} grew from ${baseline[key]} to ${last[key]} (at most ${Math.floor(allowed[key])})`);
+  const allowed = { ownNodes: baseline.ownNodes + NodeSlack + typedSinceBaseline, listeners: baseline.listeners + ListenerSlack };
+  for (const key of ['ownNodes', 'listeners'])
+    if (last[key] > allowed[key]) faults.push(`${key} grew from ${baseline[key]} to ${last[key]} (at most ${allowed[key]})`);
   console.log(`soak: ${count} actions in ${((Date.now() - started) / 1000).toFixed(0)} s (${
     Object.entries(done).map(([k, v]) => `${k} ${v}`).join(', ')})`);
   console.log(`soak: after warm-up / at end: wasm ${mebibytes(baseline.wasm)} / ${mebibytes(last.wasm)} MiB, JS heap ${
-    mebibytes(baseline.heap)} / ${mebibytes(last.heap)} MiB, nodes ${baseline.nodes} / ${last.nodes}, listeners ${
+    mebibytes(baseline.heap)} / ${mebibytes(last.heap)} MiB, nodes ${baseline.nodes} / ${last.nodes} (besides the table's rows and the list's entries ${
+    baseline.ownNodes} / ${last.ownNodes}, ${typedSinceBaseline} fields typed into), listeners ${
     baseline.listeners} / ${last.listeners}`);
   for (const fault of faults) console.log(`soak: FAULT ${fault}`);
   failed = faults.length > 0;

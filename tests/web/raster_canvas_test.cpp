@@ -7,8 +7,13 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../ugraph/engine_test_support.h"
@@ -16,6 +21,7 @@
 #include "app/curve_library.h"
 #include "app/draw_scene.h"
 #include "app/scene.h"
+#include "app/view_settings.h"
 #include "desktop/canvas/qpainter_canvas.h"
 #include "ugraph/tf_graph.h"
 #include "web/raster_canvas.h"
@@ -63,11 +69,11 @@ using Picture = std::vector<Rgb>;
 
 // What a drawing makes of a white picture on the desktop's canvas.
 template <typename Drawing>
-Picture qtPicture(const Drawing& draw) {
+Picture qtPicture(const Drawing& draw, bool smooth = false) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        QPainterCanvas canvas(image, false);
+        QPainterCanvas canvas(image, smooth);
         draw(canvas);
     }
     Picture pixels(std::size_t(Width) * Height);
@@ -79,18 +85,24 @@ Picture qtPicture(const Drawing& draw) {
     return pixels;
 }
 
+// Both canvases smooth, as the front ends make them, where the scene asks for it.
 Picture qtPicture(const Scene& scene, const TFGraph& graph) {
-    return qtPicture([&](Canvas& canvas) { drawScene(scene, canvas, Width, Height, &graph); });
+    return qtPicture([&](Canvas& canvas) { drawScene(scene, canvas, Width, Height, &graph); },
+                     smoothLines(scene.view));
 }
 
-Picture rasterPicture(const Scene& scene, const TFGraph& graph, TextPainter& text) {
-    RasterCanvas canvas(Width, Height, false, &text);
-    drawScene(scene, canvas, Width, Height, &graph);
-    canvas.flush();
+Picture picturePixels(const RasterCanvas& canvas) {
     Picture pixels(std::size_t(Width) * Height);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) pixels[std::size_t(y) * Width + x] = canvas.pixelAt(x, y);
     return pixels;
+}
+
+Picture rasterPicture(const Scene& scene, const TFGraph& graph, TextPainter& text) {
+    RasterCanvas canvas(Width, Height, smoothLines(scene.view), &text);
+    drawScene(scene, canvas, Width, Height, &graph);
+    canvas.flush();
+    return picturePixels(canvas);
 }
 
 bool near(const Picture& picture, int x, int y, Rgb color, int reach) {
@@ -118,6 +130,26 @@ int strayPixels(const Picture& from, const Picture& in, const Picture& texts, st
                          std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + ")";
         }
     return stray;
+}
+
+// Smooth pictures of the same drawing on both canvases differ by less than this (inkDifference).
+constexpr double MostSmoothInkDifference = 15;
+
+// How far two pictures differ where either has ink: the mean over those pixels of the largest
+// difference of a channel, 0 to 255. Smooth pictures differ at every edge by a shade; a line
+// drawn solid where the other is dashed, or stepped where the other is smooth, by far more.
+// Pixels near the texts of `texts` are left out.
+double inkDifference(const Picture& a, const Picture& b, const Picture& texts) {
+    double sum = 0;
+    long long inked = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == colors::White && b[i] == colors::White) continue;
+        if (near(texts, int(i % Width), int(i / Width), TextMark, 2)) continue;
+        ++inked;
+        sum += std::max({std::abs(a[i].red - b[i].red), std::abs(a[i].green - b[i].green),
+                         std::abs(a[i].blue - b[i].blue)});
+    }
+    return inked == 0 ? 0.0 : sum / double(inked);
 }
 
 struct SceneCase {
@@ -239,15 +271,74 @@ TEST_F(RasterCanvasTest, EachKindOfDrawingLiesWhereTheQtCanvasPutsIt) {
         const Picture qt = qtPicture([&](Canvas& canvas) { drawOn(canvas, c); });
         RasterCanvas raster(Width, Height, false, nullptr);
         drawOn(raster, c);
-        Picture ours(std::size_t(Width) * Height);
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) ours[std::size_t(y) * Width + x] = raster.pixelAt(x, y);
+        const Picture ours = picturePixels(raster);
         const Picture noTexts(std::size_t(Width) * Height, colors::White);
         std::string where;
         EXPECT_EQ(strayPixels(ours, qt, noTexts, where), 0) << "raster pixels far from Qt's:" << where;
         where.clear();
         EXPECT_EQ(strayPixels(qt, ours, noTexts, where), 0) << "Qt pixels far from the raster's:" << where;
     }
+}
+
+// The presentation's image: a dashed pen three pixels wide along a curve of short segments,
+// as the engine draws it, aliased and smooth. The dashes run on along the whole run, across its
+// segments, as Qt's do: a canvas that began them anew with each segment would draw it solid.
+TEST_F(RasterCanvasTest, DashedWideRunsAreDashedAsQtDashesThem) {
+    const auto curve = [](Canvas& c) {
+        c.setPenColor(colors::Red);
+        c.setPenWidth(3);
+        c.setPenStyle(PenStyle::Dashed);
+        // A circle of radius 200 in steps of about 3 pixels, then one long straight segment.
+        for (int i = 0; i <= 400; ++i) {
+            const double t = i * 2 * 3.14159265358979 / 400;
+            const int x = int(std::lround(390 + 200 * std::cos(t))), y = int(std::lround(340 + 200 * std::sin(t)));
+            if (i == 0) c.moveTo(x, y); else c.lineTo(x, y);
+        }
+        c.lineTo(700, 600);
+        c.flush();
+    };
+    const Picture noTexts(std::size_t(Width) * Height, colors::White);
+    {
+        SCOPED_TRACE("aliased");
+        const Picture qt = qtPicture(curve);
+        RasterCanvas raster(Width, Height, false, nullptr);
+        curve(raster);
+        const Picture ours = picturePixels(raster);
+        int red = 0;
+        for (Rgb p : qt) red += p == colors::Red;
+        EXPECT_GT(red, 1000) << "Qt drew next to nothing";
+        std::string where;
+        EXPECT_EQ(strayPixels(ours, qt, noTexts, where), 0) << "raster pixels far from Qt's:" << where;
+        where.clear();
+        EXPECT_EQ(strayPixels(qt, ours, noTexts, where), 0) << "Qt pixels far from the raster's:" << where;
+    }
+    {
+        // Smooth, the shades at the edges differ a little (Qt bevels the joints the raster
+        // canvas rounds); drawn solid, or in steps at each segment's end, it differs ten times
+        // as much.
+        SCOPED_TRACE("smooth");
+        const Picture qt = qtPicture(curve, true);
+        RasterCanvas raster(Width, Height, true, nullptr);
+        curve(raster);
+        EXPECT_LT(inkDifference(qt, picturePixels(raster), noTexts), MostSmoothInkDifference);
+    }
+}
+
+// The presentation draws smooth: the whole picture, its dashed image three pixels wide, its
+// circle and its curve, as the desktop's presentation draws it (texts left out).
+TEST_F(RasterCanvasTest, ThePresentationPictureIsTheQtCanvasPicture) {
+    Scene scene;
+    scene.view.presentation = true;
+    const TFGraph graph;
+    BoxTextPainter text;
+    resetInterpreterState();
+    const Picture qt = qtPicture(scene, graph);
+    resetInterpreterState();
+    const Picture raster = rasterPicture(scene, graph, text);
+    int red = 0;
+    for (Rgb p : qt) red += p == colors::Red;
+    EXPECT_GT(red, 1000) << "Qt drew next to nothing";
+    EXPECT_LT(inkDifference(qt, raster, raster), MostSmoothInkDifference);
 }
 
 // Pens of an even width (the angles' tangents, and the marks of A and A′ drawn after them) lie
@@ -335,6 +426,48 @@ TEST_F(RasterCanvasTest, ImageBlocksAreCopiedAsTheQtCanvasCopiesThem) {
         const int shownWidth = std::max(0, std::min(c.left + BlockWidth, Width) - std::max(c.left, 0));
         const int shownHeight = std::max(0, std::min(c.top + BlockHeight, Height) - std::max(c.top, 0));
         EXPECT_EQ(fromBlock, shownWidth * shownHeight);
+    }
+}
+
+// A text of one row whose pixels have the given coverages, in one colour.
+class CoverageTextPainter final : public TextPainter {
+public:
+    CoverageTextPainter(Rgb color, std::vector<std::uint8_t> coverages)
+        : color_(color), coverages_(std::move(coverages)) {}
+    int advance(const CanvasFont&, int, std::string_view) override { return int(coverages_.size()); }
+    int lineHeight(const CanvasFont&, int) override { return 1; }
+    const TextBitmap& render(const CanvasFont&, int, std::string_view) override {
+        bitmap_ = {0, int(coverages_.size()), 1, {}};
+        for (std::uint8_t alpha : coverages_)
+            bitmap_.rgba.insert(bitmap_.rgba.end(), {color_.red, color_.green, color_.blue, alpha});
+        return bitmap_;
+    }
+
+private:
+    Rgb color_;
+    std::vector<std::uint8_t> coverages_;
+    TextBitmap bitmap_;
+};
+
+// Engines smooth their texts more or less heavily; a thin stroke of light coverage must show in
+// every one of them, smooth lines or not, blended by its coverage into what lies under it.
+TEST(RasterCanvasTexts, EveryCoverageIsBlendedWithOrWithoutSmoothLines) {
+    const std::vector<std::uint8_t> coverages{0, 40, 64, 96, 120, 127, 128, 200, 255};
+    CoverageTextPainter text(colors::Black, coverages);
+    for (const bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth lines" : "without smooth lines");
+        RasterCanvas canvas(40, 4, smooth, &text);
+        canvas.setTransparentText(true);
+        canvas.textOut(2, 1, "+");
+        canvas.flush();
+        for (std::size_t i = 0; i < coverages.size(); ++i) {
+            SCOPED_TRACE("coverage " + std::to_string(coverages[i]));
+            const int expected = 255 - coverages[i];  // black over white
+            const Rgb p = canvas.pixelAt(2 + int(i), 1);
+            EXPECT_NEAR(p.red, expected, 1);
+            EXPECT_NEAR(p.green, expected, 1);
+            EXPECT_NEAR(p.blue, expected, 1);
+        }
     }
 }
 

@@ -104,9 +104,15 @@ export async function chooseLibraryCurve(page, name) {
   const entry = await page.evaluateHandle(name =>
     [...document.querySelectorAll('#library-list [role=option]')].find(e => e.textContent.trim() === name), name);
   const element = entry.asElement();
-  if (!element) throw new Error(`no library entry “${name}”`);
-  await element.scrollIntoView();
-  await element.click();
+  try {
+    if (!element) throw new Error(`no library entry “${name}”`);
+    await element.scrollIntoView();
+    await element.click();
+  } finally {
+    // A handle keeps its element alive, also once the list is built anew (another language,
+    // a search): the soak would count each as a node and a listener the page leaked.
+    await entry.dispose();
+  }
   await settle(page);
 }
 
