@@ -1,5 +1,7 @@
 #include "app/feedback_line.h"
 
+#include <algorithm>
+
 FeedbackLineText feedbackLine(const std::vector<FieldFeedback>& feedback) {
     FeedbackLineText line;
     std::string note;
@@ -29,4 +31,14 @@ FieldFeedback feedbackOfField(const std::vector<FieldFeedback>& feedback, SceneF
 bool feedbackSpokenAtOnce(const FeedbackLineText& line,
                           const std::optional<std::string_view>& shownBefore) {
     return line.tone == FeedbackTone::Rejected && shownBefore != line.text;
+}
+
+ColumnSpan feedbackLineColumns(int pictureWidth, bool presentation,
+                               const std::optional<ColumnSpan>& yLabels) {
+    const ColumnSpan whole{0, pictureWidth};
+    if (!presentation || !yLabels) return whole;
+    constexpr int Gap = 8;
+    const ColumnSpan left{0, std::clamp(yLabels->left - Gap, 0, pictureWidth)};
+    const ColumnSpan right{std::clamp(yLabels->right + Gap, 0, pictureWidth), pictureWidth};
+    return right.right - right.left >= left.right - left.left ? right : left;
 }

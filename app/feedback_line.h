@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/formula_feedback.h"
+#include "ugraph/koordinatensystem.h"
 
 enum class FeedbackTone { None, Note, Rejected };
 
@@ -32,3 +33,9 @@ FieldFeedback feedbackOfField(const std::vector<FieldFeedback>& feedback, SceneF
 // line was shown).
 bool feedbackSpokenAtOnce(const FeedbackLineText& line,
                           const std::optional<std::string_view>& shownBefore);
+
+// Across which columns of a picture pictureWidth wide the line stands: all of them; in the back
+// row's picture, where its text is as large as the picture's, beside the y axis and its labels
+// (yLabels, as the last drawing put them) on the wider side, so that it covers none of them.
+ColumnSpan feedbackLineColumns(int pictureWidth, bool presentation,
+                               const std::optional<ColumnSpan>& yLabels);

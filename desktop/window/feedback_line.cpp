@@ -1,5 +1,5 @@
 // The formula feedback on screen: a line over the picture's bottom edge (above the point pair's
-// readout while that is shown), shown only while a field has something to say, and a tint on
+// readout while that is shown; in presentation beside the y axis's labels), shown only while a field has something to say, and a tint on
 // every field that is not read as written. What the line and each field say is
 // app/feedback_line.h. The picture keeps its size, so the start picture
 // stays 784 x 682.
@@ -14,6 +14,7 @@
 #include "desktop/window/paint_box.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
+#include "ugraph/koordinatensystem.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/tangent_angles.h"
 
@@ -30,6 +31,16 @@ void tint(QLineEdit* field, bool rejected, const QString& message) {
                      rejected ? RejectedTint : QApplication::palette(field).color(QPalette::Base));
     field->setPalette(palette);
     field->setToolTip(message);
+}
+
+// The line with its last row on the picture's row `bottom`, across the picture's columns.
+void placeLine(QLabel* line, const QWidget* picture, int bottom, ColumnSpan columns) {
+    // One line of text: its height needs no layout of the text (QLabel's size hint shapes the
+    // whole message, ten times the cost of the rest of the check).
+    const QMargins margins = line->contentsMargins();
+    const int height = line->fontMetrics().height() + margins.top() + margins.bottom();
+    line->setGeometry(picture->x() + columns.left, picture->y() + bottom + 1 - height,
+                      columns.right - columns.left, height);
 }
 
 }  // namespace
@@ -61,7 +72,13 @@ void TForm1::showFormulaFeedback() {
     const int readoutTop = Views.angles ? tangentReadoutPosition().y : readoutPosition().y;
     inputs.bottom = Views.pointPair ? readoutTop - 1 : paintbox1->height() - 1;
     inputs.font = FeedbackLine->font();
-    if (inputs == shownFeedback_) return;
+    // The y labels move with every zoom and pan, which change none of the inputs.
+    const ColumnSpan columns =
+        feedbackLineColumns(paintbox1->width(), View.presentation, DrawnYLabelColumns);
+    if (inputs == shownFeedback_) {
+        if (!FeedbackLine->isHidden()) placeLine(FeedbackLine, paintbox1, inputs.bottom, columns);
+        return;
+    }
     shownFeedback_ = std::move(inputs);
 
     const std::vector<FieldFeedback> all = sceneFeedback(gatherScene(*this));
@@ -92,12 +109,7 @@ void TForm1::showFormulaFeedback() {
     FeedbackLine->setToolTip(text);
     FeedbackLine->setAccessibleDescription(text);
     if (feedbackSpokenAtOnce(line, shownBefore)) announce(FeedbackLine, QAccessible::Alert);
-    // One line of text: its height needs no layout of the text (QLabel's size hint shapes the
-    // whole message, ten times the cost of the rest of the check).
-    const QMargins margins = FeedbackLine->contentsMargins();
-    const int height = FeedbackLine->fontMetrics().height() + margins.top() + margins.bottom();
-    FeedbackLine->setGeometry(paintbox1->x(), paintbox1->y() + shownFeedback_->bottom + 1 - height,
-                              paintbox1->width(), height);
+    placeLine(FeedbackLine, paintbox1, shownFeedback_->bottom, columns);
     FeedbackLine->raise();
     FeedbackLine->show();
 }

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "../ugraph/engine_test_support.h"
+#include "../ugraph/recording_canvas.h"
+#include "app/draw_scene.h"
 #include "app/feedback_line.h"
 #include "app/scene.h"
+#include "ugraph/tf_graph.h"
 
 namespace {
 
@@ -97,6 +101,55 @@ TEST(FeedbackLine, TheScenesOwnFeedbackNamesTheRejectedField) {
                              "   \xc2\xb7   " +
                              feedbackOfField(sceneFeedback(scene), SceneField::Radius).message);
     EXPECT_EQ(feedbackLine(sceneFeedback(Scene{})), FeedbackLineText{});
+}
+
+// The back row's picture lays the line over its bottom edge in text as large as its own: the
+// line must leave the y axis's labels free (the lowest of them stands in those rows), on the
+// side with more room. The window's line covers the whole width as before.
+class FeedbackLineColumnsTest : public EngineTest {};
+
+TEST_F(FeedbackLineColumnsTest, TheBackRowsLineLeavesTheYLabelsFree) {
+    const struct {
+        const char* what;
+        bool presentation;
+        double centreX;  // of the view
+        bool rightOfTheAxis, whole;
+    } cases[] = {
+        {"the window's picture", false, 0, false, true},
+        {"axis in the middle", true, 0, true, false},
+        {"axis left of the middle", true, 4, true, false},
+        {"axis right of the middle", true, -4, false, false},
+        {"no y axis in the picture", true, 100, false, true},
+    };
+    const TFGraph graph;
+    constexpr int Width = 1920, Height = 1080;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.view.presentation = c.presentation;
+        scene.view.centreX = c.centreX;
+        RecordingCanvas canvas;
+        canvas.charWidth = (c.presentation ? 2 : 1) * RecordingCanvas::CharWidth;
+        drawScene(scene, canvas, Width, Height, &graph);
+        const ColumnSpan line = feedbackLineColumns(Width, c.presentation, DrawnYLabelColumns);
+        if (c.whole) {
+            EXPECT_EQ(line, (ColumnSpan{0, Width}));
+            continue;
+        }
+        EXPECT_GE(line.right - line.left, Width / 3);
+        EXPECT_EQ(line.left > Viewport.originX, c.rightOfTheAxis);
+        int yLabels = 0;
+        for (const RecordedText& text : canvas.texts()) {
+            const int right = text.topLeft.x + canvas.charWidth * static_cast<int>(text.text.size());
+            if (right != Viewport.originX - 6) continue;
+            ++yLabels;
+            EXPECT_TRUE(right <= line.left || text.topLeft.x >= line.right)
+                << text.text << " under the line";
+        }
+        EXPECT_GE(yLabels, 4);
+        EXPECT_FALSE(line.left <= Viewport.originX && Viewport.originX < line.right)
+            << "the axis itself stays free";
+    }
 }
 
 }  // namespace

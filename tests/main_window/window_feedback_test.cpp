@@ -7,6 +7,7 @@
 
 #include "desktop/cli/command_line.h"
 #include "desktop/window/teaching_panel.h"
+#include "ugraph/koordinatensystem.h"
 #include "ugraph/point_pair.h"
 #include "ugraph/tangent_angles.h"
 #include "window_fixture.h"
@@ -143,4 +144,24 @@ TEST_F(WindowTest, TheLineStandsAboveThePointPairsReadout) {
         EXPECT_GT(form->FeedbackLine->geometry().bottom(), readoutTop - 4) << "just above it";
     }
     form->setPresentation(false);
+}
+
+// In presentation the line's text is as large as the picture's and its lowest y label stands in
+// the line's rows: the line leaves the y axis and its labels free.
+TEST_F(WindowTest, TheBackRowsLineLeavesTheYLabelsFree) {
+    type(form->Edit2, "FOO(K)");
+    form->setPresentation(true);
+    QApplication::processEvents();
+    form->PB5P();
+    ASSERT_TRUE(form->FeedbackLine->isVisible());
+    ASSERT_TRUE(DrawnYLabelColumns.has_value());
+    const int left = form->FeedbackLine->x() - form->paintbox1->x();
+    const int right = left + form->FeedbackLine->width();
+    EXPECT_TRUE(right <= DrawnYLabelColumns->left || left >= DrawnYLabelColumns->right)
+        << "line " << left << " to " << right << ", labels " << DrawnYLabelColumns->left
+        << " to " << DrawnYLabelColumns->right;
+    EXPECT_GE(form->FeedbackLine->width(), form->paintbox1->width() / 3);
+    form->setPresentation(false);
+    form->PB5P();
+    EXPECT_EQ(form->FeedbackLine->width(), form->paintbox1->width()) << "the window's line";
 }
