@@ -1841,5 +1841,9 @@ Example:
         <source>wertetabelle.csv</source>
         <translation>table-of-values.csv</translation>
     </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Working …</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,24 @@ void PaintBox::paintEvent(QPaintEvent*) {
     const QRect copied(1, 1, picture_.width() - 1, picture_.height() - 1);
     painter.fillRect(rect(), Qt::white);
     if (copied.isValid()) painter.drawImage(copied, picture_, copied);
+    // The keys act on the picture only while it has the focus: a frame says so. It is drawn on
+    // the screen only, never into the picture that is saved, copied or printed.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const int inset = FocusFrameWidth / 2;
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
@@ -50,7 +68,8 @@ void PaintBox::wheelEvent(QWheelEvent* event) {
     const int notches = wheelRest_ / NotchDelta;
     wheelRest_ -= notches * NotchDelta;
     const QPoint at = event->position().toPoint();
-    if (notches != 0) emit wheelTurned(notches, at.x(), at.y());
+    if (notches != 0)
+        emit wheelTurned(notches, at.x(), at.y(), static_cast<double>(event->timestamp()));
     event->accept();
 }
 

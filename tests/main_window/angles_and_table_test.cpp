@@ -10,8 +10,9 @@
 #include <QImage>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 
 #include "app/value_table.h"
@@ -73,26 +74,32 @@ TEST_F(AnglesAndTableTest, AnglesSwitchOnWithThePairFromMenuOrPanel) {
     EXPECT_EQ(form->picture(), start);
 }
 
+// A cell as the pane's table shows it.
+QString cell(const ValueTablePane& pane, int row, int column) {
+    const QAbstractItemModel& rows = *pane.Table->model();
+    return rows.data(rows.index(row, column)).toString();
+}
+
 TEST_F(AnglesAndTableTest, ThePaneShowsFollowsCopiesAndSavesTheTable) {
     form->ActionValueTable->trigger();
     ValueTablePane* pane = form->TablePane;
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
-    EXPECT_EQ(pane->Table->rowCount(), DefaultTableSteps + 1);
-    EXPECT_EQ(pane->Table->columnCount(), 8);
-    EXPECT_EQ(pane->Table->horizontalHeaderItem(7)->text(), QString::fromUtf8("|MA| · |MA′|"));
+    EXPECT_EQ(pane->Table->model()->rowCount(), DefaultTableSteps + 1);
+    EXPECT_EQ(pane->Table->model()->columnCount(), 8);
+    EXPECT_EQ(pane->Table->model()->headerData(7, Qt::Horizontal).toString(), QString::fromUtf8("|MA| · |MA′|"));
     // K = -PI + 50 · 2PI/100 = 0: A = (sin 1, 2).
-    EXPECT_EQ(pane->Table->item(50, 0)->text(), "0");
-    EXPECT_EQ(pane->Table->item(50, 1)->text(), "0,8414709848");
-    EXPECT_EQ(pane->Table->item(50, 2)->text(), "2");
-    EXPECT_EQ(pane->Table->item(50, 7)->text(), "4");
+    EXPECT_EQ(cell(*pane, 50, 0), "0");
+    EXPECT_EQ(cell(*pane, 50, 1), "0,8414709848");
+    EXPECT_EQ(cell(*pane, 50, 2), "2");
+    EXPECT_EQ(cell(*pane, 50, 7), "4");
 
     pane->StepsEdit->setValue(4);
-    EXPECT_EQ(pane->Table->rowCount(), 5);
+    EXPECT_EQ(pane->Table->model()->rowCount(), 5);
     // A changed field shows with the next drawing.
     type(form->E22, "3");
     form->PB5P();
-    EXPECT_EQ(pane->Table->item(2, 7)->text(), "9");
+    EXPECT_EQ(cell(*pane, 2, 7), "9");
 
     pane->CopyButton->click();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), valueTableText(pane->table()));
@@ -116,6 +123,33 @@ TEST_F(AnglesAndTableTest, ThePaneShowsFollowsCopiesAndSavesTheTable) {
     pane->SaveButton->click();
     EXPECT_TRUE(warning.startsWith(QString::fromUtf8("Die Tabelle konnte nicht nach „werte.csv“")))
         << warning.toStdString();
+}
+
+TEST_F(AnglesAndTableTest, ALongTableFollowsADraggedMAtTheCostOfTheRowsInSight) {
+    form->ActionValueTable->trigger();
+    ValueTablePane* pane = form->TablePane;
+    ASSERT_NE(pane, nullptr);
+    pane->StepsEdit->setValue(LargestTableSteps);
+    QApplication::processEvents();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    form->PB5D(392, 341);  // M
+    for (int x = 400; x <= 472; x += 8) form->PB5M(x, 341);
+    form->PB5U();
+    QApplication::processEvents();  // the pane shows the rows in sight
+    // Ten steps of the drag and the pane's rows: the whole table computed and shown at each
+    // would take seconds.
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+    ASSERT_EQ(pane->Table->model()->rowCount(), LargestTableSteps + 1);
+    // The rows shown are those of the circle where the drag left it.
+    const QStringList lines = QString::fromStdString(valueTableText(pane->table())).split('\n');
+    for (const int row : {0, LargestTableSteps / 2, LargestTableSteps}) {
+        SCOPED_TRACE(row);
+        QStringList cells;
+        for (int column = 0; column < 8; ++column) cells << cell(*pane, row, column);
+        EXPECT_EQ(cells.join('\t'), lines.value(row + 1));
+    }
+    EXPECT_NE(form->E24->text(), "0");
 }
 
 TEST(CommandLineTable, WritesTheCsvWithOrWithoutAPicture) {
