@@ -1,27 +1,22 @@
 #include "desktop/files/settings.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
 const QString Name = QStringLiteral("Orbilux");
 
-// Qt's own dialogs keep their state (the file dialog's last folder, its history and side bar)
-// in QSettings(QSettings::UserScope, "QtProject") of the default format: a second file,
-// QtProject.conf, beside the program's. Their default format keeps nothing instead: they start
-// as they are made (where a file dialog starts is the program's own, dialog_folder.h), and the
-// program's settings stay in one file. A write that fails leaves no file behind.
-bool readNothing(QIODevice&, QSettings::SettingsMap&) { return true; }
-bool writeNothing(QIODevice&, const QSettings::SettingsMap&) { return false; }
-
-QSettings::Format nothingKept() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("nothing-kept"), readNothing, writeNothing);
-    return format;
+QString userSettingsFile(const QString& organisation) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           organisation + '/' + Name + QStringLiteral(".conf");
 }
 
+// Named by its file, so that the user's settings stay where they are when Qt's own are sent
+// elsewhere (nameApplication).
 QSettings userSettings(const QString& organisation) {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, Name);
+    return QSettings(userSettingsFile(organisation), QSettings::NativeFormat);
 }
 
 void carryOver(const QSettings& from, QSettings& to) {
@@ -34,7 +29,12 @@ void carryOver(const QSettings& from, QSettings& to) {
 void nameApplication() {
     QCoreApplication::setOrganizationName(Name);
     QCoreApplication::setApplicationName(Name);
-    QSettings::setDefaultFormat(nothingKept());
+    // Qt's own dialogs keep their state (the file dialog's last folder, its history and side
+    // bar) in QSettings(QSettings::UserScope, "QtProject"): a second file, QtProject.conf, beside
+    // the program's. Theirs go to a folder of this run instead, removed at its end: they start as
+    // they are made (where a file dialog starts is the program's own, dialog_folder.h).
+    static const QTemporaryDir elsewhere;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, elsewhere.path());
 }
 
 QSettings programSettings() { return userSettings(Name); }

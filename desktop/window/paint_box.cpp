@@ -31,10 +31,11 @@ void PaintBox::paintEvent(QPaintEvent*) {
     // The keys act on the picture only while it has the focus: a frame says so. It is drawn on
     // the screen only, never into the picture that is saved, copied or printed.
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
-        painter.setBrush(Qt::NoBrush);
-        const int inset = FocusFrameWidth / 2;
-        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        const QColor frame = palette().color(QPalette::Highlight);
+        const int w = width(), h = height(), f = FocusFrameWidth;
+        for (const QRect& side : {QRect(0, 0, w, f), QRect(0, h - f, w, f), QRect(0, 0, f, h),
+                                  QRect(w - f, 0, f, h)})
+            painter.fillRect(side, frame);
     }
 }
 

@@ -53,7 +53,7 @@ TEST(CommandLineStart, NothingButTheProgramsOwnWordsWithoutARuntimeFolder) {
 
 TEST(WindowStart, NothingButTheProgramsOwnWordsWithoutARuntimeFolder) {
     QTemporaryDir config;     // the settings the window reads and writes
-    QTemporaryDir temporary;  // the run's TMPDIR: whatever it makes there must be gone after
+    QTemporaryDir temporary;  // the run's TMPDIR, where its runtime folder goes
     ASSERT_TRUE(config.isValid() && temporary.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -73,8 +73,11 @@ TEST(WindowStart, NothingButTheProgramsOwnWordsWithoutARuntimeFolder) {
     ASSERT_TRUE(program.waitForFinished(60000));
     printed += program.readAllStandardError();
     ASSERT_TRUE(printed.contains("redraw")) << printed.toStdString();
-    for (const QByteArray& line : printed.split('\n'))
-        if (!line.isEmpty()) EXPECT_TRUE(line.startsWith("redraw t=")) << line.toStdString();
+    for (const QByteArray& line : printed.split('\n')) {
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.startsWith("redraw t=")) << line.toStdString();
+        }
+    }
 }
 
 }  // namespace

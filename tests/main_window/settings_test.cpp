@@ -77,8 +77,8 @@ TEST_F(SettingsTest, OldFilesAreCarriedOverWithoutReplacingNewerValues) {
     oldScenes.setValue("recentScenes", QStringList{"/alt/a.orbilux", "/alt/b.orbilux"});
     oldScenes.setValue("Ansicht/Praesentation", true);
     oldScenes.sync();
-    QSettings oldLanguage(QSettings::NativeFormat, QSettings::UserScope, "Unknown Organization",
-                          "Orbilux");
+    QSettings oldLanguage(configFolder() + "/Unknown Organization/Orbilux.conf",
+                          QSettings::NativeFormat);
     oldLanguage.setValue("Sprache", "en");
     oldLanguage.sync();
     programSettings().setValue("Ansicht/Praesentation", false);  // switched off since

@@ -495,18 +495,15 @@ TEST_F(PageSessionTest, ALongTableFollowsADraggedMAtTheCostOfTheRowsInSight) {
     EXPECT_LT(spent, std::chrono::milliseconds(100));
 
     // The rows shown are those of the whole table where the drag left the circle.
-    const std::string text = page.valueTableText();
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-        lines.push_back(text.substr(at, end - at));
-    ASSERT_EQ(lines.size(), std::size_t(LargestTableSteps) + 2);
+    const SceneRead dragged = sceneFromJson(page.sceneJson());
+    ASSERT_EQ(dragged.error, "");
+    ASSERT_NE(dragged.scene.centreX, Scene{}.centreX);
+    const ValueTable whole = valueTable(dragged.scene, LargestTableSteps);
+    ASSERT_EQ(whole.rows.size(), std::size_t(LargestTableSteps) + 1);
     for (const int first : {0, LargestTableSteps / 2, LargestTableSteps}) {
         SCOPED_TRACE(first);
         const Json rows = Json::parse(page.valueTableRows(first, 1));
-        std::string shown;
-        for (const Json& cell : rows["rows"][0]["cells"])
-            shown += (shown.empty() ? "" : "\t") + cell.get<std::string>();
-        EXPECT_EQ(shown, lines[std::size_t(first) + 1]);
+        EXPECT_EQ(rows["rows"][0]["cells"], Json(valueRowCells(whole.rows[std::size_t(first)])));
     }
 }
 
