@@ -6,6 +6,7 @@
 #include "app/texts.h"
 
 void SceneHistory::restart(const Scene& scene) {
+    endGesture();
     steps_.clear();
     done_ = 0;
     settled_ = saved_ = lessonOf(scene);
@@ -14,6 +15,7 @@ void SceneHistory::restart(const Scene& scene) {
 bool SceneHistory::settle(const Scene& scene) {
     Scene now = lessonOf(scene);
     if (now == settled_) return false;
+    endGesture();
     steps_.resize(done_);
     std::string name = stepName(settled_, now);
     steps_.push_back({std::exchange(settled_, now), std::move(now), std::move(name)});
@@ -21,15 +23,52 @@ bool SceneHistory::settle(const Scene& scene) {
     return true;
 }
 
-void SceneHistory::showing(const Scene& scene) { settled_ = lessonOf(scene); }
+bool SceneHistory::settleGesture(const Scene& scene) {
+    if (!gesture_) return gesture_ = settle(scene);
+    Scene now = lessonOf(scene);
+    if (now == settled_) return false;
+    Step& step = steps_.back();
+    if (now == step.before) {
+        // Back where the gesture began: no step is left, and a further change opens one again.
+        steps_.pop_back();
+        --done_;
+        gesture_ = false;
+    } else {
+        step.after = now;
+        step.name = stepName(step.before, now);
+    }
+    settled_ = std::move(now);
+    return true;
+}
+
+void SceneHistory::endGesture() {
+    gesture_ = false;
+    lastNotch_.reset();
+}
+
+bool SceneHistory::settleWheel(const Scene& scene, double milliseconds) {
+    const bool burst = gesture_ && lastNotch_ && milliseconds >= *lastNotch_ &&
+                       milliseconds - *lastNotch_ <= WheelBurstMilliseconds;
+    if (!burst) endGesture();
+    const bool changed = settleGesture(scene);
+    if (gesture_) lastNotch_ = milliseconds;
+    return changed;
+}
+
+void SceneHistory::showing(const Scene& scene) {
+    endGesture();
+    settled_ = lessonOf(scene);
+}
 
 std::optional<Scene> SceneHistory::undo() {
+    endGesture();
     if (!canUndo()) return std::nullopt;
     settled_ = steps_[--done_].before;
     return settled_;
 }
 
 std::optional<Scene> SceneHistory::redo() {
+    endGesture();
     if (!canRedo()) return std::nullopt;
     settled_ = steps_[done_++].after;
     return settled_;

@@ -6,10 +6,12 @@
 // settled (after a finished drawing, when the animation stops, when a pan ends) and hands over
 // the scene; a scene that differs from the state after the last step ends a step. So a drawn
 // change of the fields, a library choice, a zoom or grid click are one step each, a drag is one
-// step at its release and an animation one step from start to stop. Steps never merge, and
-// there is no limit to their number; a new step drops the steps that were undone. Only what a
-// lesson holds counts (lessonOf): presentation and smooth lines are no part of a step, nor of
-// "changed since saved".
+// step at its release and an animation one step from start to stop. A gesture (a pinch, a
+// burst of wheel notches) changes the scene at every move and is still one step: its changes
+// join the step its first one made. Other steps never merge, and there is no limit to their
+// number; a new step drops the steps that were undone. Only what a lesson holds counts
+// (lessonOf): presentation and smooth lines are no part of a step, nor of "changed since
+// saved".
 
 #include <cstddef>
 #include <optional>
@@ -26,8 +28,19 @@ public:
     void restart(const Scene& scene);
 
     // Records the step from the state after the last step to the scene; false, and nothing
-    // recorded, when the scene is that state.
+    // recorded, when the scene is that state. A step recorded ends a gesture under way.
     bool settle(const Scene& scene);
+
+    // A change made by a gesture under way (a pinch): the first opens a step, the next ones
+    // join it; a gesture that comes back to where it began leaves no step. False when nothing
+    // changed. The gesture lasts until endGesture, a step settled, an undo, a redo or a scene
+    // shown.
+    bool settleGesture(const Scene& scene);
+    void endGesture();
+    // A wheel notch at `milliseconds` (any steady clock): notches have no end of their own, so
+    // a burst of them is one gesture as long as each comes within WheelBurstMilliseconds of the
+    // one before.
+    bool settleWheel(const Scene& scene, double milliseconds);
 
     // The state after the last step becomes the scene without a step: what the front end shows
     // for an undo, a redo or an opened file, as it made it (a field may round what it is given).
@@ -60,9 +73,15 @@ private:
     };
     std::vector<Step> steps_;
     std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
+    bool gesture_ = false;  // the last step is a gesture's and takes its next changes
+    std::optional<double> lastNotch_;  // the time of the wheel burst's last notch
     Scene settled_;         // the state after the last step
     Scene saved_;           // the state the file holds
 };
+
+// Wheel notches closer together than this are one burst: a few quick turns of the wheel are one
+// zoom to undo, and a pause as long as a look at the picture begins the next.
+inline constexpr double WheelBurstMilliseconds = 500;
 
 // What the step from before to after changed, for "Rückgängig: …" in the menu: the zoom, the
 // grids, the circle's centre, the view's place, the teaching views; "Eingabe" for anything else

@@ -43,6 +43,11 @@ struct TeachingViews {
         if (!on) angles = false;
     }
 
+    // Whether A is the curve's point at `parameter`: only then do the field "K =" and its slider
+    // move it (without the pair there is no A; a free A moves by the mouse), and a front end
+    // leaves them disabled or hidden otherwise.
+    bool pointOnCurve() const { return pointPair && !freePoint; }
+
     // Whether any view is on ("A frei" and "Winkeltreue", which belong to the point pair, alone
     // are none): the panel below the picture is open.
     bool anyOn() const { return pointPair || gridImage || slowMotion; }

@@ -173,23 +173,29 @@ TypedTableSteps readTableSteps(std::string_view typed) {
 }
 
 ValueTable valueTable(const Scene& scene, int steps) {
+    return {scene.polar, valueTableRows(scene, steps, 0, LargestTableSteps + 1)};
+}
+
+std::vector<ValueRow> valueTableRows(const Scene& scene, int steps, int first, int count) {
+    steps = std::clamp(steps, SmallestTableSteps, LargestTableSteps);
+    first = std::clamp(first, 0, steps + 1);
+    const int end = std::min(steps + 1, first + std::clamp(count, 0, steps + 1));
+    std::vector<ValueRow> rows;
+    if (first >= end) return rows;
     const QuietChecking quiet;
     const KeptFormulaSlots kept;
-    steps = std::clamp(steps, SmallestTableSteps, LargestTableSteps);
     loadSceneFormulas(scene);
     const double start = readNumberText(scene.from);
-    const double end = readNumberText(scene.to);
+    const double last = readNumberText(scene.to);
     const InversionCircle circle{readNumberText(scene.centreX), readNumberText(scene.centreY),
                                  usableRadius(readNumberText(scene.radius))};
-    ValueTable table;
-    table.polar = scene.polar;
-    table.rows.reserve(static_cast<std::size_t>(steps) + 1);
-    for (int i = 0; i <= steps; ++i) {
+    rows.reserve(static_cast<std::size_t>(end - first));
+    for (int i = first; i < end; ++i) {
         // The last row stands exactly at "bis", not where the steps' rounding would put it.
-        const double k = i == steps ? end : start + (end - start) * i / steps;
-        table.rows.push_back(rowAt(k, scene.polar, circle));
+        const double k = i == steps ? last : start + (last - start) * i / steps;
+        rows.push_back(rowAt(k, scene.polar, circle));
     }
-    return table;
+    return rows;
 }
 
 bool sameValueTable(const Scene& a, const Scene& b) {

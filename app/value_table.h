@@ -60,6 +60,11 @@ struct ValueTable {
 // slots are left as they were.
 ValueTable valueTable(const Scene& scene, int steps);
 
+// Rows first, first + 1, … of that table, at most count of them (fewer at its end; none before
+// its start), computed alone: a front end that shows a few rows of a long table computes those
+// and no more, so that a dragged M or a running animation costs the rows in sight whatever N is.
+std::vector<ValueRow> valueTableRows(const Scene& scene, int steps, int first, int count);
+
 // Whether the two scenes give the same table: only the curve, its range and the circle count,
 // so that a front end following every drawing (a dragged A, panning, the plane, the grids)
 // computes nothing anew.

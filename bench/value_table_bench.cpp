@@ -1,6 +1,8 @@
 // The table of values in the application layer: its rows for N steps of the start scene's
-// range, and the same rows as the CSV bytes the command line writes (numbers turned into
-// text), beside one drawing of the start scene on a canvas that draws nothing as the baseline.
+// range, the forty rows a pane shows of them with their cells (what a front end computes for
+// every step of a dragged M), and the same rows as the CSV bytes the command line writes
+// (numbers turned into text), beside one drawing of the start scene on a canvas that draws
+// nothing as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <span>
@@ -45,6 +47,15 @@ void BM_TableRows(benchmark::State& state) {
         benchmark::DoNotOptimize(valueTable(scene, static_cast<int>(state.range(0))));
 }
 
+void BM_RowsInSight(benchmark::State& state) {
+    resetInterpreterState();
+    const Scene scene;
+    const int steps = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        for (const ValueRow& row : valueTableRows(scene, steps, steps / 2, 40))
+            benchmark::DoNotOptimize(valueRowCells(row));
+}
+
 void BM_TableCsv(benchmark::State& state) {
     resetInterpreterState();
     const Scene scene;
@@ -58,6 +69,7 @@ void bySteps(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("steps")
         ->Arg(100)
         ->Arg(1000)
+        ->Arg(LargestTableSteps)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
@@ -70,5 +82,6 @@ BENCHMARK(BM_StartDrawing)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableRows)->Apply(bySteps);
+BENCHMARK(BM_RowsInSight)->Apply(bySteps);
 BENCHMARK(BM_TableCsv)->Apply(bySteps);
 BENCHMARK_MAIN();

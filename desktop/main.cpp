@@ -3,7 +3,6 @@
 // with a scene file as its argument the window shows that scene.
 #include <QApplication>
 #include <QTextStream>
-#include <optional>
 
 #include "desktop/cli/command_line.h"
 #include "desktop/cli/private_runtime_folder.h"
@@ -16,12 +15,10 @@
 
 int main(int argc, char** argv) {
     const bool commandLine = wantsCommandLine(argc, argv);
-    std::optional<PrivateRuntimeFolder> runtimeFolder;
-    if (commandLine) {
-        // Exporting needs no display; the offscreen platform draws the same picture anywhere.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        runtimeFolder.emplace();
-    }
+    // Exporting needs no display; the offscreen platform draws the same picture anywhere.
+    if (commandLine) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window, too, starts without Qt's warning where the session has no runtime folder.
+    const PrivateRuntimeFolder runtimeFolder;
     QApplication application(argc, argv);
     nameApplication();
     carryOverOldSettings();

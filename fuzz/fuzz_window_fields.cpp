@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The view's own ways: a key on the picture, a pan, a wheel notch about a point.
     form->pictureKey(switches & 0x40 ? Qt::Key_Left : Qt::Key_Down, Qt::ShiftModifier);
     form->panBy(static_cast<int>(switches) - 128, 7);
-    form->zoomAt(switches & 0x10 ? 1 : -1, QPoint(switches % 196, 33));
+    form->zoomAt(switches & 0x10 ? 1 : -1, QPoint(switches % 196, 33), 0);
     form->View = ViewSettings{};
     form->ZoomFactor = 1;
     return 0;

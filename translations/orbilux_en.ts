@@ -1881,5 +1881,9 @@ Example:
         <source>wertetabelle.csv</source>
         <translation>table-of-values.csv</translation>
     </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Working …</translation>
+    </message>
 </context>
 </TS>

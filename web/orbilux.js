@@ -84,7 +84,7 @@
     for (const [name, id] of Object.entries(ViewIds)) $(id).checked = state.views[name];
     const views = state.views;
     $("teaching-panel").hidden = !(views.pointPair || views.gridImage || views.slowMotion);
-    $("point-controls").hidden = !views.pointPair || views.freePoint;
+    $("point-controls").hidden = !state.pointOnCurve;
     $("transition-controls").hidden = !views.slowMotion;
     $("label-k").textContent = tr(state.polar ? "TeachingPanel|W =" : "TeachingPanel|K =");
     $("point-slider").setAttribute("aria-label", tr(state.polar ? "TeachingPanel|Schieberegler W" : "TeachingPanel|Schieberegler K"));
@@ -278,6 +278,23 @@
     pane.hidden = !pane.hidden;
     press("value-table", !pane.hidden);
     if (!pane.hidden) showValueTable(true);
+  }
+
+  // Copying or saving a long table takes seconds: until it is done the pane says it is working
+  // and the pointer shows it. Its words and the pointer are painted before the work holds the page.
+  async function whileTableBusy(work) {
+    const pane = $("value-table-pane");
+    $("value-table-status").textContent = tr("ValueTablePane|Wird berechnet …");
+    pane.setAttribute("aria-busy", "true");
+    document.documentElement.style.cursor = "progress";
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    try {
+      await work();
+    } finally {
+      $("value-table-status").textContent = "";
+      pane.removeAttribute("aria-busy");
+      document.documentElement.style.cursor = "";
+    }
   }
 
   async function copyValueTable() {
@@ -507,7 +524,7 @@
       if (notches === 0) return;
       wheelRest -= notches;
       const at = canvasPoint(event);
-      act(() => core.wheel(-notches, at.x, at.y));
+      act(() => core.wheel(-notches, at.x, at.y, event.timeStamp));
     }, { passive: false });
     picture.addEventListener("keydown", (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey) return;
@@ -622,9 +639,9 @@
       e.target.setAttribute("aria-invalid", "false");
     });
     $("value-table-scroll").addEventListener("scroll", () => showTableRows(false), { passive: true });
-    $("value-table-copy").addEventListener("click", copyValueTable);
-    $("value-table-csv").addEventListener("click", () =>
-      download(tr("ValueTablePane|wertetabelle.csv"), new Blob([core.valueTableCsv().slice()], { type: "text/csv" })));
+    $("value-table-copy").addEventListener("click", () => whileTableBusy(copyValueTable));
+    $("value-table-csv").addEventListener("click", () => whileTableBusy(() =>
+      download(tr("ValueTablePane|wertetabelle.csv"), new Blob([core.valueTableCsv().slice()], { type: "text/csv" }))));
     $("language").addEventListener("change", (e) => {
       try { localStorage.setItem(StoredLanguage, e.target.value); } catch (err) { /* not kept */ }
       useLanguage(e.target.value);

@@ -59,7 +59,9 @@ EMSCRIPTEN_BINDINGS(orbilux_page) {
     function("pointerMove", +[](int x, int y) { page().pointerMove(x, y); });
     function("pointerUp", +[] { page().pointerUp(); });
     function("grips", +[](int x, int y) { return page().grips(x, y); });
-    function("wheel", +[](int notches, int x, int y) { page().wheel(notches, x, y); });
+    function("wheel", +[](int notches, int x, int y, double milliseconds) {
+        page().wheel(notches, x, y, milliseconds);
+    });
     function("pinch", +[](double ratio, int x, int y) { page().pinch(ratio, x, y); });
     function("zoomIn", +[] { page().zoomIn(); });
     function("zoomOut", +[] { page().zoomOut(); });

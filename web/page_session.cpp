@@ -224,6 +224,7 @@ void PageSession::pointerMove(int x, int y) {
 }
 
 void PageSession::pointerUp() {
+    history_.endGesture();
     if (drag_ == Drag::None) return;
     drag_ = Drag::None;
     show(scene_);
@@ -234,10 +235,18 @@ bool PageSession::grips(int x, int y) const {
     return gripAt(scene_, x, y) != Grip::Nothing;
 }
 
-void PageSession::wheel(int notches, int x, int y) {
+void PageSession::zoomByGesture(int notches, int x, int y,
+                                const std::function<bool(const Scene&)>& record) {
     if (notches == 0) return;
     zoomAt(scene_, notches, x, y);
-    show(scene_);
+    redraw();
+    if (drag_ == Drag::None && !animating_) record(scene_);
+}
+
+void PageSession::wheel(int notches, int x, int y, double milliseconds) {
+    zoomByGesture(notches, x, y, [this, milliseconds](const Scene& scene) {
+        return history_.settleWheel(scene, milliseconds);
+    });
 }
 
 void PageSession::pinch(double ratio, int x, int y) {
@@ -246,7 +255,8 @@ void PageSession::pinch(double ratio, int x, int y) {
     const int notches = static_cast<int>(pinchNotches_);
     if (notches == 0) return;
     pinchNotches_ -= notches;
-    wheel(notches, x, y);
+    zoomByGesture(notches, x, y,
+                  [this](const Scene& scene) { return history_.settleGesture(scene); });
 }
 
 void PageSession::zoomIn() {
@@ -401,7 +411,6 @@ int PageSession::followValueTable(int steps) {
     steps = std::clamp(steps, SmallestTableSteps, LargestTableSteps);
     if (tableRevision_ > 0 && steps == tableSteps_ && sameValueTable(scene_, tableScene_))
         return tableRevision_;
-    table_ = valueTable(scene_, steps);
     tableScene_ = scene_;
     tableSteps_ = steps;
     return ++tableRevision_;
@@ -414,28 +423,31 @@ std::string PageSession::readTableSteps(const std::string& typed) {
 }
 
 std::string PageSession::valueTableRows(int first, int count) const {
-    const int rowCount = static_cast<int>(table_.rows.size());
+    const int rowCount = tableSteps_ == 0 ? 0 : tableSteps_ + 1;
     count = std::clamp(count, 0, rowCount);
     // A window beyond the end (the table got shorter under a scrolled list) shows its last rows.
     first = std::clamp(first, 0, rowCount - count);
-    const int end = first + count;
     Json rows = Json::array();
-    for (int i = first; i < end; ++i) {
-        const ValueRow& row = table_.rows[static_cast<std::size_t>(i)];
-        rows.push_back({{"defined", row.kind == ValueRowKind::Point}, {"cells", shownRowCells(row)}});
-    }
-    return Json{{"polar", table_.polar},
+    if (count > 0)
+        for (const ValueRow& row : ::valueTableRows(tableScene_, tableSteps_, first, count))
+            rows.push_back(
+                {{"defined", row.kind == ValueRowKind::Point}, {"cells", shownRowCells(row)}});
+    return Json{{"polar", tableScene_.polar},
                 {"steps", tableSteps_},
-                {"header", valueTableHeader(table_.polar)},
+                {"header", valueTableHeader(tableScene_.polar)},
                 {"rowCount", rowCount},
                 {"first", first},
                 {"rows", rows}}
         .dump();
 }
 
-std::string PageSession::valueTableText() const { return ::valueTableText(table_); }
+ValueTable PageSession::followedTable() const {
+    return tableSteps_ == 0 ? ValueTable{} : valueTable(tableScene_, tableSteps_);
+}
 
-std::string PageSession::valueTableCsv() const { return ::valueTableCsv(table_); }
+std::string PageSession::valueTableText() const { return ::valueTableText(followedTable()); }
+
+std::string PageSession::valueTableCsv() const { return ::valueTableCsv(followedTable()); }
 
 void PageSession::undo() {
     stopAnimation();
@@ -702,6 +714,7 @@ std::string PageSession::state() const {
                   {"image", scene_.plane.image},
                   {"loaded", scene_.plane.file != nullptr},
                   {"place", placementText(scene_.plane)}}},
+                {"pointOnCurve", scene_.views.pointOnCurve()},
                 {"pointStep", pointStep(readNumberText(scene_.views.parameter), start, end)},
                 {"transitionStep", transitionStep(scene_.views.transition)},
                 {"feedback", line.text},

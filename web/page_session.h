@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,9 +57,11 @@ public:
     void pointerUp();
     // Whether (x, y) lies on M or A (the pointer shows a hand there).
     bool grips(int x, int y) const;
-    void wheel(int notches, int x, int y);
+    // Wheel notches about (x, y), turned at `milliseconds` (the event's time): a quick burst of
+    // them is one undo step.
+    void wheel(int notches, int x, int y, double milliseconds);
     // Fingers apart by this ratio since the last call, about (x, y); whole wheel notches are
-    // applied as they add up.
+    // applied as they add up. The pinch is one undo step, ended by pointerUp.
     void pinch(double ratio, int x, int y);
     void zoomIn();
     void zoomOut();
@@ -112,9 +115,10 @@ public:
     // says no place.
     bool placePlanePicture(const std::string& text);
 
-    // "Wertetabelle": the table of N steps of the scene as it stands, computed anew only when
+    // "Wertetabelle": the table of N steps of the scene as it stands, followed anew only when
     // the curve, its range, the circle or N changed. Returns a number that changes whenever the
-    // table did, so that the page rebuilds its rows only then.
+    // table did, so that the page rebuilds its rows only then. Nothing is computed here: a
+    // table of a hundred thousand rows follows a dragged M as fast as one of ten.
     int followValueTable(int steps);
     // N as typed into its field, as JSON: {steps: the number, or null when refused, message:
     // why it is refused, empty when read}.
@@ -122,9 +126,10 @@ public:
     // Rows [first, first + count) of that table as JSON: {polar, steps, header: [8 cells],
     // rowCount, first, rows: [{defined: whether A′ exists, cells: [8 cells]}]}, moved back to
     // end at the last row where they would go beyond it; the cells as the screen shows them
-    // (shownRowCells), their words in the current language.
+    // (shownRowCells), their words in the current language. Only these rows are computed.
     std::string valueTableRows(int first, int count) const;
-    // The whole table: tab-separated for the clipboard, and the CSV file's bytes.
+    // The whole table, computed for the call: tab-separated for the clipboard, and the CSV
+    // file's bytes.
     std::string valueTableText() const;
     std::string valueTableCsv() const;
 
@@ -185,6 +190,8 @@ private:
     void redraw();
     void show(const Scene& scene);
     void settle();
+    // Shows the zoom of a gesture and hands it to the history with `record`.
+    void zoomByGesture(int notches, int x, int y, const std::function<bool(const Scene&)>& record);
     void stopAnimation();
     void openRead(Scene scene);
     void setOwnCurves(std::vector<OwnCurve> curves);
@@ -213,8 +220,8 @@ private:
     bool animating_ = false;
     // A scene read from a file, waiting for its plane's picture to be decoded.
     std::optional<Scene> pending_;
-    // The value table shown last, the scene and N it was made of, and its revision.
-    ValueTable table_;
+    // The value table shown last: the scene and N it is made of (0: none yet), and its revision.
+    ValueTable followedTable() const;
     Scene tableScene_;
     int tableSteps_ = 0;
     int tableRevision_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // Qt's start looks into the user's runtime folder (XDG_RUNTIME_DIR) and, where no desktop
 // session has set one (a server, a school's build machine, ssh), warns about it on standard
-// error. A command-line run gets a folder of its own instead, so that what it prints is all the
-// program's: made with the owner-only permissions the runtime folder must have, removed at the end.
+// error. The program, window or command line, gets a folder of its own instead, so that what it
+// prints is all its own: made with the owner-only permissions the runtime folder must have,
+// removed at the end.
 
 #include <QTemporaryDir>
 #include <optional>

@@ -5,8 +5,9 @@
 
 #include <QSettings>
 
-// Gives the application the names the settings file is found by; call it once, right after the
-// application object is made.
+// Gives the application the names the settings file is found by, and keeps Qt's own dialogs
+// from writing a settings file of their own; call it once, right after the application object
+// is made.
 void nameApplication();
 
 // The settings file.

@@ -2,12 +2,40 @@
 // window calls as well, so the menus add ways in, not behaviour.
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
 #include "desktop/window/tform1.h"
+
+namespace {
+
+// On Unix a line edit claims Ctrl+E for itself before any menu sees it (to the end of the line,
+// as Emacs has it; the End key does the same), so "Bild speichern" did nothing while a field had
+// the focus, though "Speichern" (Ctrl+S) worked. In this window the menu's key comes first.
+class MenuKeyFirst : public QObject {
+public:
+    MenuKeyFirst(QWidget& window, QKeySequence key) : QObject(&window), window_(window), key_(key) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != &window_ ||
+            QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) != key_)
+            return false;
+        event->ignore();  // not overridden: the shortcut is the menu's
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    QKeySequence key_;
+};
+
+}  // namespace
 
 void TForm1::buildMenus() {
     MainMenu = new QMenuBar(this);
@@ -19,6 +47,7 @@ void TForm1::buildMenus() {
 
     ActionSavePicture = MenuDatei->addAction(tr("Bild speichern …"), this, &TForm1::saveWithDialog);
     ActionSavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    new MenuKeyFirst(*this, ActionSavePicture->shortcut());
     MenuDatei->addSeparator();
     QAction* quit = MenuDatei->addAction(tr("Beenden"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

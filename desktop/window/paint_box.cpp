@@ -28,6 +28,25 @@ void PaintBox::paintEvent(QPaintEvent*) {
     const QRect copied(1, 1, picture_.width() - 1, picture_.height() - 1);
     painter.fillRect(rect(), Qt::white);
     if (copied.isValid()) painter.drawImage(copied, picture_, copied);
+    // The keys act on the picture only while it has the focus: a frame says so. It is drawn on
+    // the screen only, never into the picture that is saved, copied or printed.
+    if (hasFocus()) {
+        const QColor frame = palette().color(QPalette::Highlight);
+        const int w = width(), h = height(), f = FocusFrameWidth;
+        for (const QRect& side : {QRect(0, 0, w, f), QRect(0, h - f, w, f), QRect(0, 0, f, h),
+                                  QRect(w - f, 0, f, h)})
+            painter.fillRect(side, frame);
+    }
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
@@ -50,7 +69,8 @@ void PaintBox::wheelEvent(QWheelEvent* event) {
     const int notches = wheelRest_ / NotchDelta;
     wheelRest_ -= notches * NotchDelta;
     const QPoint at = event->position().toPoint();
-    if (notches != 0) emit wheelTurned(notches, at.x(), at.y());
+    if (notches != 0)
+        emit wheelTurned(notches, at.x(), at.y(), static_cast<double>(event->timestamp()));
     event->accept();
 }
 

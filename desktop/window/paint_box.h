@@ -14,6 +14,9 @@ public:
     void present(QImage picture);
     const QImage& picture() const { return picture_; }
 
+    // The width of the frame drawn along the edge while the picture has the keyboard focus.
+    static constexpr int FocusFrameWidth = 2;
+
 signals:
     // The system wants the area painted and no fresh picture is waiting.
     void paintRequested();
@@ -22,8 +25,9 @@ signals:
     void rightButtonDown(int x, int y);
     void mouseMoved(int x, int y);
     void mouseUp();
-    // Wheel turned by this many notches (positive away from the user) with the mouse at x, y.
-    void wheelTurned(int notches, int x, int y);
+    // Wheel turned by this many notches (positive away from the user) with the mouse at x, y,
+    // at the event's time in milliseconds.
+    void wheelTurned(int notches, int x, int y, double milliseconds);
     // A key pressed while the picture has the keyboard focus.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
@@ -34,6 +38,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The focus frame comes and goes with the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;

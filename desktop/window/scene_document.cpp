@@ -32,9 +32,19 @@ void SceneDocument::start() {
 }
 
 void SceneDocument::settle() {
+    settleBy([this](const Scene& scene) { return history_.settle(scene); });
+}
+
+void SceneDocument::settleWheel(double milliseconds) {
+    settleBy([this, milliseconds](const Scene& scene) {
+        return history_.settleWheel(scene, milliseconds);
+    });
+}
+
+void SceneDocument::settleBy(const std::function<bool(const Scene&)>& record) {
     // Called after every drawing: the menu and title change only when a step was made.
     if (showing_ || form_.dragUnderWay() || form_.Timer1->isActive() ||
-        !history_.settle(gatherScene(form_))) {
+        !record(gatherScene(form_))) {
         // A running animation can be undone before it has become a step: undo stops it first.
         ActionUndo->setEnabled(history_.canUndo() || form_.Timer1->isActive());
         return;

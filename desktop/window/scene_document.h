@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "app/scene_history.h"
 #include "desktop/window/scene_state.h"
@@ -28,6 +29,8 @@ public:
     void start();
     // Ends a step if the window's settings differ from those after the last one.
     void settle();
+    // The same after a wheel notch at `milliseconds`: a burst of notches is one step.
+    void settleWheel(double milliseconds);
 
     bool isModified() const;
     const QString& fileName() const { return file_; }
@@ -64,6 +67,8 @@ public:
     void buildMenus();
 
 private:
+    // Records the window's scene with `record` where a step may be made now.
+    void settleBy(const std::function<bool(const Scene&)>& record);
     bool saveTo(const QString& path);
     void rememberFile(const QString& path);
     void fillRecentMenu();

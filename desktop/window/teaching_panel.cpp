@@ -190,6 +190,10 @@ void TForm1::syncTeachingPanel(const TeachingPanelInputs& inputs) {
     Teaching->GridImageBox->setChecked(views.gridImage);
     Teaching->SlowMotionBox->setChecked(views.slowMotion);
     Teaching->nameParameter(inputs.polar);
+    for (QWidget* control : {static_cast<QWidget*>(Teaching->ParameterLabel),
+                             static_cast<QWidget*>(Teaching->ParameterEdit),
+                             static_cast<QWidget*>(Teaching->ParameterSlider)})
+        control->setEnabled(views.pointOnCurve());
     if (const QString parameter = QString::fromStdString(views.parameter);
         Teaching->ParameterEdit->text() != parameter)
         Teaching->ParameterEdit->setText(parameter);

@@ -104,7 +104,9 @@ void TForm1::connectHandlers() {
         Document->settle();  // the whole pan is one step
     });
     connect(paintbox1, &PaintBox::wheelTurned, this,
-            [this](int notches, int x, int y) { zoomAt(notches, QPoint(x, y)); });
+            [this](int notches, int x, int y, double milliseconds) {
+                zoomAt(notches, QPoint(x, y), milliseconds);
+            });
     connect(paintbox1, &PaintBox::keyPressed, this, &TForm1::pictureKey);
 
     // "Darstellung" is the default button: Return anywhere in the window draws, except on a

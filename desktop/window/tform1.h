@@ -189,8 +189,9 @@ public:
     QAction* ActionGridImage = nullptr;
     QAction* ActionSlowMotion = nullptr;
     bool DraggingA = false;  // a mouse button went down on A and has not been released
-    // M, A or the view is being dragged: the moves become one undo step at the release.
-    bool dragUnderWay() const { return Dragging || DraggingA || panning_; }
+    // M, A or the view is being dragged, or the wheel zooms: the moves of a drag become one
+    // undo step at the release, the wheel's notches one step per burst (zoomAt).
+    bool dragUnderWay() const { return Dragging || DraggingA || panning_ || wheeling_; }
     // Takes the views over, shows them and redraws.
     void setTeachingViews(const TeachingViews& views);
     // Shows Views in the panel and the menu entries; draws nothing.
@@ -237,7 +238,8 @@ public:
     // Zoom 1 and no panning: the view the program starts with.
     void resetView();
     void panBy(int dx, int dy);           // the picture follows the mouse by dx, dy pixels
-    void zoomAt(int notches, QPoint at);  // wheel notches, about the picture point at
+    // Wheel notches, about the picture point at, turned at `milliseconds` (the event's time).
+    void zoomAt(int notches, QPoint at, double milliseconds);
     void pictureKey(int key, Qt::KeyboardModifiers modifiers);
 
     // Curve library search (library_search.cpp) and the function reference (Hilfe).
@@ -287,6 +289,7 @@ private:
 
     TFGraph* graph_ = nullptr;
     bool panning_ = false;
+    bool wheeling_ = false;  // the wheel's zoom is drawn; its step is settled by zoomAt
     QPoint panFrom_;
     QLineEdit* lastFormulaField_ = nullptr;
     QRect normalGeometry_;  // where the window was before presentation mode

@@ -10,27 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "desktop/files/file_bytes.h"
 #include "desktop/window/announcement.h"
+#include "desktop/window/value_table_model.h"
 #include "desktop/window/window_dialogs.h"
 
 namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// Sets a cell's text, making its item once; numbers stand to the right as in a spreadsheet.
-void setCell(QTableWidget& table, int row, int column, const QString& value) {
-    QTableWidgetItem* item = table.item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table.setItem(row, column, item);
-    }
-    if (item->text() != value) item->setText(value);
-}
 
 // N's box: any text may stand while it is typed, but only what readTableSteps reads is a value,
 // so a refused text is never taken for another number (a plain spin box reads "2,5" as 25).
@@ -71,14 +60,17 @@ ValueTablePane::ValueTablePane(QWidget* parent, WindowDialogs& dialogs)
     controls->addStretch(1);
     controls->addWidget(CopyButton);
     controls->addWidget(SaveButton);
+    Status = new QLabel(this);
+    controls->addWidget(Status);
     layout->addLayout(controls);
     StepsMessage = new QLabel(this);
     StepsMessage->setWordWrap(true);
     StepsMessage->setStyleSheet(QStringLiteral("color: #c00000"));
     StepsMessage->hide();
     layout->addWidget(StepsMessage);
-    Table = new QTableWidget(this);
-    Table->setColumnCount(8);
+    model_ = new ValueTableModel(this);
+    Table = new QTableView(this);
+    Table->setModel(model_);
     Table->verticalHeader()->hide();
     // A number broken over two lines reads as two numbers.
     Table->setWordWrap(false);
@@ -115,23 +107,23 @@ void ValueTablePane::checkTypedSteps(const QString& typed) {
 
 void ValueTablePane::recompute() {
     shownSteps_ = StepsEdit->value();
-    table_ = valueTable(scene_, shownSteps_);
     computed_ = true;
-    QStringList header;
-    for (const std::string& cell : valueTableHeader(table_.polar)) header << text(cell);
-    Table->setHorizontalHeaderLabels(header);
-    Table->setRowCount(static_cast<int>(table_.rows.size()));
-    for (int row = 0; row < Table->rowCount(); ++row) {
-        const std::vector<std::string> cells =
-            shownRowCells(table_.rows[static_cast<std::size_t>(row)]);
-        for (int column = 0; column < static_cast<int>(cells.size()); ++column)
-            setCell(*Table, row, column, text(cells[static_cast<std::size_t>(column)]));
-    }
+    model_->show(scene_, shownSteps_);
+    // Cells are rounded for reading and never wrap: each column as wide as its numbers.
     Table->resizeColumnsToContents();
 }
 
+void ValueTablePane::whileBusy(const std::function<void()>& work) {
+    Status->setText(tr("Wird berechnet …"));
+    Status->repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    work();
+    QApplication::restoreOverrideCursor();
+    Status->clear();
+}
+
 void ValueTablePane::copyToClipboard() {
-    QApplication::clipboard()->setText(text(valueTableText(table_)));
+    whileBusy([this] { QApplication::clipboard()->setText(QString::fromStdString(valueTableText(table()))); });
 }
 
 void ValueTablePane::saveWithDialog() {
@@ -139,7 +131,9 @@ void ValueTablePane::saveWithDialog() {
     QString path = dialogs_.saveFileName(title, tr("CSV-Tabelle (*.csv)"), tr("wertetabelle.csv"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
-    if (const QString fault = writeFileBytes(path, valueTableCsv(table_)); !fault.isEmpty())
+    QString fault;
+    whileBusy([&] { fault = writeFileBytes(path, valueTableCsv(table())); });
+    if (!fault.isEmpty())
         dialogs_.warn(title,
                       QCoreApplication::translate(
                           "Orbilux", "Die Tabelle konnte nicht nach „%1“ geschrieben werden: %2.")

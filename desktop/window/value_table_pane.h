@@ -7,6 +7,7 @@
 // open it follows every drawing (a changed field, a dragged M, the animation).
 
 #include <QDialog>
+#include <functional>
 
 #include "app/scene.h"
 #include "app/value_table.h"
@@ -14,7 +15,8 @@
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
+class ValueTableModel;
 struct WindowDialogs;
 
 class ValueTablePane : public QDialog {
@@ -24,13 +26,16 @@ public:
 
     QSpinBox* StepsEdit = nullptr;      // N
     QLabel* StepsMessage = nullptr;     // why a typed N is refused; hidden while none is
-    QTableWidget* Table = nullptr;      // the rows, eight columns
+    QTableView* Table = nullptr;        // the rows, eight columns, computed where it looks
     QPushButton* CopyButton = nullptr;  // "Kopieren"
     QPushButton* SaveButton = nullptr;  // "Als CSV speichern …"
+    QLabel* Status = nullptr;           // "Wird berechnet …" while a long table is copied or saved
 
-    // Shows the table of this scene; recomputes only when the scene or N changed.
+    // Shows the table of this scene; the rows in sight are computed anew only when the scene's
+    // table or N changed.
     void showScene(const Scene& scene);
-    const ValueTable& table() const { return table_; }
+    // The whole table shown, computed for the call.
+    ValueTable table() const { return valueTable(scene_, shownSteps_); }
 
     void copyToClipboard();
     void saveWithDialog();
@@ -38,10 +43,13 @@ public:
 private:
     void checkTypedSteps(const QString& typed);
     void recompute();
+    // Copying or saving a long table takes a while: until the work is done the pane says it is
+    // working and the pointer shows it.
+    void whileBusy(const std::function<void()>& work);
 
     WindowDialogs& dialogs_;
     Scene scene_;
     int shownSteps_ = 0;
     bool computed_ = false;
-    ValueTable table_;
+    ValueTableModel* model_ = nullptr;
 };

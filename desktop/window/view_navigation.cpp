@@ -1,8 +1,11 @@
 // Moving about the picture: panning with the right button, zooming with the wheel about the
 // mouse, the start view back, and the keys of the picture; the rules are in
 // app/picture_navigation.h and app/picture_keys.h.
+#include <QScopedValueRollback>
+
 #include "app/picture_keys.h"
 #include "app/picture_navigation.h"
+#include "desktop/window/scene_document.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/tform1.h"
 
@@ -27,11 +30,15 @@ void TForm1::panBy(int dx, int dy) {
     PB5P();
 }
 
-void TForm1::zoomAt(int notches, QPoint at) {
+void TForm1::zoomAt(int notches, QPoint at, double milliseconds) {
     Scene scene = gatherScene(*this);
     ::zoomAt(scene, notches, at.x(), at.y());
     applyScene(*this, scene);
-    PB5P();
+    {
+        const QScopedValueRollback wheeling(wheeling_, true);
+        PB5P();
+    }
+    Document->settleWheel(milliseconds);
 }
 
 namespace {

@@ -119,6 +119,72 @@ TEST(SceneHistory, UndoAndRedoWalkTheStepsAndANewStepDropsThoseUndone) {
     EXPECT_FALSE(history.canUndo());
 }
 
+Scene zoomedTo(double zoom) {
+    return changed([zoom](Scene& s) { s.zoom = zoom; });
+}
+
+TEST(SceneHistory, AGestureIsOneStepUntilItEnds) {
+    SceneHistory history;
+    history.restart(Scene{});
+    for (const double zoom : {1.1, 1.21, 1.331}) EXPECT_TRUE(history.settleGesture(zoomedTo(zoom)));
+    EXPECT_FALSE(history.settleGesture(zoomedTo(1.331))) << "a move that changes nothing";
+    EXPECT_EQ(history.stepCount(), 1u);
+    EXPECT_EQ(history.undoName(), "Zoom");
+    EXPECT_EQ(history.settled(), lessonOf(zoomedTo(1.331)));
+    history.endGesture();
+    EXPECT_TRUE(history.settleGesture(zoomedTo(2)));
+    EXPECT_EQ(history.stepCount(), 2u) << "the next gesture is a step of its own";
+    EXPECT_EQ(history.undo(), lessonOf(zoomedTo(1.331)));
+    EXPECT_EQ(history.undo(), Scene{});
+
+    // A gesture that comes back to where it began leaves nothing to undo; another kind of
+    // change ends it and is a step of its own.
+    history.restart(Scene{});
+    EXPECT_TRUE(history.settleGesture(zoomedTo(1.1)));
+    EXPECT_TRUE(history.settleGesture(Scene{}));
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_TRUE(history.settleGesture(zoomedTo(0.9)));
+    EXPECT_FALSE(history.settle(zoomedTo(0.9))) << "a redraw without a change goes on";
+    EXPECT_TRUE(history.settleGesture(zoomedTo(0.8)));
+    const Scene grid = changed([](Scene& s) { s.grid = !s.grid; }, zoomedTo(0.8));
+    EXPECT_TRUE(history.settle(grid));
+    EXPECT_TRUE(history.settleGesture(changed([](Scene& s) { s.zoom = 0.7; }, grid)));
+    EXPECT_EQ(history.stepCount(), 3u);
+    EXPECT_EQ(history.undoName(), "Zoom");
+    EXPECT_EQ(history.undo(), grid);
+    EXPECT_EQ(history.undo(), lessonOf(zoomedTo(0.8)));
+    EXPECT_EQ(history.undo(), Scene{});
+}
+
+TEST(SceneHistory, WheelNotchesCloseTogetherAreOneStep) {
+    const struct {
+        const char* name;
+        std::vector<double> times;  // of one notch each, zooming in further every time
+        std::size_t steps;
+    } cases[] = {
+        {"one notch", {0}, 1},
+        {"a quick burst", {1000, 1080, 1200, 1650}, 1},
+        {"a pause between two bursts", {0, 100, 200, 200 + WheelBurstMilliseconds + 1, 800}, 2},
+        {"every notch after a pause", {0, 600, 1200}, 3},
+        {"a clock that went back", {5000, 100}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneHistory history;
+        history.restart(Scene{});
+        double zoom = 1;
+        for (const double time : c.times) EXPECT_TRUE(history.settleWheel(zoomedTo(zoom *= 1.1), time));
+        EXPECT_EQ(history.stepCount(), c.steps);
+    }
+    SceneHistory history;
+    history.restart(Scene{});
+    ASSERT_TRUE(history.settleWheel(zoomedTo(1.1), 0));
+    ASSERT_TRUE(history.undo().has_value());
+    ASSERT_TRUE(history.settleWheel(zoomedTo(1.1), 100));
+    EXPECT_EQ(history.stepCount(), 1u) << "an undo ends the burst";
+    EXPECT_EQ(history.undo(), Scene{});
+}
+
 TEST(SceneHistory, AShownSceneIsSettledWithoutAStepAndRestartForgetsAll) {
     SceneHistory history;
     history.restart(Scene{});

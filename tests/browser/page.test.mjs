@@ -573,6 +573,7 @@ test('the table of values: rows of the scene, following it, N up to 100000, copy
     navigator.clipboard.writeText = async text => { window.copied = text; };
   });
   await click(page, 'value-table-copy');
+  await waitUntil(page, () => window.copied !== null, undefined, { what: 'the table copied' });
   const copied = await page.evaluate(() => window.copied);
   const lines = copied.trimEnd().split('\n');
   assert.equal(lines.length, 102);
@@ -598,6 +599,20 @@ test('the table of values: rows of the scene, following it, N up to 100000, copy
   const dragStart = Date.now();
   await drag(page, m, { x: m.x + 30, y: m.y });
   assert.ok(Date.now() - dragStart < 10000, 'dragging M with 100000 rows');
+  // Copying all of them takes a while: the pane says so, and the pointer shows it, until the
+  // text is on the clipboard.
+  await page.evaluate(() => {
+    window.copied = null;
+    window.statusSeen = [];
+    const status = document.getElementById('value-table-status');
+    new MutationObserver(() => window.statusSeen.push([status.textContent, document.documentElement.style.cursor]))
+      .observe(status, { childList: true, characterData: true, subtree: true });
+  });
+  await click(page, 'value-table-copy');
+  await waitUntil(page, () => window.copied !== null, undefined, { timeout: 60000, what: 'the long table copied' });
+  await settle(page);
+  assert.deepEqual(await page.evaluate(() => window.statusSeen), [['Wird berechnet …', 'progress'], ['', '']]);
+  assert.equal(await page.evaluate(() => window.copied.trimEnd().split('\n').length), 100002);
 
   // N is a whole number: "2,5" is refused with a message, never read as 25.
   await typeInto(page, 'value-table-steps', '2,5');

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -21,6 +21,7 @@
 #include "command_run.h"
 #include "desktop/window/scene_state.h"
 #include "desktop/window/teaching_panel.h"
+#include "desktop/window/value_table_model.h"
 #include "desktop/window/value_table_pane.h"
 #include "ugraph/tangent_angles.h"
 #include "window_fixture.h"
@@ -99,28 +100,34 @@ TEST_F(AnglesAndTableTest, ThePairOffTurnsTheAnglesOffInMenuAndPanel) {
     }
 }
 
+// A cell as the pane's table shows it.
+QString cell(const ValueTablePane& pane, int row, int column) {
+    const QAbstractItemModel& rows = *pane.Table->model();
+    return rows.data(rows.index(row, column)).toString();
+}
+
 TEST_F(AnglesAndTableTest, ThePaneShowsFollowsCopiesAndSavesTheTable) {
     form->ActionValueTable->trigger();
     ValueTablePane* pane = form->TablePane;
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
-    EXPECT_EQ(pane->Table->rowCount(), DefaultTableSteps + 1);
-    EXPECT_EQ(pane->Table->columnCount(), 8);
-    EXPECT_EQ(pane->Table->horizontalHeaderItem(7)->text(), QString::fromUtf8("|MA| · |MA′|"));
+    EXPECT_EQ(pane->Table->model()->rowCount(), DefaultTableSteps + 1);
+    EXPECT_EQ(pane->Table->model()->columnCount(), 8);
+    EXPECT_EQ(pane->Table->model()->headerData(7, Qt::Horizontal).toString(), QString::fromUtf8("|MA| · |MA′|"));
     // K = -PI + 50 · 2PI/100 = 0: A = (sin 1, 2).
-    EXPECT_EQ(pane->Table->item(50, 0)->text(), "0");
+    EXPECT_EQ(cell(*pane, 50, 0), "0");
     // Six digits for reading on one line; the copy keeps ten.
-    EXPECT_EQ(pane->Table->item(50, 1)->text(), "0,841471");
+    EXPECT_EQ(cell(*pane, 50, 1), "0,841471");
     EXPECT_FALSE(pane->Table->wordWrap());
-    EXPECT_EQ(pane->Table->item(50, 2)->text(), "2");
-    EXPECT_EQ(pane->Table->item(50, 7)->text(), "4");
+    EXPECT_EQ(cell(*pane, 50, 2), "2");
+    EXPECT_EQ(cell(*pane, 50, 7), "4");
 
     pane->StepsEdit->setValue(4);
-    EXPECT_EQ(pane->Table->rowCount(), 5);
+    EXPECT_EQ(pane->Table->model()->rowCount(), 5);
     // A changed field shows with the next drawing.
     type(form->E22, "3");
     form->PB5P();
-    EXPECT_EQ(pane->Table->item(2, 7)->text(), "9");
+    EXPECT_EQ(cell(*pane, 2, 7), "9");
 
     pane->CopyButton->click();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), valueTableText(pane->table()));
@@ -170,22 +177,50 @@ TEST_F(AnglesAndTableTest, TypedStepsAreRefusedWithAMessageUnlessWhole) {
         pane->StepsEdit->interpretText();
         EXPECT_EQ(pane->StepsEdit->value(), first) << "the refused text is not read (2,5 as 25)";
         EXPECT_EQ(steps->text(), QString::number(first));
-        EXPECT_EQ(pane->Table->rowCount(), first + 1);
+        EXPECT_EQ(pane->Table->model()->rowCount(), first + 1);
         EXPECT_FALSE(pane->StepsMessage->isHidden());
     }
 
     type(steps, "40");
     EXPECT_EQ(pane->StepsEdit->value(), 40);
-    EXPECT_EQ(pane->Table->rowCount(), 41);
+    EXPECT_EQ(pane->Table->model()->rowCount(), 41);
     EXPECT_TRUE(pane->StepsMessage->isHidden());
 
     const QFontMetrics metrics(pane->Table->font());
-    for (int row = 0; row < pane->Table->rowCount(); ++row)
+    for (int row = 0; row < pane->Table->model()->rowCount(); ++row)
         for (int column = 0; column < 8; ++column) {
-            const QString cell = pane->Table->item(row, column)->text();
-            EXPECT_GE(pane->Table->columnWidth(column), metrics.horizontalAdvance(cell))
-                << cell.toStdString();
+            const QString shown = cell(*pane, row, column);
+            EXPECT_GE(pane->Table->columnWidth(column), metrics.horizontalAdvance(shown))
+                << shown.toStdString();
         }
+}
+
+TEST_F(AnglesAndTableTest, ALongTableFollowsADraggedMAtTheCostOfTheRowsInSight) {
+    form->ActionValueTable->trigger();
+    ValueTablePane* pane = form->TablePane;
+    ASSERT_NE(pane, nullptr);
+    pane->StepsEdit->setValue(LargestTableSteps);
+    QApplication::processEvents();
+    form->PB5D(392, 341);  // M
+    for (int x = 400; x <= 472; x += 8) form->PB5M(x, 341);
+    form->PB5U();
+    QApplication::processEvents();  // the pane shows the rows in sight
+    // The rows of the circle where the drag left it were computed only where the view looks
+    // (and where it measures its columns), not the whole table at every step.
+    const auto* model = qobject_cast<const ValueTableModel*>(pane->Table->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_GT(model->computedRows(), 0);
+    EXPECT_LT(model->computedRows(), LargestTableSteps / 20);
+    ASSERT_EQ(pane->Table->model()->rowCount(), LargestTableSteps + 1);
+    // The rows shown are those of the circle where the drag left it.
+    const QStringList lines = QString::fromStdString(valueTableText(pane->table())).split('\n');
+    for (const int row : {0, LargestTableSteps / 2, LargestTableSteps}) {
+        SCOPED_TRACE(row);
+        QStringList cells;
+        for (int column = 0; column < 8; ++column) cells << cell(*pane, row, column);
+        EXPECT_EQ(cells.join('\t'), lines.value(row + 1));
+    }
+    EXPECT_NE(form->E24->text(), "0");
 }
 
 TEST(CommandLineTable, WritesTheCsvWithOrWithoutAPicture) {

@@ -1,5 +1,6 @@
 // The program started from a shell without a desktop session: what it prints is its own. Qt's
-// start warns about a missing runtime folder unless the command line brings one of its own.
+// start warns about a missing runtime folder unless the program brings one of its own, on the
+// command line and in the window alike.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -46,6 +47,35 @@ TEST(CommandLineStart, NothingButTheProgramsOwnWordsWithoutARuntimeFolder) {
             else
                 EXPECT_TRUE(QFile::exists(dir.filePath(c.writes)));
             EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+        }
+    }
+}
+
+TEST(WindowStart, NothingButTheProgramsOwnWordsWithoutARuntimeFolder) {
+    QTemporaryDir config;     // the settings the window reads and writes
+    QTemporaryDir temporary;  // the run's TMPDIR, where its runtime folder goes
+    ASSERT_TRUE(config.isValid() && temporary.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    // Each redraw writes a line of its own: the first says the window is up and has drawn.
+    environment.insert(QStringLiteral("ORBILUX_REDRAW_LOG"), QStringLiteral("1"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
+    program.start(QStringLiteral(ORBILUX_PROGRAM), QStringList());
+    QByteArray printed;
+    while (!printed.contains("redraw") && program.waitForReadyRead(60000))
+        printed += program.readAllStandardError();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    printed += program.readAllStandardError();
+    ASSERT_TRUE(printed.contains("redraw")) << printed.toStdString();
+    for (const QByteArray& line : printed.split('\n')) {
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.startsWith("redraw t=")) << line.toStdString();
         }
     }
 }

@@ -47,7 +47,7 @@ const Change changes[] = {
     {"view panned and zoomed about the mouse",
      [](auto&, TForm1& f) {
          f.panBy(-120, 45);
-         f.zoomAt(-3, QPoint(500, 200));
+         f.zoomAt(-3, QPoint(500, 200), 0);
      },
      true},
     {"coarse grid", [](auto&, TForm1& f) { f.S36C(); }, true},

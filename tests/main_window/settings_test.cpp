@@ -1,9 +1,12 @@
 // The program's settings: every remembered value in one file, values from the files of earlier
 // versions carried over, and the folder the file dialogs start in. The test run's config and
 // data folders are temporary (window_main_test.cpp).
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "desktop/files/dialog_folder.h"
@@ -11,6 +14,7 @@
 #include "desktop/files/own_curve_file.h"
 #include "desktop/files/settings.h"
 #include "desktop/files/view_settings.h"
+#include "desktop/window/window_dialogs.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -35,6 +39,7 @@ protected:
     static void removeSettings() {
         QDir(configFolder() + "/Orbilux").removeRecursively();
         QDir(configFolder() + "/Unknown Organization").removeRecursively();
+        QFile::remove(configFolder() + "/QtProject.conf");
     }
 };
 
@@ -54,10 +59,8 @@ TEST_F(SettingsTest, LanguageViewSwitchesAndLastScenesShareOneFile) {
     EXPECT_TRUE(onDisk.value("Ansicht/Praesentation").toBool());
     EXPECT_TRUE(onDisk.value("Ansicht/GlatteLinien").toBool());
     EXPECT_EQ(onDisk.value("recentScenes").toStringList(), QStringList{path("kreis.orbilux")});
-    // Besides Qt's own file (QtProject.conf, its file dialog's state) only the program's.
-    QStringList folders = QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    folders.removeAll(QStringLiteral("QtProject.conf"));
-    EXPECT_EQ(folders, QStringList{"Orbilux"});
+    EXPECT_EQ(QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Orbilux"});
     EXPECT_EQ(QDir(configFolder() + "/Orbilux").entryList(QDir::Files),
               QStringList{"Orbilux.conf"});
 
@@ -74,7 +77,8 @@ TEST_F(SettingsTest, OldFilesAreCarriedOverWithoutReplacingNewerValues) {
     oldScenes.setValue("recentScenes", QStringList{"/alt/a.orbilux", "/alt/b.orbilux"});
     oldScenes.setValue("Ansicht/Praesentation", true);
     oldScenes.sync();
-    QSettings oldLanguage("Unknown Organization", "Orbilux");
+    QSettings oldLanguage(configFolder() + "/Unknown Organization/Orbilux.conf",
+                          QSettings::NativeFormat);
     oldLanguage.setValue("Sprache", "en");
     oldLanguage.sync();
     programSettings().setValue("Ansicht/Praesentation", false);  // switched off since
@@ -88,6 +92,22 @@ TEST_F(SettingsTest, OldFilesAreCarriedOverWithoutReplacingNewerValues) {
     saveLanguage(Language::German);
     carryOverOldSettings();
     EXPECT_EQ(savedLanguage(), Language::German);
+}
+
+TEST_F(SettingsTest, TheFileDialogWritesNoSettingsFileOfItsOwn) {
+    for (const bool saving : {false, true}) {
+        SCOPED_TRACE(saving ? "saving" : "opening");
+        QTimer closer;  // closes the dialog once it is up, as Esc would
+        closer.callOnTimeout([] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        });
+        closer.start(20);
+        EXPECT_TRUE(chooseFile(*form, "Datei", {"PNG-Bild (*.png)"}, "bild.png", saving)
+                        .path.isEmpty());
+    }
+    const QStringList written =
+        QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(written.filter(QStringLiteral("QtProject")).isEmpty()) << text(written.join(' '));
 }
 
 TEST_F(SettingsTest, OwnCurvesStayInTheirFolderWhateverTheOrganisationName) {

@@ -146,6 +146,28 @@ TEST_F(TeachingViewsTest, AFreePointIsDraggedAnywhere) {
     EXPECT_FALSE(form->DraggingA);
 }
 
+TEST_F(TeachingViewsTest, TheKFieldAndSliderAreEnabledOnlyWhileAIsOnTheCurve) {
+    // Switched as a teacher does: the pair, "A frei" on the panel and off again, then the pair
+    // off while the grid image keeps the panel open.
+    const struct {
+        const char* step;
+        QAction* action;
+        bool enabled;
+    } steps[] = {{"pair on", form->ActionPointPair, true},
+                 {"A free", form->ActionFreePoint, false},
+                 {"A on the curve again", form->ActionFreePoint, true},
+                 {"grid image on", form->ActionGridImage, true},
+                 {"pair off", form->ActionPointPair, false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.action->trigger();
+        settle();
+        ASSERT_TRUE(form->Teaching->isVisible());
+        EXPECT_EQ(form->Teaching->ParameterEdit->isEnabled(), s.enabled);
+        EXPECT_EQ(form->Teaching->ParameterSlider->isEnabled(), s.enabled);
+    }
+}
+
 TEST_F(TeachingViewsTest, TheSlidersSetKAndS) {
     form->ActionSlowMotion->trigger();
     settle();

@@ -69,7 +69,7 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepBackAndForth) {
              for (int x = 110; x <= 140; x += 10) QTest::mouseMove(form->paintbox1, QPoint(x, 90));
              QTest::mouseRelease(form->paintbox1, Qt::RightButton, {}, QPoint(140, 90));
          }},
-        {"a wheel zoom about the mouse", [&] { form->zoomAt(2, QPoint(200, 150)); }},
+        {"a wheel zoom about the mouse", [&] { form->zoomAt(2, QPoint(200, 150), 0); }},
         {"an animation from start to stop",
          [&] {
              form->ComboBox1->setCurrentIndex(1);

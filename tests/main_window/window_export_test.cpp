@@ -1,4 +1,5 @@
 // Saving the picture as PNG and SVG, and copying it to the clipboard.
+#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,6 +65,24 @@ TEST_F(WindowTest, CtrlCPutsThePictureOnTheClipboard) {
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               form->picture());
+}
+
+TEST_F(WindowTest, CtrlEAsksForThePictureFileWhereverTheFocusIs) {
+    // The dialog is not opened: the test counts the menu entry's triggers instead.
+    QObject::disconnect(form->ActionSavePicture, &QAction::triggered, nullptr, nullptr);
+    int asked = 0;
+    QObject::connect(form->ActionSavePicture, &QAction::triggered, [&asked] { ++asked; });
+    form->activateWindow();
+    const QList<QWidget*> places{form->Edit1, form->EditP, form->EditA, form->E22,
+                                 form->LibrarySearch, form->paintbox1};
+    for (QWidget* place : places) {
+        SCOPED_TRACE(place->objectName().toStdString() + " " +
+                     place->metaObject()->className());
+        place->setFocus();
+        const int before = asked;
+        QTest::keyClick(place, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(asked, before + 1);
+    }
 }
 
 }  // namespace

@@ -15,15 +15,17 @@
 
 #include "desktop/cli/command_line.h"
 #include "desktop/files/settings.h"
+#include "desktop/window/scene_document.h"
 #include "ugraph/drawing_style.h"
 #include "ugraph/viewport.h"
 #include "window_fixture.h"
 
 namespace {
 
-void turnWheel(QWidget* widget, QPoint at, int angle) {
+void turnWheel(QWidget* widget, QPoint at, int angle, ulong milliseconds = 0) {
     QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(milliseconds);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -197,6 +199,22 @@ TEST_F(WindowTest, WheelZoomsAboutTheMouse) {
     EXPECT_NEAR(toPixelXReal(wx), at.x(), 1.0);
 }
 
+TEST_F(WindowTest, ABurstOfWheelNotchesIsOneUndoStep) {
+    const QPoint at(600, 150);
+    const SceneHistory& history = form->Document->history();
+    // Four notches in a quick turn, then a pause before two more.
+    for (const ulong time : {1000, 1100, 1250, 1700}) turnWheel(form->paintbox1, at, 120, time);
+    EXPECT_EQ(history.stepCount(), 1u);
+    const double afterBurst = form->ZoomFactor;
+    for (const ulong time : {2300, 2400}) turnWheel(form->paintbox1, at, 120, time);
+    EXPECT_EQ(history.stepCount(), 2u);
+    form->Document->ActionUndo->trigger();
+    EXPECT_DOUBLE_EQ(form->ZoomFactor, afterBurst);
+    form->Document->ActionUndo->trigger();
+    EXPECT_EQ(form->ZoomFactor, 1);
+    EXPECT_FALSE(history.canUndo());
+}
+
 TEST_F(WindowTest, PictureKeysAnimateMoveTheCentreAndZoom) {
     form->paintbox1->setFocus();
     EXPECT_TRUE(form->paintbox1->hasFocus());
@@ -227,6 +245,31 @@ TEST_F(WindowTest, PictureKeysAnimateMoveTheCentreAndZoom) {
     EXPECT_EQ(form->B2->text(), "Abbruch");
     QTest::keyClick(form->paintbox1, Qt::Key_Space);
     EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(WindowTest, ThePictureShowsAFocusFrameOnlyWhileItHasTheFocus) {
+    PaintBox& box = *form->paintbox1;
+    const QColor frame = box.palette().color(QPalette::Highlight);
+    const QImage picture = form->picture();
+    const QPoint edges[] = {{0, box.height() / 2},
+                            {box.width() - 1, box.height() / 2},
+                            {box.width() / 2, 0},
+                            {box.width() / 2, box.height() - 1}};
+    for (const bool focused : {true, false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        (focused ? static_cast<QWidget&>(box) : *form->Edit1).setFocus();
+        ASSERT_EQ(box.hasFocus(), focused);
+        const QImage shown = box.grab().toImage();
+        for (const QPoint& edge : edges) {
+            SCOPED_TRACE(edge.x() * 10000 + edge.y());
+            EXPECT_EQ(shown.pixelColor(edge) == frame, focused);
+        }
+        // Inside the frame the picture is shown as drawn, and the picture saved or copied has
+        // no frame.
+        const QPoint middle(box.width() / 2, box.height() / 2);
+        EXPECT_EQ(shown.pixelColor(middle), picture.pixelColor(middle));
+        EXPECT_EQ(form->picture(), picture);
+    }
 }
 
 TEST_F(WindowTest, ReturnPressesTheFocusedButton) {

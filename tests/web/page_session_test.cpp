@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -126,6 +127,34 @@ TEST_F(PageSessionTest, DraggingMIsOneStepAndPanningMovesTheView) {
     page.pointerUp();
     EXPECT_EQ(state()["centre"]["x"], 402);
     EXPECT_EQ(state()["fields"]["cx"], "0");
+}
+
+TEST_F(PageSessionTest, APinchAndABurstOfWheelNotchesAreOneUndoStepEach) {
+    const std::string start = page.sceneJson();
+    page.pointerDown(300, 300);
+    page.pointerUp();  // as the page does when a second finger comes down
+    for (int move = 0; move < 13; ++move) page.pinch(1.05, 300, 300);
+    page.pointerUp();  // the fingers lift
+    const std::string pinched = page.sceneJson();
+    ASSERT_NE(pinched, start);
+    for (const double time : {10000.0, 10080.0, 10200.0, 10650.0}) page.wheel(1, 500, 200, time);
+    const std::string turned = page.sceneJson();
+    ASSERT_NE(turned, pinched);
+    page.wheel(-1, 500, 200, 11200);  // after a pause: a step of its own
+    for (const std::string& back : {turned, pinched, start}) {
+        EXPECT_TRUE(state()["canUndo"]);
+        page.undo();
+        EXPECT_EQ(page.sceneJson(), back);
+    }
+    EXPECT_FALSE(state()["canUndo"]);
+}
+
+TEST_F(PageSessionTest, KAndItsSliderShowOnlyWhileAIsOnTheCurve) {
+    EXPECT_FALSE(state()["pointOnCurve"]) << "no pair, no A";
+    page.setView("pointPair", true);
+    EXPECT_TRUE(state()["pointOnCurve"]);
+    page.setView("freePoint", true);
+    EXPECT_FALSE(state()["pointOnCurve"]);
 }
 
 // The entries the list shows, by kind: "heading", "curve" or "message".
@@ -500,6 +529,39 @@ TEST_F(PageSessionTest, ABadPictureChangesNothing) {
     }
     EXPECT_FALSE(page.placePlanePicture("0 0 8")) << "no loaded picture to place";
     EXPECT_NE(PageSession::unreadablePicture("foto.heic").find("foto.heic"), std::string::npos);
+}
+
+TEST_F(PageSessionTest, ALongTableFollowsADraggedMAtTheCostOfTheRowsInSight) {
+    int revision = page.followValueTable(LargestTableSteps);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration spent{};
+    page.pointerDown(392, 341);  // M
+    for (int x = 395; x < 455; x += 3) {
+        page.pointerMove(x, 341);
+        // What the page does for every step: follow the table, show the rows in sight.
+        const Clock::time_point start = Clock::now();
+        const int followed = page.followValueTable(LargestTableSteps);
+        const Json rows = Json::parse(page.valueTableRows(LargestTableSteps / 2, 40));
+        spent += Clock::now() - start;
+        EXPECT_NE(followed, revision) << "the circle moved: the rows change";
+        revision = followed;
+        ASSERT_EQ(rows["rows"].size(), 40u);
+    }
+    page.pointerUp();
+    // Twenty steps: the whole table computed at each would take a second and more.
+    EXPECT_LT(spent, std::chrono::milliseconds(100));
+
+    // The rows shown are those of the whole table where the drag left the circle.
+    const SceneRead dragged = sceneFromJson(page.sceneJson());
+    ASSERT_EQ(dragged.error, "");
+    ASSERT_NE(dragged.scene.centreX, Scene{}.centreX);
+    const ValueTable whole = valueTable(dragged.scene, LargestTableSteps);
+    ASSERT_EQ(whole.rows.size(), std::size_t(LargestTableSteps) + 1);
+    for (const int first : {0, LargestTableSteps / 2, LargestTableSteps}) {
+        SCOPED_TRACE(first);
+        const Json rows = Json::parse(page.valueTableRows(first, 1));
+        EXPECT_EQ(rows["rows"][0]["cells"], Json(valueRowCells(whole.rows[std::size_t(first)])));
+    }
 }
 
 TEST_F(PageSessionTest, TheValueTableHasNPlusOneRowsAndFollowsOnlyTheCurve) {
