@@ -31,7 +31,9 @@ TEST_F(WindowTest, SearchFiltersAsOneTypesFoldingCaseAndUmlauts) {
         {"blüte", 3, "Blüte", "Kreis"},
         {"ahren", 1, "Ährenkurve", "Kreis"},
         {"lamesche", 1, "Lamésche Kubik", "Kreis"},
-        {"duerer", 0, nullptr, "Dürer-Folium"},  // ue is no umlaut to the German sort either
+        // An umlaut typed without one: "ue" finds "ü" as "ss" finds "ß".
+        {"duerer", 3, "Dürer-Folium", "Kreis"},
+        {"bluete", 3, "Blüte 2", "Kreis"},
         {"(bereich", 4, "Cochleoide (Bereich 0 ... 8 PI)", "Kreis"},
     };
     for (const auto& c : cases) {
