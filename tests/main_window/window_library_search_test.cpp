@@ -117,6 +117,16 @@ TEST_F(WindowTest, TheSearchFieldLeadsIntoTheListByKeyboard) {
     }
 }
 
+// A whole name typed and Return loads that curve, not the first longer name containing it.
+TEST_F(WindowTest, ReturnInTheSearchLoadsTheWholeNameTyped) {
+    form->LibrarySearch->setFocus();
+    type(form->LibrarySearch, "kardioide");
+    QTest::keyClick(form->LibrarySearch, Qt::Key_Return);
+    ASSERT_NE(form->Listbox1->currentItem(), nullptr);
+    EXPECT_EQ(form->Listbox1->currentItem()->text(), "Kardioide");
+    EXPECT_EQ(form->Edit1->text().toStdString(), libraryCurve("Kardioide")->xFormula);
+}
+
 TEST_F(WindowTest, TheHighlightStandsOnTheCurveShownOrOnNone) {
     EXPECT_EQ(form->Listbox1->currentItem(), nullptr) << "the start picture is no entry";
     EXPECT_TRUE(form->Listbox1->selectedItems().isEmpty());
