@@ -8,6 +8,7 @@
 
 #include "fktint/interpreter_state.h"
 #include "desktop/cli/command_line.h"
+#include "app/scene_file.h"
 #include "desktop/files/scene_file.h"
 #include "ugraph/engine_state.h"
 
@@ -75,6 +76,31 @@ TEST(CommandLineScene, BadSceneFilesAndNamesAreRefused) {
     EXPECT_TRUE(err.contains("--save-scene: die Szene muss auf .orbilux enden"));
     EXPECT_EQ(run({"--save-scene", "/kein-solcher-ordner/a.orbilux"}, &err), 1);
     EXPECT_TRUE(err.contains("„a.orbilux“"));
+}
+
+// A scene whose circle has a radius not above 0 is refused, as --radius 0 is; a range of one
+// point is drawn but named on standard error.
+TEST(CommandLineScene, ASceneWithoutACircleIsRefusedAndARangeOfOnePointNamed) {
+    QTemporaryDir dir;
+    const QString scene = dir.filePath("ohne-kreis.orbilux");
+    Scene withoutCircle;
+    withoutCircle.radius = "-3";
+    QFile file(scene);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(sceneToJson(withoutCircle)));
+    file.close();
+    QString err;
+    EXPECT_EQ(run({"--export", dir.filePath("x.png"), "--scene", scene}, &err), 2);
+    EXPECT_TRUE(
+        err.contains("--scene: Die Datei „ohne-kreis.orbilux“ kann nicht gelesen werden: "
+                     "der Radius „-3“ ist nicht größer als 0."))
+        << err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+
+    EXPECT_EQ(run({"--export", dir.filePath("y.png"), "--from", "3", "--to", "-3"}, &err), 0);
+    EXPECT_TRUE(err.contains("orbilux: von: „3“ ist größer als bis, gezeichnet wird nur ein Punkt"))
+        << err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("y.png")));
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ TEST_F(WindowTest, SearchFiltersAsOneTypesFoldingCaseAndUmlauts) {
         {"blüte", 3, "Blüte", "Kreis"},
         {"ahren", 1, "Ährenkurve", "Kreis"},
         {"lamesche", 1, "Lamésche Kubik", "Kreis"},
-        {"duerer", 0, nullptr, "Dürer-Folium"},  // ue is no umlaut to the German sort either
+        // An umlaut typed without one: "ue" finds "ü" as "ss" finds "ß".
+        {"duerer", 3, "Dürer-Folium", "Kreis"},
+        {"bluete", 3, "Blüte 2", "Kreis"},
         {"(bereich", 4, "Cochleoide (Bereich 0 ... 8 PI)", "Kreis"},
     };
     for (const auto& c : cases) {
@@ -113,6 +115,16 @@ TEST_F(WindowTest, TheSearchFieldLeadsIntoTheListByKeyboard) {
         EXPECT_EQ(libraryCurve(current->text().toStdString())->xFormula,
                   form->Edit1->text().toStdString());
     }
+}
+
+// A whole name typed and Return loads that curve, not the first longer name containing it.
+TEST_F(WindowTest, ReturnInTheSearchLoadsTheWholeNameTyped) {
+    form->LibrarySearch->setFocus();
+    type(form->LibrarySearch, "kardioide");
+    QTest::keyClick(form->LibrarySearch, Qt::Key_Return);
+    ASSERT_NE(form->Listbox1->currentItem(), nullptr);
+    EXPECT_EQ(form->Listbox1->currentItem()->text(), "Kardioide");
+    EXPECT_EQ(form->Edit1->text().toStdString(), libraryCurve("Kardioide")->xFormula);
 }
 
 TEST_F(WindowTest, TheHighlightStandsOnTheCurveShownOrOnNone) {
