@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QMenu>
@@ -110,7 +110,8 @@ TEST_F(EnglishWindowTest, NumbersHaveTheDecimalPoint) {
         << form->paintbox1->accessibleDescription().toStdString();
     form->ActionValueTable->trigger();
     ASSERT_NE(form->TablePane, nullptr);
-    EXPECT_EQ(form->TablePane->Table->item(50, 1)->text(), "0.841471");
+    const QAbstractItemModel& rows = *form->TablePane->Table->model();
+    EXPECT_EQ(rows.data(rows.index(50, 1)).toString(), "0.841471");
 
     QTemporaryDir dir;
     const QString csv = dir.filePath("values.csv");
