@@ -1,5 +1,6 @@
 // The picture read by a screen reader: a description of what is drawn, renewed by every redraw.
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "accessibility_support.h"
 #include "window_fixture.h"
