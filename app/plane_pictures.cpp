@@ -11,75 +11,163 @@
 
 namespace {
 
-// Pixels of the checkerboard's tile per unit: squares stay crisp when the picture is zoomed in
-// four times, and the tile (64 KB) stays in the processor's fastest cache.
-constexpr int CheckerboardPixelsPerUnit = 64;
-
 // The polar grid covers x and y from -PolarGridReach to PolarGridReach.
 constexpr double PolarGridReach = 10;
-constexpr int PolarGridSide = 1024;
+constexpr double PolarGridRayAngle = std::numbers::pi / 12;  // 15°
 
 std::uint32_t rgb(int red, int green, int blue) {
     return 0xFF000000u | static_cast<std::uint32_t>(red) << 16 |
            static_cast<std::uint32_t>(green) << 8 | static_cast<std::uint32_t>(blue);
 }
 
+// Colours in doubles per channel, as the patterns blend them for every pixel of the drawing.
+struct Shade {
+    double red, green, blue;
+};
+
+constexpr Shade shadeOf(std::uint32_t colour) {
+    return {static_cast<double>(colour >> 16 & 0xFFu), static_cast<double>(colour >> 8 & 0xFFu),
+            static_cast<double>(colour & 0xFFu)};
+}
+
+Shade mixed(const Shade& a, const Shade& b, double amount) {
+    return {a.red + (b.red - a.red) * amount, a.green + (b.green - a.green) * amount,
+            a.blue + (b.blue - a.blue) * amount};
+}
+
+std::uint32_t packed(const Shade& c) {
+    return 0xFF000000u | static_cast<std::uint32_t>(c.red + 0.5) << 16 |
+           static_cast<std::uint32_t>(c.green + 0.5) << 8 | static_cast<std::uint32_t>(c.blue + 0.5);
+}
+
 // a towards b by the fraction `amount` (0 to 1), each channel.
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, double amount) {
-    std::uint32_t result = 0xFF000000u;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const double from = a >> shift & 0xFFu, to = b >> shift & 0xFFu;
-        result |= static_cast<std::uint32_t>(std::lround(from + (to - from) * amount)) << shift;
-    }
-    return result;
+    return packed(mixed(shadeOf(a), shadeOf(b), amount));
 }
 
-PlaneRaster checkerboardTile() {
-    constexpr int side = 2 * CheckerboardPixelsPerUnit;
-    PlaneRaster tile{side, side, std::vector<std::uint32_t>(side * side)};
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            // The tile's top-left corner lies at (0, 0): its top half is y from 0 down to -1.
-            const bool right = column >= CheckerboardPixelsPerUnit;
-            const bool lower = row >= CheckerboardPixelsPerUnit;
-            const int squareX = right ? 1 : 0, squareY = lower ? -2 : -1;
-            tile.pixels[static_cast<std::size_t>(row) * side + column] =
-                (squareX + squareY) % 2 == 0 ? CheckerboardEven : CheckerboardOdd;
+// The plane's coordinates are taken within ±Far, where they fit 32-bit integers: a point
+// further out lies near M in the image, where a pixel covers so much of the plane that the
+// patterns show their mean there anyway. Not a number (M itself) counts as far.
+constexpr double Far = 1 << 29;
+
+double bounded(double v) {
+    v = !(v <= Far) ? Far : v;
+    return !(v >= -Far) ? -Far : v;
+}
+
+// A footprint above 0, so that it divides; M's, infinite, stays.
+double footprintOf(double w) { return w > 1e-9 ? w : 1e-9; }
+
+// v rounded down, without the library's floor, a call on processors before SSE4.1.
+double roundedDown(double v) {
+    const auto truncated = static_cast<double>(static_cast<std::int32_t>(v));
+    return truncated - (truncated > v ? 1 : 0);
+}
+
+// The mean over a pixel's footprint w around x of the square wave that is 1 on [2k, 2k + 1) and
+// -1 on [2k + 1, 2k + 2): exactly ±1 where the footprint holds no edge, a ramp across one pixel
+// at an edge, towards 0, the mean, where the footprint covers many.
+double squareWave(double x, double w) {
+    if (w <= 1) {
+        // At most one edge, the nearest, lies within the footprint: the wave's value less the
+        // part beyond the edge, twice.
+        const double cell = roundedDown(x), within = x - cell;
+        const double sign = 1 - 2 * (static_cast<std::int32_t>(cell) & 1);
+        const double toEdge = 2 * std::min(within, 1 - within);
+        return toEdge >= w ? sign : sign * toEdge / w;
+    }
+    // The change of the wave's integral, a triangle wave, across the footprint, over w.
+    const auto integral = [](double v) {
+        v = bounded(v);
+        return 1 - std::abs(v - 2 * roundedDown(v / 2) - 1);
+    };
+    return (integral(x + w / 2) - integral(x - w / 2)) / w;
+}
+
+// The part of a footprint w around x that lies within [-reach, reach].
+double insideReach(double x, double w, double reach) {
+    if (std::abs(x) + w / 2 <= reach) return 1;
+    return std::max(0.0, std::min(x + w / 2, reach) - std::max(x - w / 2, -reach)) / w;
+}
+
+// How much of a pixel a line 1.5 pixels wide covers at `distance` pixels from its middle; where
+// such lines lie only `period` pixels apart, towards their mean cover, which a pixel shows when
+// it spans several.
+double lineCover(double distance, double period) {
+    const double exact = std::clamp(1.25 - distance, 0.0, 1.0);
+    if (period >= 4) return exact;
+    const double mean = std::min(1.0, 1.5 / period);
+    return mean + (exact - mean) * std::clamp(period / 2 - 1, 0.0, 1.0);
+}
+
+class CheckerboardPattern : public PlanePattern {
+public:
+    void colours(const double* xs, const double* ys, const double* footprints,
+                 std::uint32_t* colours, int count) const override {
+        constexpr Shade even = shadeOf(CheckerboardEven), odd = shadeOf(CheckerboardOdd);
+        for (int i = 0; i < count; ++i) {
+            const double w = footprintOf(footprints[i]);
+            const double evenPart =
+                (1 + squareWave(bounded(xs[i]), w) * squareWave(bounded(ys[i]), w)) / 2;
+            // Most pixels lie inside one square.
+            colours[i] = evenPart == 1   ? CheckerboardEven
+                         : evenPart == 0 ? CheckerboardOdd
+                                         : packed(mixed(odd, even, evenPart));
         }
     }
-    return tile;
-}
+};
 
-PlaneRaster polarGrid() {
-    PlaneRaster grid{PolarGridSide, PolarGridSide,
-                     std::vector<std::uint32_t>(PolarGridSide * PolarGridSide)};
-    const double unitsPerPixel = 2 * PolarGridReach / PolarGridSide;
-    const std::uint32_t paper = rgb(252, 250, 244), ring = rgb(241, 236, 250);
-    const std::uint32_t circleInk = rgb(235, 150, 110), rayInk = rgb(110, 160, 225);
-    constexpr double rayAngle = std::numbers::pi / 12;  // 15°
-    for (int row = 0; row < PolarGridSide; ++row) {
-        const double y = PolarGridReach - (row + 0.5) * unitsPerPixel;
-        for (int column = 0; column < PolarGridSide; ++column) {
-            const double x = -PolarGridReach + (column + 0.5) * unitsPerPixel;
-            const double radius = std::hypot(x, y);
-            const double angle = std::atan2(y, x);
+class PolarGridPattern : public PlanePattern {
+public:
+    void colours(const double* xs, const double* ys, const double* footprints,
+                 std::uint32_t* colours, int count) const override {
+        constexpr Shade paper = shadeOf(PolarGridPaper), ring = shadeOf(PolarGridRing);
+        constexpr Shade circleInk = shadeOf(PolarGridCircle), rayInk = shadeOf(PolarGridRay);
+        constexpr Shade white = shadeOf(0xFFFFFFFFu);
+        for (int i = 0; i < count; ++i) {
+            const double w = footprintOf(footprints[i]);
+            const double x = bounded(xs[i]), y = bounded(ys[i]);
+            const double inside =
+                insideReach(x, w, PolarGridReach) * insideReach(y, w, PolarGridReach);
+            if (inside == 0) {
+                colours[i] = 0xFFFFFFFFu;
+                continue;
+            }
+            const double perPixel = 1 / w;
+            const double radius = std::sqrt(x * x + y * y);
             // Every second ring tinted, so that the image shows which ring lands where.
-            std::uint32_t colour = static_cast<int>(radius) % 2 == 1 ? ring : paper;
-            // Distances to the nearest circle and ray, in pixels; lines 1.5 pixels wide with
-            // soft edges.
-            const double toCircle = std::abs(radius - std::round(radius)) / unitsPerPixel;
-            const double toRay = radius * std::abs(std::sin(angle - std::round(angle / rayAngle) *
-                                                                       rayAngle)) /
-                                 unitsPerPixel;
-            const double rayCover = std::clamp(1.25 - toRay, 0.0, 1.0);
-            const double circleCover = radius < 0.5 ? 0 : std::clamp(1.25 - toCircle, 0.0, 1.0);
-            colour = mix(colour, rayInk, rayCover);
-            colour = mix(colour, circleInk, circleCover);
-            grid.pixels[static_cast<std::size_t>(row) * PolarGridSide + column] = colour;
+            const double ringPart = (1 - squareWave(radius, w)) / 2;
+            // The rays lie alike in each eighth of the plane: the point is folded into the
+            // first (0° to 45°), and its distance to the rays at 0°, 15°, 30° and 45° taken.
+            const double along = std::max(std::abs(x), std::abs(y));
+            const double across = std::min(std::abs(x), std::abs(y));
+            double toRay = across;
+            for (int k = 1; k <= 3; ++k) {
+                toRay = std::min(toRay, std::abs(along * RaySines[k] - across * RayCosines[k]));
+            }
+            const double rayCover =
+                lineCover(toRay * perPixel, radius * PolarGridRayAngle * perPixel);
+            // The circles of whole radii from 1 on (around the origin the rays meet).
+            const double toCircle = std::abs(radius - std::max(1.0, roundedDown(radius + 0.5)));
+            const double circleCover = lineCover(toCircle * perPixel, perPixel);
+            // Most pixels lie on paper or a tinted ring, away from every line.
+            if (rayCover == 0 && circleCover == 0 && inside == 1 &&
+                (ringPart == 0 || ringPart == 1)) {
+                colours[i] = ringPart == 0 ? PolarGridPaper : PolarGridRing;
+                continue;
+            }
+            Shade colour = mixed(paper, ring, ringPart);
+            colour = mixed(colour, rayInk, rayCover);
+            colour = mixed(colour, circleInk, circleCover);
+            colours[i] = packed(mixed(white, colour, inside));
         }
     }
-    return grid;
-}
+
+private:
+    static constexpr double RaySines[4] = {0, 0.25881904510252074, 0.5, 0.70710678118654752};
+    static constexpr double RayCosines[4] = {1, 0.96592582628906829, 0.86602540378443865,
+                                             0.70710678118654752};
+};
 
 }  // namespace
 
@@ -101,20 +189,14 @@ std::string unreadableScenePicture() {
     return translate("Orbilux", "das Bild der Ebene in ihr ist kein lesbares Bild");
 }
 
-const PlaneSource& checkerboardSource() {
-    static const PlaneSource source(checkerboardTile(), true);
-    return source;
+const PlanePattern& checkerboardPattern() {
+    static const CheckerboardPattern pattern;
+    return pattern;
 }
 
-PlanePlacement checkerboardPlacement() { return {0, 0, 2}; }
-
-const PlaneSource& polarGridSource() {
-    static const PlaneSource source(polarGrid(), false);
-    return source;
-}
-
-PlanePlacement polarGridPlacement() {
-    return {-PolarGridReach, PolarGridReach, 2 * PolarGridReach};
+const PlanePattern& polarGridPattern() {
+    static const PolarGridPattern pattern;
+    return pattern;
 }
 
 std::string pictureSizeProblem(long long width, long long height) {
@@ -253,10 +335,10 @@ void drawPlane(Canvas& canvas, const PlaneView& plane, const InversionCircle& ci
         case PlanePicture::None:
             return;
         case PlanePicture::Checkerboard:
-            drawPlaneImage(canvas, checkerboardSource(), checkerboardPlacement(), mapping, circle);
+            drawPlaneImage(canvas, checkerboardPattern(), mapping, circle);
             return;
         case PlanePicture::PolarGrid:
-            drawPlaneImage(canvas, polarGridSource(), polarGridPlacement(), mapping, circle);
+            drawPlaneImage(canvas, polarGridPattern(), mapping, circle);
             return;
         case PlanePicture::File:
             if (plane.file) drawPlaneImage(canvas, *plane.file, plane.placement, mapping, circle);

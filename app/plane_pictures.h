@@ -1,7 +1,8 @@
 #pragma once
-// The pictures that can lie on the plane, as pixels the plane image samples: the checkerboard
-// and the polar grid, made here once, and a picture the teacher loaded, whose decoding is the
-// front end's (the desktop through Qt, the browser through the page): it hands over RGBA bytes.
+// The pictures that can lie on the plane: the checkerboard and the polar grid, as patterns the
+// plane image asks for the colour at each pixel's point, and a picture the teacher loaded, as
+// pixels the plane image samples, whose decoding is the front end's (the desktop through Qt, the
+// browser through the page): it hands over RGBA bytes.
 //
 // Every picture is in soft colours, so that the curves over it stay easy to see: a loaded
 // photo is drawn a third of the way towards white.
@@ -18,17 +19,21 @@
 struct InversionCircle;
 class Canvas;
 
-// The checkerboard's tile (two by two unit squares) and where it lies; the square whose corner
-// nearest the origin is the origin and that lies up and right of it has the first colour.
-const PlaneSource& checkerboardSource();
-PlanePlacement checkerboardPlacement();
-// The two colours of the squares, 0xffRRGGBB: the square [i, i+1) × [j, j+1) has the first
-// when i + j is even.
+// The built-in pictures, drawn from the point each pixel shows, sharp at every zoom. The
+// checkerboard: the square [i, i+1) × [j, j+1) has the first colour (0xffRRGGBB) when i + j is
+// even, the second when it is odd.
+const PlanePattern& checkerboardPattern();
 inline constexpr std::uint32_t CheckerboardEven = 0xFFC6DBEFu;
 inline constexpr std::uint32_t CheckerboardOdd = 0xFFFDEEC4u;
 
-const PlaneSource& polarGridSource();
-PlanePlacement polarGridPlacement();
+// The polar grid, over x and y from -10 to 10 (white beyond): paper with every second ring
+// between whole radii tinted, the circles of whole radii from 1 on and the rays every 15°
+// around the origin drawn 1.5 pixels wide in their inks.
+const PlanePattern& polarGridPattern();
+inline constexpr std::uint32_t PolarGridPaper = 0xFFFCFAF4u;
+inline constexpr std::uint32_t PolarGridRing = 0xFFF1ECFAu;
+inline constexpr std::uint32_t PolarGridCircle = 0xFFEB966Eu;
+inline constexpr std::uint32_t PolarGridRay = 0xFF6EA0E1u;
 
 // The largest picture accepted: a side, and all pixels (what a phone's camera takes, with room).
 inline constexpr int MaxPictureSide = 8192;

@@ -7,6 +7,7 @@
 //   mapping of the pixels is kept from the redraw before (the curve animating, a field typed).
 // - BM_PlaneImageMovingM/W/H: the same while M moves every redraw (dragging M, animating it):
 //   the mapping is computed anew each time.
+// - BM_PolarGridImageMovingM/W/H: the same with the polar grid's image.
 // - BM_FineImageStart: the start picture with the fine image curve.
 // - BM_FineImageLibrary: every library curve with and without the fine image, each the median
 //   of five redraws in the thread's CPU time; counters: the largest extra cost of the fine image (its curve in the label)
@@ -42,9 +43,9 @@ struct Picture {
     const TFGraph graph;
 };
 
-Scene withPlaneImage() {
+Scene withPlaneImage(PlanePicture picture = PlanePicture::Checkerboard) {
     Scene scene;
-    scene.plane.picture = PlanePicture::Checkerboard;
+    scene.plane.picture = picture;
     scene.plane.image = true;
     return scene;
 }
@@ -60,14 +61,22 @@ void BM_PlaneImage(benchmark::State& state) {
     for (auto _ : state) picture.draw(scene);
 }
 
-void BM_PlaneImageMovingM(benchmark::State& state) {
+void drawMovingM(benchmark::State& state, PlanePicture plane) {
     Picture picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Scene scene = withPlaneImage();
+    Scene scene = withPlaneImage(plane);
     int step = 0;
     for (auto _ : state) {
         scene.centreX = std::to_string(0.01 * (++step % 100));
         picture.draw(scene);
     }
+}
+
+void BM_PlaneImageMovingM(benchmark::State& state) {
+    drawMovingM(state, PlanePicture::Checkerboard);
+}
+
+void BM_PolarGridImageMovingM(benchmark::State& state) {
+    drawMovingM(state, PlanePicture::PolarGrid);
 }
 
 void BM_FineImageStart(benchmark::State& state) {
@@ -129,6 +138,12 @@ BENCHMARK(BM_PlaneImage)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneImageMovingM)
+    ->Args({784, 682})
+    ->Args({1920, 1080})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolarGridImageMovingM)
     ->Args({784, 682})
     ->Args({1920, 1080})
     ->Repetitions(5)

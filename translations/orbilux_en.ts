@@ -1055,6 +1055,54 @@
         <translation>Point pair: %1</translation>
     </message>
     <message>
+        <source>Ausschnitt: x von %1 bis %2, Mitte (%3|%4).</source>
+        <translation>View: x from %1 to %2, centre (%3|%4).</translation>
+    </message>
+    <message>
+        <source>Ohne Gitternetz.</source>
+        <translation>No grid.</translation>
+    </message>
+    <message>
+        <source>Ebene: %1.</source>
+        <translation>Plane: %1.</translation>
+    </message>
+    <message>
+        <source>Bild der Ebene: %1, invertiert.</source>
+        <translation>Image of the plane: %1, inverted.</translation>
+    </message>
+    <message>
+        <source>Schachbrett</source>
+        <translation>checkerboard</translation>
+    </message>
+    <message>
+        <source>Polarraster</source>
+        <translation>polar grid</translation>
+    </message>
+    <message>
+        <source>Bild aus Datei</source>
+        <translation>picture from file</translation>
+    </message>
+    <message>
+        <source>Außerdem gezeigt: %1.</source>
+        <translation>Also shown: %1.</translation>
+    </message>
+    <message>
+        <source>Millimeternetz</source>
+        <translation>fine grid</translation>
+    </message>
+    <message>
+        <source>Gitterbild</source>
+        <translation>grid image</translation>
+    </message>
+    <message>
+        <source>Zeitlupe</source>
+        <translation>slow motion</translation>
+    </message>
+    <message>
+        <source>Feine Bildkurve</source>
+        <translation>fine image curve</translation>
+    </message>
+    <message>
         <source>Keine Tangente: der freie Punkt A liegt auf keiner Kurve</source>
         <translation>No tangent: the free point A lies on no curve</translation>
     </message>

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "fktint/bit_cast.h"
@@ -318,9 +319,58 @@ bool plainTileBlock(const double* sxs, const double* sys, const double* footprin
     return true;
 }
 
-// Computes the mapping anew and samples each row while its entries are at hand.
+// Where the points of the drawing are read: a picture's coordinates x' = (x − left) · perUnitX,
+// y' = (y − top) · perUnitY of a world point (x, y), and the footprint there, per unit of the
+// mapping's local scale.
+struct ReadFrame {
+    double left, top, perUnitX, perUnitY, footprintPerScale;
+};
+
+// Works the drawing block by block: `work(xs, ys, footprints, first, count)` gets the points
+// that the `count` pixels from index `first` on show, in the frame's coordinates, and each
+// pixel's footprint there. The arithmetic is plain, over arrays of a fixed length, so that the
+// compiler turns it into vector instructions (the division among them); past a row's end the
+// block is worked too, unread.
+template <typename Work>
+void forEachBlock(const MapKey& key, const InversionCircle& circle, const ReadFrame& frame,
+                  Work&& work) {
+    const double squaredRadius = circle.radius * circle.radius;
+    const double unitsPerColumn = 1 / key.scaleX;
+    alignas(16) double xs[Block], ys[Block], footprints[Block];
+    std::size_t i = 0;
+    for (int row = 0; row < key.height; ++row) {
+        const double worldY = (key.originY - static_cast<double>(row)) / key.scaleY;
+        const double dy = worldY - circle.centreY, dy2 = dy * dy;
+        for (int first = 0; first < key.width; first += Block) {
+            const double firstColumn = static_cast<double>(first) - key.originX;
+            if (key.mapping == PlaneMapping::Image) {
+                for (int j = 0; j < Block; ++j) {
+                    const double x = (firstColumn + j) * unitsPerColumn;
+                    const double dx = x - circle.centreX;
+                    const double k = squaredRadius / (dx * dx + dy2);
+                    xs[j] = (circle.centreX + k * dx - frame.left) * frame.perUnitX;
+                    ys[j] = (circle.centreY + k * dy - frame.top) * frame.perUnitY;
+                    footprints[j] = frame.footprintPerScale * k;
+                }
+            } else {
+                const double y = (worldY - frame.top) * frame.perUnitY;
+                for (int j = 0; j < Block; ++j) {
+                    const double x = (firstColumn + j) * unitsPerColumn;
+                    xs[j] = (x - frame.left) * frame.perUnitX;
+                    ys[j] = y;
+                    footprints[j] = frame.footprintPerScale;
+                }
+            }
+            const int count = std::min(Block, key.width - first);
+            work(xs, ys, footprints, i, count);
+            i += static_cast<std::size_t>(count);
+        }
+    }
+}
+
+// Computes the mapping anew and samples each block while its entries are at hand.
 void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& placement,
-              PlaneMapping mapping, const InversionCircle& circle) {
+              const InversionCircle& circle) {
     const MapKey& key = map.key;
     const std::size_t count = static_cast<std::size_t>(key.width) * key.height;
     map.entries.resize(count);
@@ -338,115 +388,103 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
                           static_cast<double>(place.width - 2 * Frame - 1),
                           static_cast<double>(place.height - 2 * Frame - 1), place.base});
     }
-    const bool image = mapping == PlaneMapping::Image;
     const double sourcePerUnit = source.width() / placement.width;
-    const double sourcePerPixel = sourcePerUnit / key.scaleX;
-    const double squaredRadius = circle.radius * circle.radius;
-    const double unitsPerColumn = 1 / key.scaleX;
+    const ReadFrame frame{placement.left, placement.top, sourcePerUnit, -sourcePerUnit,
+                          sourcePerUnit / key.scaleX};
     const double sourceWidth = source.width(), sourceHeight = source.height();
     // The blocks of level 0 place their pixels in 32-bit arithmetic.
     const bool plainFits =
         tiled && atlas.pixels.size() <= std::size_t{std::numeric_limits<std::int32_t>::max()};
-    alignas(16) double sxs[Block], sys[Block], footprints[Block];
-    std::size_t i = 0;
-    for (int row = 0; row < key.height; ++row) {
-        const std::size_t rowStart = i;
-        const double worldY = (key.originY - static_cast<double>(row)) / key.scaleY;
-        const double dy = worldY - circle.centreY, dy2 = dy * dy;
-        for (int first = 0; first < key.width; first += Block) {
-            const double firstColumn = static_cast<double>(first) - key.originX;
-            // Past the row's end the block is worked too, unread: a fixed length vectorises.
-            if (image) {
-                for (int j = 0; j < Block; ++j) {
-                    const double x = (firstColumn + j) * unitsPerColumn;
-                    const double dx = x - circle.centreX;
-                    const double k = squaredRadius / (dx * dx + dy2);
-                    sxs[j] = (circle.centreX + k * dx - placement.left) * sourcePerUnit;
-                    sys[j] = (placement.top - (circle.centreY + k * dy)) * sourcePerUnit;
-                    footprints[j] = sourcePerPixel * k;
-                }
-            } else {
-                const double sy = (placement.top - worldY) * sourcePerUnit;
-                for (int j = 0; j < Block; ++j) {
-                    const double x = (firstColumn + j) * unitsPerColumn;
-                    sxs[j] = (x - placement.left) * sourcePerUnit;
-                    sys[j] = sy;
-                    footprints[j] = sourcePerPixel;
-                }
-            }
-            const int end = std::min(Block, key.width - first);
-            if (end == Block && plainFits &&
-                plainTileBlock(sxs, sys, footprints, shapes[0], atlas.strideShift,
-                               &map.entries[i])) {
-                i += Block;
+    forEachBlock(key, circle, frame, [&](const double* sxs, const double* sys,
+                                         const double* footprints, std::size_t first, int end) {
+        MapEntry* entries = &map.entries[first];
+        if (end == Block && plainFits &&
+            plainTileBlock(sxs, sys, footprints, shapes[0], atlas.strideShift, entries)) {
+            sampleRun(atlas, entries, &map.pixels[first], Block);
+            return;
+        }
+        for (int j = 0; j < end; ++j) {
+            const double sx = sxs[j], sy = sys[j], footprint = footprints[j];
+            if (!allFinite(sx, sy, footprint)) {
+                // M itself: the image of every far point, the picture seen from infinitely
+                // far (a tile's mean colour, the white plane around any other picture).
+                entries[j] = {static_cast<std::uint32_t>(shapes[tiled ? lastLevel : 0].base), 0};
                 continue;
             }
-            for (int j = 0; j < end; ++j, ++i) {
-                const double sx = sxs[j], sy = sys[j], footprint = footprints[j];
-                if (!allFinite(sx, sy, footprint)) {
-                    // M itself: the image of every far point, the picture seen from infinitely
-                    // far (a tile's mean colour, the white plane around any other picture).
-                    map.entries[i] = {
-                        static_cast<std::uint32_t>(shapes[tiled ? lastLevel : 0].base), 0};
-                    continue;
-                }
-                // The level whose pixels are nearest in size to the pixel's footprint.
-                const int level = std::min(lastLevel, nearestLevel(footprint));
-                const LevelShape& shape = shapes[static_cast<std::size_t>(level)];
-                // Bilinear samples sit at pixel centres.
-                const double ax = sx * shape.shrink - 0.5, ay = sy * shape.shrink - 0.5;
-                if (tiled) {
-                    map.entries[i] =
-                        entryAt(wrappedCoordinate(ax, shape.maskX),
-                                wrappedCoordinate(ay, shape.maskY), shape, atlas.stride);
-                } else if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
-                    map.entries[i] =
-                        entryAt(framedCoordinate(ax, shape.lastX),
-                                framedCoordinate(ay, shape.lastY), shape, atlas.stride);
-                } else {
-                    map.entries[i] = {0, 0};  // the frame: white
-                }
+            // The level whose pixels are nearest in size to the pixel's footprint.
+            const int level = std::min(lastLevel, nearestLevel(footprint));
+            const LevelShape& shape = shapes[static_cast<std::size_t>(level)];
+            // Bilinear samples sit at pixel centres.
+            const double ax = sx * shape.shrink - 0.5, ay = sy * shape.shrink - 0.5;
+            if (tiled) {
+                entries[j] = entryAt(wrappedCoordinate(ax, shape.maskX),
+                                     wrappedCoordinate(ay, shape.maskY), shape, atlas.stride);
+            } else if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
+                entries[j] = entryAt(framedCoordinate(ax, shape.lastX),
+                                     framedCoordinate(ay, shape.lastY), shape, atlas.stride);
+            } else {
+                entries[j] = {0, 0};  // the frame: white
             }
         }
-        sampleRun(atlas, &map.entries[rowStart], &map.pixels[rowStart], i - rowStart);
-    }
+        sampleRun(atlas, entries, &map.pixels[first], static_cast<std::size_t>(end));
+    });
 }
 
-}  // namespace
-
-void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacement& placement,
-                    PlaneMapping mapping, const InversionCircle& circle) {
-    if (source.empty() || !viewportIsDrawable() || !(placement.width > 0) ||
-        !std::isfinite(placement.width) || !std::isfinite(placement.left) ||
-        !std::isfinite(placement.top)) {
-        return;
-    }
+// The key of a drawing through the current viewport, or nothing when nothing can be drawn.
+std::optional<MapKey> drawingKey(PlaneMapping mapping, const InversionCircle& circle,
+                                 const PlanePlacement& placement, std::uint64_t picture) {
+    if (!viewportIsDrawable()) return std::nullopt;
     if (mapping == PlaneMapping::Image && !(circle.radius > 0 && std::isfinite(circle.radius))) {
-        return;
+        return std::nullopt;
     }
-    MapKey key{Viewport.pixelWidth,
-               Viewport.pixelHeight,
-               Viewport.scaleX,
-               Viewport.scaleY,
-               Viewport.originX,
-               Viewport.originY,
-               0,
-               0,
-               0,
-               mapping,
-               placement,
-               source.serial()};
+    MapKey key{Viewport.pixelWidth, Viewport.pixelHeight, Viewport.scaleX, Viewport.scaleY,
+               Viewport.originX,    Viewport.originY,     0,               0,
+               0,                   mapping,              placement,       picture};
     if (mapping == PlaneMapping::Image) {
         key.centreX = circle.centreX;
         key.centreY = circle.centreY;
         key.radius = circle.radius;
     }
+    return key;
+}
+
+}  // namespace
+
+PlanePattern::PlanePattern() : serial_(nextSerial()) {}
+
+void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacement& placement,
+                    PlaneMapping mapping, const InversionCircle& circle) {
+    if (source.empty() || !(placement.width > 0) || !std::isfinite(placement.width) ||
+        !std::isfinite(placement.left) || !std::isfinite(placement.top)) {
+        return;
+    }
+    const std::optional<MapKey> key = drawingKey(mapping, circle, placement, source.serial());
+    if (!key) return;
     PlaneMap& map = keptMap();
-    if (!(map.key == key) || map.entries.empty()) {
-        map.key = key;
-        buildMap(map, source, placement, mapping, circle);
+    if (!(map.key == *key) || map.entries.empty()) {
+        map.key = *key;
+        buildMap(map, source, placement, circle);
     } else {
         sampleRun(source.atlas(), map.entries.data(), map.pixels.data(), map.entries.size());
     }
-    canvas.drawImage(0, 0, {key.width, key.height, map.pixels});
+    canvas.drawImage(0, 0, {key->width, key->height, map.pixels});
+}
+
+void drawPlaneImage(Canvas& canvas, const PlanePattern& pattern, PlaneMapping mapping,
+                    const InversionCircle& circle) {
+    const std::optional<MapKey> key = drawingKey(mapping, circle, {}, pattern.serial());
+    if (!key) return;
+    PlaneMap& map = keptMap();
+    if (!(map.key == *key) || map.pixels.empty()) {
+        map.key = *key;
+        // A pattern needs no mapping: its colours are kept whole.
+        map.entries.clear();
+        map.pixels.resize(static_cast<std::size_t>(key->width) * key->height);
+        forEachBlock(*key, circle, {0, 0, 1, 1, 1 / key->scaleX},
+                     [&](const double* xs, const double* ys, const double* footprints,
+                         std::size_t first, int count) {
+                         pattern.colours(xs, ys, footprints, &map.pixels[first], count);
+                     });
+    }
+    canvas.drawImage(0, 0, {key->width, key->height, map.pixels});
 }

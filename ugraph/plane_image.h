@@ -1,17 +1,18 @@
 #pragma once
-// The plane behind the curves, pixel by pixel: a picture lying on the plane (a checkerboard, a
-// polar grid, a photo), drawn either as it lies or as its image under the inversion, where each
-// pixel p shows the colour the picture has at the point the inversion maps p to.
+// The plane behind the curves, pixel by pixel: a picture lying on the plane (a photo, or a
+// pattern such as a checkerboard or a polar grid), drawn either as it lies or as its image under
+// the inversion, where each pixel p shows the colour the picture has at the point the inversion
+// maps p to. A pattern is asked for that colour directly (PlanePattern); a photo's is sampled.
 //
-// Colours are sampled bilinearly. Near M the inversion shrinks the picture: a whole region of
-// it lands in one pixel, and single samples would alias into noise. Each pixel therefore reads
-// from the level of a chain of halved copies (a mip chain) whose pixels are as large as the
-// mapping's local scale r²/|p − M|² makes one pixel of the drawing.
+// A photo's colours are sampled bilinearly. Near M the inversion shrinks the picture: a whole
+// region of it lands in one pixel, and single samples would alias into noise. Each pixel
+// therefore reads from the level of a chain of halved copies (a mip chain) whose pixels are as
+// large as the mapping's local scale r²/|p − M|² makes one pixel of the drawing.
 //
 // Where each pixel reads from depends only on the viewport, the circle, the placement and the
 // picture; it is computed once for them and kept, so a redraw that changes none of these (the
-// curve animating, a field typed) only samples and copies, in integer arithmetic. The whole
-// plane goes to the canvas as one image block.
+// curve animating, a field typed) only samples and copies, in integer arithmetic (a pattern's
+// colours are kept whole and only copied). The whole plane goes to the canvas as one image block.
 
 #include <cstdint>
 #include <memory>
@@ -88,6 +89,26 @@ private:
     std::uint64_t serial_;
 };
 
+// A picture of the plane given by a rule instead of pixels (the checkerboard, the polar grid):
+// asked for the colour at the point each pixel shows, with the width of the plane the pixel
+// covers there, it draws its edges as sharp as the drawing's pixels at every zoom and near M,
+// and blends whatever falls within one pixel where the inversion shrinks the plane.
+class PlanePattern {
+public:
+    PlanePattern();
+    virtual ~PlanePattern() = default;
+    // The colours (0xffRRGGBB) of `count` points of the plane (xs, ys, in world units), each seen
+    // through a pixel that covers `footprints` world units there. A point or footprint that is
+    // not finite is the plane seen from infinitely far (M itself in the image).
+    virtual void colours(const double* xs, const double* ys, const double* footprints,
+                         std::uint32_t* colours, int count) const = 0;
+    // Tells patterns apart for the kept drawing, as PlaneSource::serial does sources.
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    std::uint64_t serial_;
+};
+
 enum class PlaneMapping : std::uint8_t {
     Plane,  // the picture where it lies
     Image,  // the picture's image under the inversion at the circle
@@ -97,3 +118,6 @@ enum class PlaneMapping : std::uint8_t {
 // image block at (0, 0). Nothing is drawn for an empty source or an undrawable viewport.
 void drawPlaneImage(Canvas& canvas, const PlaneSource& source, const PlanePlacement& placement,
                     PlaneMapping mapping, const InversionCircle& circle);
+// The same for a pattern, which lies on the plane where its rule puts it.
+void drawPlaneImage(Canvas& canvas, const PlanePattern& pattern, PlaneMapping mapping,
+                    const InversionCircle& circle);

@@ -56,6 +56,79 @@ TEST_F(PictureDescription, NamesFormFormulasRangeAndCircleAsDrawn) {
     }
 }
 
+// Every view the picture shows beyond the start picture is named after the circle, so that a
+// screen reader hears when one is switched, and the zoom changes the part of the plane named.
+TEST_F(PictureDescription, NamesEveryViewShown) {
+    const std::string start =
+        "Kurve in Parameterform: X = SIN(K+P), Y = 2*COS(K), K von -3,14 bis 3,14. "
+        "Parameter P = 1. Inversionskreis: M = (0|0), r = 2.";
+    const struct {
+        const char* name;
+        void (*change)(Scene&);
+        const char* added;
+    } cases[] = {
+        {"zoomed out", [](Scene& s) { s.zoom = 2; }, " Ausschnitt: x von -12 bis 12, Mitte (0|0)."},
+        {"zoomed in and panned",
+         [](Scene& s) {
+             s.zoom = 0.25;
+             s.view.centreX = 1;
+             s.view.centreY = -0.5;
+         },
+         " Ausschnitt: x von -0,5 bis 2,5, Mitte (1|-0,5)."},
+        {"no coarse grid", [](Scene& s) { s.grid = false; }, " Ohne Gitternetz."},
+        {"fine grid", [](Scene& s) { s.fineGrid = true; }, " Außerdem gezeigt: Millimeternetz."},
+        {"checkerboard", [](Scene& s) { s.plane.picture = PlanePicture::Checkerboard; },
+         " Ebene: Schachbrett."},
+        {"image of the polar grid",
+         [](Scene& s) {
+             s.plane.picture = PlanePicture::PolarGrid;
+             s.plane.image = true;
+         },
+         " Bild der Ebene: Polarraster, invertiert."},
+        {"picture from a file", [](Scene& s) { s.plane.picture = PlanePicture::File; },
+         " Ebene: Bild aus Datei."},
+        {"grid image", [](Scene& s) { s.views.gridImage = true; },
+         " Außerdem gezeigt: Gitterbild."},
+        {"slow motion",
+         [](Scene& s) {
+             s.views.slowMotion = true;
+             s.views.transition = 0.25;
+         },
+         " Außerdem gezeigt: Zeitlupe (Übergang s = 0,25)."},
+        {"fine image", [](Scene& s) { s.fineImage = true; }, " Außerdem gezeigt: Feine Bildkurve."},
+        {"all at once",
+         [](Scene& s) {
+             s.zoom = 3;
+             s.grid = false;
+             s.fineGrid = true;
+             s.plane.setImage(true);
+             s.views.gridImage = true;
+             s.views.slowMotion = true;
+             s.fineImage = true;
+         },
+         " Ausschnitt: x von -18 bis 18, Mitte (0|0). Ohne Gitternetz. Bild der Ebene: "
+         "Schachbrett, invertiert. Außerdem gezeigt: Millimeternetz, Gitterbild, Zeitlupe "
+         "(Übergang s = 0,5), Feine Bildkurve."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        c.change(scene);
+        EXPECT_EQ(describePicture(scene), start + c.added);
+    }
+}
+
+TEST_F(PictureDescription, NamesTheViewsInTheRunsLanguage) {
+    useTextLanguage(Language::English);
+    Scene scene;
+    scene.plane.setImage(true);
+    scene.views.slowMotion = true;
+    scene.fineGrid = true;
+    const std::string text = describePicture(scene);
+    EXPECT_NE(text.find("Image of the plane: checkerboard, inverted."), std::string::npos) << text;
+    EXPECT_NE(text.find("Also shown: fine grid, slow motion"), std::string::npos) << text;
+}
+
 // With the angles on, the readout of both tangents follows the point pair's, as drawn.
 TEST_F(PictureDescription, NamesTheAnglesAfterThePointPair) {
     Scene scene;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "../ugraph/engine_test_support.h"
@@ -137,6 +138,151 @@ TEST_F(PlaneImageTest, NearTheCentreTheImageAveragesInsteadOfAliasing) {
             EXPECT_LE(channelDistance(at(image, mx + dx, my + dy), mean), 12);
         }
     }
+}
+
+// The point a pixel shows (its image point when the plane's image is drawn) and how many world
+// units one pixel covers there.
+struct PlanePoint {
+    double x, y, footprint;
+};
+
+PlanePoint planePoint(int column, int row, const InversionCircle& circle, bool image) {
+    PlanePoint p{toWorldX(column), toWorldY(row), 1 / Viewport.scaleX};
+    if (image) {
+        const double dx = p.x - circle.centreX, dy = p.y - circle.centreY;
+        const double k = circle.radius * circle.radius / (dx * dx + dy * dy);
+        p = {circle.centreX + k * dx, circle.centreY + k * dy, p.footprint * k};
+    }
+    return p;
+}
+
+// A pattern drawn as it lies or as its image, through a circle and a zoom.
+struct PatternCase {
+    const char* what;
+    InversionCircle circle;
+    double zoom;
+    bool image;
+};
+
+Scene planeScene(PlanePicture picture, const PatternCase& c) {
+    Scene scene;
+    scene.plane.picture = picture;
+    scene.plane.image = c.image;
+    scene.centreX = std::to_string(c.circle.centreX);
+    scene.centreY = std::to_string(c.circle.centreY);
+    scene.radius = std::to_string(c.circle.radius);
+    scene.zoom = c.zoom;
+    return scene;
+}
+
+// The squares' edges are drawn from the point itself: every pixel further than one pixel from
+// an edge has its square's colour, however far the picture is zoomed in or the image magnifies
+// it, and a pixel on a straight stretch of an edge shows its coverage, between the colours.
+TEST_F(PlaneImageTest, CheckerboardEdgesStaySharpAtEveryZoom) {
+    const PatternCase cases[] = {
+        {"the plane zoomed in 20 times", {0, 0, 2}, 0.05, false},
+        {"the plane zoomed in 4 times off the origin", {0, 0, 2}, 0.25, false},
+        {"the image zoomed in 10 times, M off the origin", {0.5, 0.5, 2}, 0.1, true},
+        {"the image at the start", {0, 0, 2}, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordedImage image =
+            planeOf(planeScene(PlanePicture::Checkerboard, c));
+        int inside = 0, onEdges = 0;
+        for (int row = 0; row < image.height; ++row) {
+            for (int column = 0; column < image.width; ++column) {
+                const PlanePoint p = planePoint(column, row, c.circle, c.image);
+                // Where a square shrinks to a few pixels its colours blend by design.
+                if (p.footprint > 0.05) continue;
+                const double toX = distanceToWhole(p.x) / p.footprint;
+                const double toY = distanceToWhole(p.y) / p.footprint;
+                const std::uint32_t drawn = at(image, column, row);
+                if (std::min(toX, toY) > 1) {
+                    const bool even =
+                        static_cast<long long>(std::floor(p.x) + std::floor(p.y)) % 2 == 0;
+                    ASSERT_LE(channelDistance(drawn, even ? CheckerboardEven : CheckerboardOdd),
+                              2)
+                        << "pixel (" << column << ", " << row << "), " << toX << " and " << toY
+                        << " pixels from the edges";
+                    ++inside;
+                } else if (std::min(toX, toY) < 0.2 && std::max(toX, toY) > 2) {
+                    EXPECT_GT(channelDistance(drawn, CheckerboardEven), 8);
+                    EXPECT_GT(channelDistance(drawn, CheckerboardOdd), 8);
+                    ++onEdges;
+                }
+            }
+        }
+        EXPECT_GT(inside, image.width * image.height / 2);
+        EXPECT_GT(onEdges, 100);
+    }
+}
+
+// The polar grid's rays are drawn from the point itself: near the origin, where they meet, and
+// near the image of the origin, where their images meet, a pixel on a ray has the rays' ink
+// and a pixel two pixels beside every ray the paper, wherever the rays lie apart by several
+// pixels (within the circle of radius 1, where no circle is drawn).
+TEST_F(PlaneImageTest, PolarGridRaysStayApartWhereTheyMeet) {
+    const PatternCase cases[] = {
+        {"the plane zoomed in 50 times at the origin", {0, 0, 2}, 0.02, false},
+        {"the image, M beside the origin", {1, 0, 2}, 1, true},
+        {"the image, a small circle near the origin", {0.3, 0.2, 1}, 1, true},
+        {"the image zoomed in near the image of the origin", {1, 0, 2}, 0.1, true},
+    };
+    constexpr double rayAngle = std::numbers::pi / 12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene = planeScene(PlanePicture::PolarGrid, c);
+        if (c.image && c.zoom != 1) {
+            // Centred on the image of the origin.
+            const double k = c.circle.radius * c.circle.radius /
+                             (c.circle.centreX * c.circle.centreX +
+                              c.circle.centreY * c.circle.centreY);
+            scene.view.centreX = c.circle.centreX * (1 - k);
+            scene.view.centreY = c.circle.centreY * (1 - k);
+        }
+        const RecordedImage image = planeOf(scene);
+        int onRays = 0, between = 0;
+        for (int row = 0; row < image.height; ++row) {
+            for (int column = 0; column < image.width; ++column) {
+                const PlanePoint p = planePoint(column, row, c.circle, c.image);
+                const double radius = std::hypot(p.x, p.y);
+                // Within the first ring, the rays at least six pixels apart.
+                if (radius > 0.45 || radius * rayAngle / p.footprint < 6) continue;
+                const double angle = std::atan2(p.y, p.x);
+                const double toRay =
+                    radius *
+                    std::abs(std::sin(angle - std::round(angle / rayAngle) * rayAngle)) /
+                    p.footprint;
+                const std::uint32_t drawn = at(image, column, row);
+                if (toRay < 0.2) {
+                    ASSERT_LE(channelDistance(drawn, PolarGridRay), 3)
+                        << "pixel (" << column << ", " << row << ") on a ray";
+                    ++onRays;
+                } else if (toRay > 2) {
+                    ASSERT_LE(channelDistance(drawn, PolarGridPaper), 3)
+                        << "pixel (" << column << ", " << row << "), " << toRay
+                        << " pixels from the nearest ray";
+                    ++between;
+                }
+            }
+        }
+        EXPECT_GT(onRays, 100);
+        EXPECT_GT(between, 1000);
+    }
+}
+
+// The kept plane belongs to its picture: switching between the patterns and back, through the
+// same view, shows each its own.
+TEST_F(PlaneImageTest, SwitchingPicturesRedrawsTheKeptPlane) {
+    Scene scene;
+    scene.plane.setImage(true);
+    const RecordedImage checkerboard = planeOf(scene);
+    scene.plane.picture = PlanePicture::PolarGrid;
+    const RecordedImage polarGrid = planeOf(scene);
+    scene.plane.picture = PlanePicture::Checkerboard;
+    EXPECT_NE(checkerboard.pixels, polarGrid.pixels);
+    EXPECT_EQ(planeOf(scene).pixels, checkerboard.pixels);
 }
 
 // The fields of a panned view and a wide picture: the plane follows the viewport.

@@ -1,5 +1,6 @@
 // The picture read by a screen reader: a description of what is drawn, renewed by every redraw.
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "accessibility_support.h"
 #include "window_fixture.h"
@@ -30,6 +31,12 @@ TEST_F(WindowTest, PictureDescribesWhatTheLastRedrawDrew) {
     views.pointPair = true;
     form->setTeachingViews(views);
     EXPECT_TRUE(description().contains("|MA| · |MA′|")) << description().toStdString();
+
+    // A view switched on is named at once: its switch redraws.
+    EXPECT_FALSE(description().contains("Millimeternetz"));
+    QTest::mouseClick(form->S1, Qt::LeftButton);
+    EXPECT_TRUE(description().contains("Außerdem gezeigt: Millimeternetz."))
+        << description().toStdString();
     EXPECT_EQ(picture->text(QAccessible::Name), name) << "the name says what the control is";
 }
 

@@ -56,6 +56,31 @@ TEST_F(PageSessionTest, StartsWithTheStartSceneDrawn) {
     EXPECT_NE(s["description"].get<std::string>().find("SIN(K+P)"), std::string::npos);
 }
 
+// The page reads the picture's description from its state: each switched view is named there.
+TEST_F(PageSessionTest, DescriptionNamesTheViewsSwitched) {
+    const auto description = [this] { return state()["description"].get<std::string>(); };
+    const struct {
+        const char* what;
+        void (*action)(PageSession&);
+        const char* named;
+    } cases[] = {
+        {"fine grid", [](PageSession& p) { p.setFineGrid(true); }, "Millimeternetz"},
+        {"grid image", [](PageSession& p) { p.setView("gridImage", true); }, "Gitterbild"},
+        {"slow motion", [](PageSession& p) { p.setView("slowMotion", true); }, "Zeitlupe"},
+        {"plane", [](PageSession& p) { p.setPlanePicture("polar"); }, "Ebene: Polarraster."},
+        {"plane image", [](PageSession& p) { p.setPlaneImage(true); },
+         "Bild der Ebene: Polarraster"},
+        {"fine image", [](PageSession& p) { p.setFineImage(true); }, "Feine Bildkurve"},
+        {"zoom", [](PageSession& p) { p.zoomOut(); }, "Ausschnitt: x von"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(description().find(c.named), std::string::npos) << description();
+        c.action(page);
+        EXPECT_NE(description().find(c.named), std::string::npos) << description();
+    }
+}
+
 TEST_F(PageSessionTest, RefusedSceneLeavesThePageAsItWas) {
     page.setField("r", "3");
     page.draw();
