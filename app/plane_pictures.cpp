@@ -265,7 +265,7 @@ LoadedPicture pictureFromPixels(int width, int height, std::span<const std::uint
                 mix(colour, white, 1.0 / 3);
         }
     }
-    result.source = std::make_shared<const PlaneSource>(raster, false);
+    result.source = std::make_shared<const PlaneSource>(raster);
     const double picturesWidth = 8;
     result.placement = {-picturesWidth / 2, picturesWidth / 2 * height / width, picturesWidth};
     return result;

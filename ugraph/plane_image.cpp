@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -41,7 +40,7 @@ std::uint32_t average(std::span<const std::uint32_t> pixels) {
 }
 
 // Half the raster, each pixel the mean of the two by two it covers. An odd last row or
-// column of an untiled picture is averaged with the white beyond its edge.
+// column is averaged with the white beyond the picture's edge.
 PlaneRaster halved(const PlaneRaster& from) {
     PlaneRaster to;
     to.width = std::max(1, (from.width + 1) / 2);
@@ -81,17 +80,13 @@ PlaneRaster framed(const PlaneRaster& inner) {
     return outer;
 }
 
-bool isPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
-
 }  // namespace
 
-PlaneSource::PlaneSource(const PlaneRaster& base, bool tiled)
-    : tiled_(tiled), serial_(nextSerial()) {
+PlaneSource::PlaneSource(const PlaneRaster& base) : serial_(nextSerial()) {
     if (base.width <= 0 || base.height <= 0 ||
         base.pixels.size() != static_cast<std::size_t>(base.width) * base.height) {
         return;
     }
-    if (tiled && !(isPowerOfTwo(base.width) && isPowerOfTwo(base.height))) return;
     width_ = base.width;
     height_ = base.height;
     std::vector<PlaneRaster> levels;
@@ -100,36 +95,27 @@ PlaneSource::PlaneSource(const PlaneRaster& base, bool tiled)
     for (;;) {
         const bool last = level.width == 1 && level.height == 1;
         PlaneRaster next = last ? PlaneRaster{} : halved(level);
-        levels.push_back(tiled ? std::move(level) : framed(level));
+        levels.push_back(framed(level));
         if (last) break;
         level = std::move(next);
     }
 
-    const int pad = tiled ? 1 : 0;
-    const auto widthOf = [&](std::size_t at) { return levels[at].width + pad; };
-    const auto heightOf = [&](std::size_t at) { return levels[at].height + pad; };
-    std::int64_t width = widthOf(0) + (levels.size() > 1 ? widthOf(1) : 0), column = 0;
-    for (std::size_t at = 1; at < levels.size(); ++at) column += heightOf(at);
-    const std::int64_t height = std::max<std::int64_t>(heightOf(0), column);
-    if (tiled) {
-        while ((std::int64_t{1} << atlas_.strideShift) < width) ++atlas_.strideShift;
-        width = std::int64_t{1} << atlas_.strideShift;
-    }
+    const std::int64_t besideFirst = levels[0].width;
+    const std::int64_t width = besideFirst + (levels.size() > 1 ? levels[1].width : 0);
+    std::int64_t column = 0;
+    for (std::size_t at = 1; at < levels.size(); ++at) column += levels[at].height;
+    const std::int64_t height = std::max<std::int64_t>(levels[0].height, column);
     atlas_.stride = width;
     atlas_.pixels.assign(static_cast<std::size_t>(width * height), White);
-    const std::int64_t besideFirst = widthOf(0);
     std::int64_t top = 0;
     for (std::size_t at = 0; at < levels.size(); ++at) {
         PlaneRaster& raster = levels[at];
         const std::int64_t place = at == 0 ? 0 : top * width + besideFirst;
-        if (at > 0) top += heightOf(at);
+        if (at > 0) top += raster.height;
         levels_.push_back({place, raster.width, raster.height});
-        for (int y = 0; y < heightOf(at); ++y) {
-            const std::uint32_t* from =
-                raster.pixels.data() + static_cast<std::size_t>(y % raster.height) * raster.width;
-            std::uint32_t* to = atlas_.pixels.data() + place + y * width;
-            std::copy_n(from, raster.width, to);
-            if (pad) to[raster.width] = from[0];
+        for (int y = 0; y < raster.height; ++y) {
+            std::copy_n(raster.pixels.data() + static_cast<std::size_t>(y) * raster.width,
+                        raster.width, atlas_.pixels.data() + place + y * width);
         }
         // Each level is held once, in the atlas.
         raster = PlaneRaster{};
@@ -181,20 +167,6 @@ PlaneMap& keptMap() {
     return map;
 }
 
-// One coordinate of a tile's level in fixed point, wrapped into the tile: the sides are powers
-// of two, so the wrap is a mask (of the two's complement, for points left of the tile too).
-// Points so far out that the fixed point would overflow lie near M, where the last level,
-// of one pixel, is read anyway. The rounding down is written without a branch: it goes
-// either way from pixel to pixel, and a branch on it missed about every other time.
-inline std::int32_t wrappedCoordinate(double at, std::int64_t mask) {
-    constexpr double Far = 1e15;
-    const double fixed = std::min(std::max(at, -Far), Far) * FractionScale;
-    // Rounded down without the library's floor, a call on processors before SSE4.1.
-    const auto truncated = static_cast<std::int64_t>(fixed);
-    const std::int64_t whole = truncated - (static_cast<double>(truncated) > fixed ? 1 : 0);
-    return static_cast<std::int32_t>(whole & mask);
-}
-
 // One coordinate of a framed level in fixed point, kept between the centres of the picture's
 // first and last pixels, so that nothing inside the picture blends with the white beyond it.
 inline std::int32_t framedCoordinate(double at, double last) {
@@ -222,10 +194,9 @@ bool allFinite(double a, double b, double c) {
 constexpr int Block = 64;
 
 struct LevelShape {
-    double shrink;              // 2^-level
-    std::int64_t maskX, maskY;  // a tile's wrap, in fixed point
-    double lastX, lastY;        // a framed level's last pixel inside the picture
-    std::int64_t base;          // the level's first pixel in the atlas
+    double shrink;        // 2^-level
+    double lastX, lastY;  // the level's last pixel inside the picture (inside its frame)
+    std::int64_t base;    // the level's first pixel in the atlas
 };
 
 // The entry of a fixed-point position (non-negative) in a level.
@@ -258,65 +229,12 @@ void sampleRun(const PlaneSource::Atlas& atlas, const MapEntry* entries, std::ui
         const MapEntry e = entries[i];
         const std::uint32_t* top = at + e.offset;
         const std::uint32_t p00 = top[0], p10 = top[1], p01 = top[stride], p11 = top[stride + 1];
-        // Inside a square of one colour, as most of the built-in pictures are, nothing blends.
+        // Inside an area of one colour nothing blends.
         pixels[i] =
             ((p00 ^ p10) | (p00 ^ p01) | (p00 ^ p11)) == 0
                 ? p00
                 : Opaque | weighted(p00, p10, p01, p11, e.fractions & 0xFF, e.fractions >> 8);
     }
-}
-
-// A whole block of level 0 whose fixed points fit in 32 bits: the picture at its own size or
-// larger, as over most of the drawing. The same entries as the pixel-by-pixel way below, in
-// integer and plain arithmetic that GCC and clang turn into vector instructions (comparisons
-// of doubles would keep GCC from it: they might trap). Returns false, writing nothing, where
-// one pixel of the block needs another level or lies far out.
-constexpr std::uint64_t Magnitude = 0x7FFF'FFFF'FFFF'FFFFu;
-// Within this distance of the level's origin, ±2^22 pixels, the fixed point fits in 32 bits.
-constexpr double Reach = 1 << 22;
-
-inline std::uint64_t bitsOf(double v) { return bitCast<std::uint64_t>(v); }
-
-// Whether every point of the block lies within the reach with a footprint of at most 1:
-// compared as the bits of their magnitudes, which order as the values do (a value not a
-// number lies beyond everything). A difference below 0 sets the top bit.
-bool plainBlock(const double* sxs, const double* sys, const double* footprints) {
-    const std::uint64_t reach = bitsOf(Reach), one = bitsOf(1.0);
-    std::uint64_t beyond = 0;
-    for (int j = 0; j < Block; ++j) {
-        beyond |= (reach - (bitsOf(sxs[j]) & Magnitude)) | (reach - (bitsOf(sys[j]) & Magnitude)) |
-                  (one - (bitsOf(footprints[j]) & Magnitude));
-    }
-    return beyond >> 63 == 0;
-}
-
-// A level-0 coordinate in fixed point, rounded down: the truncation, less one where it went
-// up (the difference's sign bit).
-inline std::int32_t plainFixed(double at) {
-    const double fixed = (at - 0.5) * FractionScale;
-    const auto truncated = static_cast<std::int32_t>(fixed);
-    return truncated - static_cast<std::int32_t>(bitsOf(fixed - truncated) >> 63);
-}
-
-bool plainTileBlock(const double* sxs, const double* sys, const double* footprints,
-                    const LevelShape& shape, int strideShift, MapEntry* entries) {
-    constexpr std::int64_t Widest = std::numeric_limits<std::int32_t>::max();
-    if (shape.maskX > Widest || shape.maskY > Widest || !plainBlock(sxs, sys, footprints)) {
-        return false;
-    }
-    alignas(16) std::int32_t xs[Block], ys[Block];
-    const auto maskX = static_cast<std::int32_t>(shape.maskX);
-    const auto maskY = static_cast<std::int32_t>(shape.maskY);
-    for (int j = 0; j < Block; ++j) {
-        xs[j] = plainFixed(sxs[j]) & maskX;
-        ys[j] = plainFixed(sys[j]) & maskY;
-    }
-    for (int j = 0; j < Block; ++j) {
-        entries[j] = {static_cast<std::uint32_t>((ys[j] >> FractionBits << strideShift) +
-                                                 (xs[j] >> FractionBits)),
-                      static_cast<std::uint32_t>((xs[j] & 0xFF) | (ys[j] & 0xFF) << 8)};
-    }
-    return true;
 }
 
 // Where the points of the drawing are read: a picture's coordinates x' = (x − left) · perUnitX,
@@ -377,38 +295,26 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
     map.pixels.resize(count);
     const PlaneSource::Atlas& atlas = source.atlas();
     const auto& levels = source.levelPlaces();
-    const bool tiled = source.tiled();
     const int lastLevel = static_cast<int>(levels.size()) - 1;
     std::vector<LevelShape> shapes;
     for (int level = 0; level <= lastLevel; ++level) {
         const PlaneSource::LevelPlace& place = levels[static_cast<std::size_t>(level)];
-        shapes.push_back({std::ldexp(1.0, -level),
-                          static_cast<std::int64_t>(place.width) * (1 << FractionBits) - 1,
-                          static_cast<std::int64_t>(place.height) * (1 << FractionBits) - 1,
-                          static_cast<double>(place.width - 2 * Frame - 1),
+        shapes.push_back({std::ldexp(1.0, -level), static_cast<double>(place.width - 2 * Frame - 1),
                           static_cast<double>(place.height - 2 * Frame - 1), place.base});
     }
     const double sourcePerUnit = source.width() / placement.width;
     const ReadFrame frame{placement.left, placement.top, sourcePerUnit, -sourcePerUnit,
                           sourcePerUnit / key.scaleX};
     const double sourceWidth = source.width(), sourceHeight = source.height();
-    // The blocks of level 0 place their pixels in 32-bit arithmetic.
-    const bool plainFits =
-        tiled && atlas.pixels.size() <= std::size_t{std::numeric_limits<std::int32_t>::max()};
     forEachBlock(key, circle, frame, [&](const double* sxs, const double* sys,
                                          const double* footprints, std::size_t first, int end) {
         MapEntry* entries = &map.entries[first];
-        if (end == Block && plainFits &&
-            plainTileBlock(sxs, sys, footprints, shapes[0], atlas.strideShift, entries)) {
-            sampleRun(atlas, entries, &map.pixels[first], Block);
-            return;
-        }
         for (int j = 0; j < end; ++j) {
             const double sx = sxs[j], sy = sys[j], footprint = footprints[j];
             if (!allFinite(sx, sy, footprint)) {
-                // M itself: the image of every far point, the picture seen from infinitely
-                // far (a tile's mean colour, the white plane around any other picture).
-                entries[j] = {static_cast<std::uint32_t>(shapes[tiled ? lastLevel : 0].base), 0};
+                // M itself: the image of every far point, where the plane around the picture
+                // is white (the frame).
+                entries[j] = {0, 0};
                 continue;
             }
             // The level whose pixels are nearest in size to the pixel's footprint.
@@ -416,10 +322,7 @@ void buildMap(PlaneMap& map, const PlaneSource& source, const PlanePlacement& pl
             const LevelShape& shape = shapes[static_cast<std::size_t>(level)];
             // Bilinear samples sit at pixel centres.
             const double ax = sx * shape.shrink - 0.5, ay = sy * shape.shrink - 0.5;
-            if (tiled) {
-                entries[j] = entryAt(wrappedCoordinate(ax, shape.maskX),
-                                     wrappedCoordinate(ay, shape.maskY), shape, atlas.stride);
-            } else if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
+            if ((sx >= 0) & (sy >= 0) & (sx < sourceWidth) & (sy < sourceHeight)) {
                 entries[j] = entryAt(framedCoordinate(ax, shape.lastX),
                                      framedCoordinate(ay, shape.lastY), shape, atlas.stride);
             } else {

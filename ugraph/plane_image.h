@@ -30,8 +30,7 @@ struct PlaneRaster {
 };
 
 // Where a picture lies on the plane: its top-left corner and its width in world units; its
-// height follows from its proportions. A tiled picture repeats with this period in both
-// directions over the whole plane.
+// height follows from its proportions.
 struct PlanePlacement {
     double left = 0;
     double top = 0;
@@ -40,20 +39,19 @@ struct PlanePlacement {
 };
 
 // A picture ready to be sampled: the mip chain of its pixels, laid side by side in one raster
-// (the atlas) as the sampling reads them, so that the picture is held once. Beyond an untiled
+// (the atlas) as the sampling reads them, so that the picture is held once. Beyond the
 // picture's edges the plane is white.
 class PlaneSource {
 public:
-    // A tiled picture needs sides that are powers of two; others are accepted with any size of
-    // at least one pixel. An empty raster makes an empty source, which draws nothing.
-    PlaneSource(const PlaneRaster& base, bool tiled);
+    // Any size of at least one pixel is accepted. An empty raster, or one with fewer pixels
+    // than its size, makes an empty source, which draws nothing.
+    explicit PlaneSource(const PlaneRaster& base);
 
-    bool tiled() const { return tiled_; }
     bool empty() const { return levels_.empty(); }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Level 0 is the picture (an untiled one in a white frame of one pixel),
-    // each further level half as large, down to one pixel.
+    // Level 0 is the picture in a white frame of one pixel, each further level half as large
+    // (framed too), down to one pixel.
     std::size_t levelCount() const { return levels_.size(); }
     // A copy of one level's pixels, as they lie in the atlas.
     PlaneRaster level(std::size_t index) const;
@@ -69,19 +67,15 @@ public:
     // The levels side by side, so that a sample's four pixels lie at its offset, one further,
     // one row further and one after that, whatever the level: level 0 at the left, the smaller
     // ones stacked in a column beside it. A sample blends a pixel with its right and lower
-    // neighbours: a framed level has them in its frame; a tile's level is copied with its
-    // first column repeated after its last and its first row after its last, so that no
-    // sample wraps. A tile's atlas has rows of a power of two pixels (a row's place is a shift).
+    // neighbours, which a level's last column and row have in its frame.
     struct Atlas {
         std::vector<std::uint32_t> pixels;
-        int strideShift = 0;
         std::int64_t stride = 0;
     };
     const Atlas& atlas() const { return atlas_; }
     const std::vector<LevelPlace>& levelPlaces() const { return levels_; }
 
 private:
-    bool tiled_;
     int width_ = 0;
     int height_ = 0;
     Atlas atlas_;

@@ -1,5 +1,5 @@
 // A picture made ready for the plane: its chain of halved copies, each pixel the mean of the
-// two by two it covers; an untiled picture framed in white; sizes a tile cannot have refused.
+// two by two it covers, each level framed in white; rasters without their pixels refused.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,39 +27,45 @@ TEST(PlaneSource, LevelsHalveDownToOnePixel) {
     const struct {
         const char* what;
         PlaneRaster base;
-        bool tiled;
         std::vector<std::pair<int, int>> sizes;
     } cases[] = {
-        {"tile", filled(8, 2, White), true, {{8, 2}, {4, 1}, {2, 1}, {1, 1}}},
-        // Each level of an untiled picture has its white frame of one pixel.
-        {"picture of odd sides", filled(5, 3, White), false, {{7, 5}, {5, 4}, {4, 3}, {3, 3}}},
-        {"one pixel", filled(1, 1, White), false, {{3, 3}}},
-        {"tile of a side not a power of two", filled(6, 4, White), true, {}},
-        {"no pixels", PlaneRaster{}, false, {}},
-        {"fewer pixels than its size", PlaneRaster{2, 2, {White}}, false, {}},
+        // Each level has its white frame of one pixel.
+        {"picture of odd sides", filled(5, 3, White), {{7, 5}, {5, 4}, {4, 3}, {3, 3}}},
+        {"one pixel", filled(1, 1, White), {{3, 3}}},
+        {"no pixels", PlaneRaster{}, {}},
+        {"fewer pixels than its size", PlaneRaster{2, 2, {White}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const PlaneSource source(c.base, c.tiled);
+        const PlaneSource source(c.base);
         EXPECT_EQ(sizesOf(source), c.sizes);
         EXPECT_EQ(source.empty(), c.sizes.empty());
     }
 }
 
-// A tile of two colours in columns: the last level is their mean; the level before keeps them
-// apart, since no pixel of it straddles the two.
+// The pixels inside a level's white frame.
+std::vector<std::uint32_t> innerPixels(const PlaneRaster& level) {
+    std::vector<std::uint32_t> inner;
+    for (int y = 1; y + 1 < level.height; ++y)
+        for (int x = 1; x + 1 < level.width; ++x)
+            inner.push_back(level.pixels[std::size_t(y) * level.width + x]);
+    return inner;
+}
+
+// A picture of two colours in columns: the last level is their mean; the level before keeps
+// them apart, since no pixel of it straddles the two.
 TEST(PlaneSource, EachLevelIsTheMeanOfTheOneBefore) {
     PlaneRaster base = filled(4, 4, 0xFF000000u);
     for (int y = 0; y < 4; ++y)
         for (int x = 2; x < 4; ++x) base.pixels[std::size_t(y) * 4 + x] = 0xFFC86432u;
-    const PlaneSource tile(base, true);
-    ASSERT_EQ(tile.levelCount(), 3u);
-    EXPECT_EQ(tile.level(1).pixels, (std::vector<std::uint32_t>{0xFF000000u, 0xFFC86432u,
-                                                                    0xFF000000u, 0xFFC86432u}));
-    EXPECT_EQ(tile.level(2).pixels, (std::vector<std::uint32_t>{0xFF643219u}));
+    const PlaneSource columns(base);
+    ASSERT_EQ(columns.levelCount(), 3u);
+    EXPECT_EQ(innerPixels(columns.level(1)),
+              (std::vector<std::uint32_t>{0xFF000000u, 0xFFC86432u, 0xFF000000u, 0xFFC86432u}));
+    EXPECT_EQ(innerPixels(columns.level(2)), (std::vector<std::uint32_t>{0xFF643219u}));
 
-    // Untiled, an odd column is averaged with the white beyond the edge.
-    const PlaneSource picture(filled(3, 2, 0xFF000000u), false);
+    // An odd column is averaged with the white beyond the edge.
+    const PlaneSource picture(filled(3, 2, 0xFF000000u));
     const PlaneRaster half = picture.level(1);
     ASSERT_EQ(half.width, 4);  // two pixels and the frame
     EXPECT_EQ(half.pixels[std::size_t(1) * 4 + 1], 0xFF000000u);
@@ -68,7 +74,7 @@ TEST(PlaneSource, EachLevelIsTheMeanOfTheOneBefore) {
 }
 
 TEST(PlaneSource, EverySourceHasItsOwnSerial) {
-    const PlaneSource a(filled(2, 2, White), true), b(filled(2, 2, White), true);
+    const PlaneSource a(filled(2, 2, White)), b(filled(2, 2, White));
     EXPECT_NE(a.serial(), b.serial());
 }
 
