@@ -585,7 +585,7 @@ TEST_F(PageSessionTest, ALongTableFollowsADraggedMAtTheCostOfTheRowsInSight) {
     for (const int first : {0, LargestTableSteps / 2, LargestTableSteps}) {
         SCOPED_TRACE(first);
         const Json rows = Json::parse(page.valueTableRows(first, 1));
-        EXPECT_EQ(rows["rows"][0]["cells"], Json(valueRowCells(whole.rows[std::size_t(first)])));
+        EXPECT_EQ(rows["rows"][0]["cells"], Json(shownRowCells(whole.rows[std::size_t(first)])));
     }
 }
 
