@@ -213,12 +213,12 @@ TEST_F(AnglesAndTableTest, ALongTableFollowsADraggedMAtTheCostOfTheRowsInSight) 
     EXPECT_LT(model->computedRows(), LargestTableSteps / 20);
     ASSERT_EQ(pane->Table->model()->rowCount(), LargestTableSteps + 1);
     // The rows shown are those of the circle where the drag left it.
-    const QStringList lines = QString::fromStdString(valueTableText(pane->table())).split('\n');
+    const ValueTable whole = pane->table();
     for (const int row : {0, LargestTableSteps / 2, LargestTableSteps}) {
         SCOPED_TRACE(row);
-        QStringList cells;
-        for (int column = 0; column < 8; ++column) cells << cell(*pane, row, column);
-        EXPECT_EQ(cells.join('\t'), lines.value(row + 1));
+        const std::vector<std::string> shown = shownRowCells(whole.rows[std::size_t(row)]);
+        for (int column = 0; column < 8; ++column)
+            EXPECT_EQ(cell(*pane, row, column).toStdString(), shown[std::size_t(column)]);
     }
     EXPECT_NE(form->E24->text(), "0");
 }
