@@ -573,14 +573,16 @@ TEST_F(PageSessionTest, ALongTableFollowsADraggedMAtTheCostOfTheRowsInSight) {
         ASSERT_EQ(rows["rows"].size(), 40u);
     }
     page.pointerUp();
-    // Twenty steps: the whole table computed at each would take a second and more.
-    EXPECT_LT(spent, std::chrono::milliseconds(100));
 
     // The rows shown are those of the whole table where the drag left the circle.
     const SceneRead dragged = sceneFromJson(page.sceneJson());
     ASSERT_EQ(dragged.error, "");
     ASSERT_NE(dragged.scene.centreX, Scene{}.centreX);
+    const Clock::time_point start = Clock::now();
     const ValueTable whole = valueTable(dragged.scene, LargestTableSteps);
+    // Twenty steps cost less than the whole table once (a ratio, so that a slow build or a busy
+    // machine slows both alike): computed at every step, it would cost twenty times as much.
+    EXPECT_LT(spent, Clock::now() - start);
     ASSERT_EQ(whole.rows.size(), std::size_t(LargestTableSteps) + 1);
     for (const int first : {0, LargestTableSteps / 2, LargestTableSteps}) {
         SCOPED_TRACE(first);
