@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0: page.pointerDown(x, y); break;
             case 1: page.pointerMove(x, y); break;
             case 2: page.pointerUp(); break;
-            case 3: page.wheel(byte % 2 ? 1 : -1, x, y); break;
+            // A notch a tenth of a second after the action before: close ones are one burst.
+            case 3: page.wheel(byte % 2 ? 1 : -1, x, y, 100.0 * static_cast<double>(i)); break;
             case 4: page.pinch(0.5 + byte / 128.0, x, y); break;
             case 5: page.key(key, byte & 32); break;
             case 6: page.toggleAnimation(); break;
