@@ -27,6 +27,16 @@ protected:
     }
 };
 
+// The start scene with the curve X = x, Y = y for K from `from` to `to`.
+Scene curveScene(const char* x, const char* y, const char* from, const char* to) {
+    Scene scene;
+    scene.xFormula = x;
+    scene.yFormula = y;
+    scene.from = from;
+    scene.to = to;
+    return scene;
+}
+
 TEST_F(ValueTableTest, RowsFollowTheMappingFromVonToBis) {
     struct Case {
         const char* what;
@@ -92,11 +102,8 @@ TEST_F(ValueTableTest, RowsFollowTheMappingFromVonToBis) {
 }
 
 TEST_F(ValueTableTest, RowsWithoutImageOrPointAreMarkedNotDropped) {
-    Scene scene;
-    scene.xFormula = "K";
-    scene.yFormula = "SQRT(K)";  // rejected for K < 0; A = M at K = 0
-    scene.from = "-1";
-    scene.to = "1";
+    // Y = SQRT(K) is rejected for K < 0; A = M at K = 0.
+    const Scene scene = curveScene("K", "SQRT(K)", "-1", "1");
     const ValueTable table = valueTable(scene, 2);
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(table.rows[0].kind, ValueRowKind::Undefined);
@@ -146,11 +153,7 @@ TEST_F(ValueTableTest, NumbersHaveTenDigitsAndTheDecimalComma) {
 }
 
 TEST_F(ValueTableTest, ClipboardTextAndCsvBytes) {
-    Scene scene;
-    scene.xFormula = "K";
-    scene.yFormula = "0";
-    scene.from = "0";
-    scene.to = "4";
+    Scene scene = curveScene("K", "0", "0", "4");
     const ValueTable table = valueTable(scene, 2);
     EXPECT_EQ(valueTableText(table),
               "K\tx\ty\tx′\ty′\t|MA|\t|MA′|\t|MA| · |MA′|\n"
@@ -198,11 +201,7 @@ TEST_F(ValueTableTest, ShownNumbersAreRoundedForReadingWithTheirPowerOfTen) {
         useTextLanguage(Language::German);
     }
     // A row's shown cells are its cells in this notation; the copied ones keep every digit.
-    Scene scene;
-    scene.xFormula = "SIN(K)";
-    scene.yFormula = "K/1000";
-    scene.from = "0";
-    scene.to = "PI";
+    const Scene scene = curveScene("SIN(K)", "K/1000", "0", "PI");
     const ValueTable table = valueTable(scene, 1);
     const ValueRow& last = table.rows.back();
     EXPECT_EQ(shownRowCells(last)[0], "3,14159");
@@ -213,11 +212,7 @@ TEST_F(ValueTableTest, ShownNumbersAreRoundedForReadingWithTheirPowerOfTen) {
 }
 
 TEST_F(ValueTableTest, EnglishCopiesWithThePointAndSavesCommaSeparatedValues) {
-    Scene scene;
-    scene.xFormula = "K";
-    scene.yFormula = "K/4";
-    scene.from = "1";
-    scene.to = "2";
+    const Scene scene = curveScene("K", "K/4", "1", "2");
     useTextLanguage(Language::English);
     const ValueTable table = valueTable(scene, 1);
     EXPECT_EQ(tableNumber(-6.02214076e23), "-6.02214076E+23");
